@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/core/TDateTime.h"
+
+#include <compare>
+#include <cstdint>
+#include <string>
+#include <variant>
+
+namespace vorta::core {
+
+// The value kinds a Variant tells apart.
+enum class VarType {
+    Empty,   // never assigned
+    Null,    // the database's NULL
+    Int8,
+    Int16,
+    Int32,
+    Int64,
+    UInt8,
+    UInt16,
+    UInt32,
+    UInt64,
+    Single,
+    Double,
+    Currency, // fixed point, four decimals
+    Date,     // TDateTime
+    Boolean,
+    AnsiString,    // 8-bit text
+    UnicodeString, // 16-bit text
+    OleStr,
+};
+
+// Fixed point money value: units of 1/10000.
+struct Currency {
+    std::int64_t scaled = 0;
+    friend constexpr auto operator<=>(Currency, Currency) = default;
+};
+
+// A tagged value: what a routine takes or gives when it handles any database value.
+// Text is held as UTF-8 whatever its tag.
+class Variant {
+public:
+    Variant() = default; // Empty
+    static Variant Null();
+
+    Variant(bool v);
+    Variant(std::int8_t v);
+    Variant(std::int16_t v);
+    Variant(std::int32_t v);
+    Variant(std::int64_t v);
+    Variant(long long v);
+    Variant(std::uint8_t v);
+    Variant(std::uint16_t v);
+    Variant(std::uint32_t v);
+    Variant(std::uint64_t v);
+    Variant(unsigned long long v);
+    Variant(float v);
+    Variant(double v);
+    Variant(Currency v);
+    Variant(TDateTime v);
+    Variant(const char* v);            // UnicodeString
+    Variant(std::string v);            // UnicodeString
+    static Variant Ansi(std::string v); // AnsiString
+    static Variant Ole(std::string v);  // OleStr
+
+    VarType type() const { return type_; }
+    bool isEmpty() const { return type_ == VarType::Empty; }
+    bool isNull() const { return type_ == VarType::Null; }
+    bool isEmptyOrNull() const { return isEmpty() || isNull(); }
+    bool isText() const;
+    bool isInteger() const;
+    bool isNumeric() const; // integers, Single, Double, Currency
+
+    // Conversions. Text converts to numbers and dates under the module's format settings; a value that
+    // cannot convert throws VariantConversionError with the text "Could not convert variant of type (X)
+    // into type (Y)". Null and Empty convert to 0, "" and false.
+    std::int64_t toInt64() const;
+    std::int32_t toInt() const;
+    double toDouble() const;
+    Currency toCurrency() const;
+    bool toBool() const;
+    TDateTime toDateTime() const;
+    std::string toString() const;
+
+    // Equality and ordering as the suite compares values: numbers by value whatever their kind,
+    // text by its bytes, dates as numbers, Null below everything else.
+    friend bool operator==(const Variant& a, const Variant& b);
+    friend std::partial_ordering operator<=>(const Variant& a, const Variant& b);
+
+private:
+    using Storage = std::variant<std::monostate, std::int64_t, std::uint64_t, double, std::string>;
+    VarType type_ = VarType::Empty;
+    Storage data_;
+};
+
+} // namespace vorta::core

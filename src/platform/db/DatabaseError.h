@@ -1,0 +1,30 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace vorta::db {
+
+// A failure reported by the database or the access layer. what() is the text the database gave
+// (for the Oracle dialect "ORA-01403: no data found"); code() is the engine's error number (1403, 20001,
+// 2289, ...) or 0 when the layer itself refused; context() names the statement and its parameters and
+// belongs in technical information, never in the message shown to the user.
+class DatabaseError : public std::runtime_error {
+public:
+    explicit DatabaseError(const std::string& message, int code = 0, std::string context = {})
+        : std::runtime_error(message), code_(code), context_(std::move(context)) {}
+
+    int code() const { return code_; }
+    const std::string& context() const { return context_; }
+    void addContext(const std::string& more) {
+        if (!context_.empty())
+            context_ += '\n';
+        context_ += more;
+    }
+
+private:
+    int code_;
+    std::string context_;
+};
+
+} // namespace vorta::db

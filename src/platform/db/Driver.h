@@ -1,0 +1,66 @@
+#pragma once
+
+// The seam between the access layer and a database engine. The layer speaks Oracle's dialect; a driver
+// runs that dialect on its engine. Nothing above this file knows which engine is behind it.
+
+#include "platform/core/Variant.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace vorta::db {
+
+enum class FieldType { Unknown, String, Integer, Float, Date, DateTime, Boolean, Memo, Blob };
+
+struct ColumnInfo {
+    std::string name; // as the engine reports it (Oracle: upper case unless quoted)
+    FieldType type = FieldType::Unknown;
+};
+
+// One prepared statement. Parameters are the statement's ":name" marks, each name once, in order of first
+// appearance, upper-cased (":empresa" and ":EMPRESA" are one parameter).
+class DriverStatement {
+public:
+    virtual ~DriverStatement() = default;
+
+    virtual const std::vector<std::string>& parameterNames() const = 0;
+    virtual void bind(std::size_t index, const core::Variant& value) = 0;
+
+    // Runs the statement from its start with the values bound. For a query the cursor then stands before
+    // the first row; for anything else the work is done and rowsAffected() tells how many rows it touched.
+    virtual void execute() = 0;
+    // Moves to the next row; false when there is none.
+    virtual bool next() = 0;
+
+    virtual std::size_t columnCount() const = 0;
+    virtual const ColumnInfo& column(std::size_t index) const = 0;
+    virtual core::Variant value(std::size_t index) const = 0; // of the current row; Null for SQL NULL
+    virtual long long rowsAffected() const = 0;
+};
+
+using ConnectParams = std::vector<std::pair<std::string, std::string>>; // NAME=VALUE, in order
+
+class DriverConnection {
+public:
+    virtual ~DriverConnection() = default;
+
+    // Throws DatabaseError with the engine's text when the statement cannot be prepared.
+    virtual std::unique_ptr<DriverStatement> prepare(std::string_view text) = 0;
+
+    virtual bool inTransaction() const = 0;
+    virtual void startTransaction() = 0; // throws when one is already open
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+};
+
+using DriverFactory = std::function<std::unique_ptr<DriverConnection>(const ConnectParams&)>;
+
+// Drivers register themselves by name ("SQLITE", later a server engine); names match without regard to case.
+void RegisterDriver(const std::string& name, DriverFactory factory);
+std::unique_ptr<DriverConnection> OpenConnection(const std::string& driverName, const ConnectParams& params);
+
+} // namespace vorta::db
