@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace vorta::core {
@@ -23,12 +24,27 @@ struct TimeParts {
     int hour = 0, minute = 0, second = 0, millisecond = 0;
 };
 
-// Throws std::invalid_argument on an impossible date or time.
+inline constexpr std::int64_t MSecsPerDay = 86'400'000;
+
+// Years 1 to 9999 are valid. Throws std::invalid_argument on an impossible date or time.
 TDateTime EncodeDate(int year, int month, int day);
 TDateTime EncodeTime(int hour, int minute, int second, int millisecond = 0);
+// Before 1899 the time of day still counts forward from midnight: 29/12/1899 06:00 is -1.25.
 TDateTime EncodeDateTime(const DateParts& date, const TimeParts& time);
+// A value is read to the nearest millisecond, so 23:59:59.9996 belongs to the next day.
+// Throws std::invalid_argument for a value outside the years 1 to 9999.
 DateParts DecodeDate(TDateTime dt);
 TimeParts DecodeTime(TDateTime dt);
+
+// The same checks without throwing; `out` is left untouched on failure.
+bool TryEncodeDate(int year, int month, int day, TDateTime& out);
+bool TryEncodeTime(int hour, int minute, int second, int millisecond, TDateTime& out);
+
+// The date alone (midnight) and the time of day alone (a value in [0, 1)).
+TDateTime DateOf(TDateTime dt);
+TDateTime TimeOf(TDateTime dt);
+// 1 is Sunday, 7 is Saturday.
+int DayOfWeek(TDateTime dt);
 
 // Local clock.
 TDateTime Now();

@@ -4,6 +4,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <variant>
 
@@ -11,8 +12,8 @@ namespace vorta::core {
 
 // The value kinds a Variant tells apart.
 enum class VarType {
-    Empty,   // never assigned
-    Null,    // the database's NULL
+    Empty, // never assigned
+    Null,  // the database's NULL
     Int8,
     Int16,
     Int32,
@@ -29,6 +30,16 @@ enum class VarType {
     AnsiString,    // 8-bit text
     UnicodeString, // 16-bit text
     OleStr,
+};
+
+// The kind's name as conversion errors give it: "Integer" for Int32, "Date", "UnicodeString"...
+const char* VarTypeName(VarType type);
+
+// A value that cannot take the kind asked for: "Could not convert variant of type (X) into type (Y)", or
+// "Overflow while converting variant of type (X) into type (Y)" when the value is out of the kind's range.
+class VariantConversionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // Fixed point money value: units of 1/10000.
@@ -59,8 +70,8 @@ public:
     Variant(double v);
     Variant(Currency v);
     Variant(TDateTime v);
-    Variant(const char* v);            // UnicodeString
-    Variant(std::string v);            // UnicodeString
+    Variant(const char* v);             // UnicodeString
+    Variant(std::string v);             // UnicodeString
     static Variant Ansi(std::string v); // AnsiString
     static Variant Ole(std::string v);  // OleStr
 
@@ -75,6 +86,10 @@ public:
     // Conversions. Text converts to numbers and dates under the module's format settings; a value that
     // cannot convert throws VariantConversionError with the text "Could not convert variant of type (X)
     // into type (Y)". Null and Empty convert to 0, "" and false.
+    // Floating point values become integers rounded half to even; true is 1. Text is read by StrToInt64,
+    // StrToFloat and StrToDateTime, booleans also from "True" and "False". As text, a date is the short date,
+    // followed by the long time unless it is midnight; a number is FloatToStr's text; a boolean is "True" or
+    // "False".
     std::int64_t toInt64() const;
     std::int32_t toInt() const;
     double toDouble() const;
@@ -84,11 +99,17 @@ public:
     std::string toString() const;
 
     // Equality and ordering as the suite compares values: numbers by value whatever their kind,
-    // text by its bytes, dates as numbers, Null below everything else.
+    // text by its bytes, dates as numbers, Null below everything else. Empty sits between Null and the
+    // values. Text against a number compares as the number the text reads as (a date for a date), and is
+    // unordered (and unequal) when it does not read as one.
     friend bool operator==(const Variant& a, const Variant& b);
     friend std::partial_ordering operator<=>(const Variant& a, const Variant& b);
 
 private:
+    // The conversions, naming `target` in their errors.
+    std::int64_t integerValue(const char* target) const;
+    double floatValue(const char* target) const;
+
     using Storage = std::variant<std::monostate, std::int64_t, std::uint64_t, double, std::string>;
     VarType type_ = VarType::Empty;
     Storage data_;

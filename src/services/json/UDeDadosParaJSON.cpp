@@ -9,10 +9,16 @@ TDeDadosParaJSON::TDeDadosParaJSON(std::string ANomeColunaDataSet, std::string A
     : FNomeColunaDataSet(std::move(ANomeColunaDataSet)), FNomeColunaAPI(std::move(ANomeColunaAPI)),
       FTipoDoCampoJSON(ATipoDoCampoJSon) {}
 
-void TDeDadosParaJSON::SetNomeColunaDataSet(std::string Value) { FNomeColunaDataSet = std::move(Value); }
+void TDeDadosParaJSON::SetNomeColunaDataSet(std::string Value) {
+    FNomeColunaDataSet = std::move(Value);
+}
 
-void TDeDadosParaJSON::SetNomeColunaAPI(std::string Value) { FNomeColunaAPI = std::move(Value); }
+void TDeDadosParaJSON::SetNomeColunaAPI(std::string Value) {
+    FNomeColunaAPI = std::move(Value);
+}
 
-void TDeDadosParaJSON::SetTipoDoCampoJSON(TJSONTipoCampo Value) { FTipoDoCampoJSON = Value; }
+void TDeDadosParaJSON::SetTipoDoCampoJSON(TJSONTipoCampo Value) {
+    FTipoDoCampoJSON = Value;
+}
 
 } // namespace vorta::json

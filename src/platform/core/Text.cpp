@@ -1,0 +1,125 @@
+#include "platform/core/Text.h"
+
+#include <algorithm>
+
+namespace vorta::core {
+
+namespace {
+
+bool isBlank(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+char upperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The Latin-1 letters U+00C0..U+00FE are 0xC3 followed by 0x80..0xBE in UTF-8; capitals and small letters
+// lie 0x20 apart, except the signs × (0x97) and ÷ (0xB7).
+constexpr unsigned char Latin1Lead = 0xC3;
+
+std::string latin1Case(std::string_view text, bool upper) {
+    std::string out(text);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto c = static_cast<unsigned char>(out[i]);
+        if (c < 0x80) {
+            out[i] = upper ? upperAscii(out[i]) : lowerAscii(out[i]);
+            continue;
+        }
+        if (c != Latin1Lead || i + 1 >= out.size()) {
+            continue;
+        }
+        const auto next = static_cast<unsigned char>(out[i + 1]);
+        if (upper && next >= 0xA0 && next <= 0xBE && next != 0xB7) {
+            out[i + 1] = static_cast<char>(next - 0x20);
+        } else if (!upper && next >= 0x80 && next <= 0x9E && next != 0x97) {
+            out[i + 1] = static_cast<char>(next + 0x20);
+        }
+        ++i;
+    }
+    return out;
+}
+
+} // namespace
+
+std::string Trim(std::string_view text) {
+    const auto first = std::find_if_not(text.begin(), text.end(), isBlank);
+    const auto last = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), isBlank).base();
+    return {first, last};
+}
+
+std::string TrimLeft(std::string_view text) {
+    return {std::find_if_not(text.begin(), text.end(), isBlank), text.end()};
+}
+
+std::string TrimRight(std::string_view text) {
+    return {text.begin(), std::find_if_not(text.rbegin(), text.rend(), isBlank).base()};
+}
+
+std::string UpperCase(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), upperAscii);
+    return out;
+}
+
+std::string LowerCase(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), lowerAscii);
+    return out;
+}
+
+std::string AnsiUpperCase(std::string_view text) {
+    return latin1Case(text, true);
+}
+
+std::string AnsiLowerCase(std::string_view text) {
+    return latin1Case(text, false);
+}
+
+int CompareText(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto x = static_cast<unsigned char>(upperAscii(a[i]));
+        const auto y = static_cast<unsigned char>(upperAscii(b[i]));
+        if (x != y) {
+            return x < y ? -1 : 1;
+        }
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+bool SameText(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && CompareText(a, b) == 0;
+}
+
+bool AnsiSameText(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && AnsiUpperCase(a) == AnsiUpperCase(b);
+}
+
+std::string StringReplace(std::string_view text, std::string_view from, std::string_view to,
+                          ReplaceFlags flags) {
+    if (from.empty()) {
+        return std::string(text);
+    }
+    const std::string haystack = flags.ignoreCase ? UpperCase(text) : std::string(text);
+    const std::string needle = flags.ignoreCase ? UpperCase(from) : std::string(from);
+    std::string out;
+    std::size_t start = 0;
+    for (std::size_t hit = haystack.find(needle); hit != std::string::npos;
+         hit = haystack.find(needle, start)) {
+        out.append(text.substr(start, hit - start));
+        out.append(to);
+        start = hit + from.size();
+        if (!flags.all) {
+            break;
+        }
+    }
+    out.append(text.substr(start));
+    return out;
+}
+
+} // namespace vorta::core

@@ -1,0 +1,58 @@
+#include "platform/core/Text.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+namespace vorta::core {
+namespace {
+
+TEST(Trim, RemovesBlanksAndControlsAtTheEnds) {
+    EXPECT_EQ(Trim("  a b \t\r\n"), "a b");
+    EXPECT_EQ(Trim(" \t "), "");
+    EXPECT_EQ(Trim(""), "");
+    EXPECT_EQ(TrimLeft("  a "), "a ");
+    EXPECT_EQ(TrimRight("  a "), "  a");
+    EXPECT_EQ(Trim(" ação "), "ação");
+}
+
+TEST(UpperCase, ChangesOnlyAsciiLetters) {
+    EXPECT_EQ(UpperCase("ação Xy1"), "AçãO XY1");
+    EXPECT_EQ(LowerCase("AÇÃO Xy1"), "aÇÃo xy1");
+}
+
+TEST(AnsiUpperCase, ChangesLatin1AccentedLetters) {
+    EXPECT_EQ(AnsiUpperCase("ação é ü ÷ ÿ €"), "AÇÃO É Ü ÷ ÿ €");
+    EXPECT_EQ(AnsiLowerCase("AÇÃO É Ü × Ÿ"), "ação é ü × Ÿ");
+}
+
+TEST(SameText, IgnoresTheCaseOfAsciiLetters) {
+    EXPECT_TRUE(SameText("Data_Base", "data_base"));
+    EXPECT_FALSE(SameText("data_base", "data_base2"));
+    EXPECT_FALSE(SameText("ação", "AÇÃO"));
+    EXPECT_TRUE(AnsiSameText("ação", "AÇÃO"));
+    EXPECT_LT(CompareText("abc", "ABD"), 0);
+    EXPECT_GT(CompareText("b", "A"), 0);
+    EXPECT_LT(CompareText("ab", "ABC"), 0);
+    EXPECT_EQ(CompareText("aBc", "AbC"), 0);
+}
+
+TEST(CaseInsensitiveLess, MakesMapKeysFoldCase) {
+    std::map<std::string, int, CaseInsensitiveLess> aliases;
+    aliases["Data_Base"] = 1;
+    aliases["DATA_BASE"] = 2;
+    ASSERT_EQ(aliases.size(), 1u);
+    EXPECT_EQ(aliases.find(std::string_view("data_base"))->second, 2);
+    EXPECT_EQ(aliases.begin()->first, "Data_Base");
+}
+
+TEST(StringReplace, ReplacesAllOrFirstWithOrWithoutCase) {
+    EXPECT_EQ(StringReplace("<<cod>> <<COD>>", "<<COD>>", "7891", {.all = true, .ignoreCase = true}),
+              "7891 7891");
+    EXPECT_EQ(StringReplace("<<cod>> <<COD>>", "<<COD>>", "7891"), "<<cod>> 7891");
+    EXPECT_EQ(StringReplace("a-a-a", "a", "bb", {.all = false}), "bb-a-a");
+    EXPECT_EQ(StringReplace("aaa", "aa", "a"), "aa");
+    EXPECT_EQ(StringReplace("abc", "", "x"), "abc");
+}
+
+} // namespace
+} // namespace vorta::core
