@@ -1,0 +1,184 @@
+// The generator's parts that need no database: check digits, script splitting, and the rows it produces.
+
+#include "CheckDigits.h"
+#include "DemoData.h"
+#include "Mkdb.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+namespace vorta::mkdb {
+namespace {
+
+struct DigitCase {
+    const char* name;
+    const char* digits;
+    char expected;
+};
+
+class Modulo11 : public testing::TestWithParam<DigitCase> {};
+
+TEST_P(Modulo11, GivesTheCheckDigit) {
+    EXPECT_EQ(Modulo11Digit(GetParam().digits), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Modulo11,
+                         testing::Values(DigitCase{"remainderZero", "0", '0'},
+                                         DigitCase{"remainderOne", "6", '0'}, // 12 % 11 = 1
+                                         DigitCase{"remainderTen", "5", '1'},
+                                         DigitCase{"lastDigitWeighsTwo", "1", '9'},
+                                         DigitCase{"eighthDigitWeighsNine", "10000000", '2'},
+                                         DigitCase{"ninthDigitWeighsTwoAgain", "100000000", '9'}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(CheckDigits, RefusesWhatIsNotADigit) {
+    EXPECT_THROW(Modulo11Digit("12a4"), std::invalid_argument);
+    EXPECT_THROW(CompleteCnpj("1122233", "0001"), std::invalid_argument);
+}
+
+TEST(CheckDigits, CnpjOfAKnownCompany) {
+    EXPECT_EQ(CompleteCnpj("11222333", "0001"), "11222333000181");
+    EXPECT_TRUE(IsValidCnpj("11222333000181"));
+    EXPECT_FALSE(IsValidCnpj("11222333000182"));
+    EXPECT_FALSE(IsValidCnpj("1122233300018"));
+}
+
+TEST(CheckDigits, NfeKeyLaysOutItsFieldsAndValidates) {
+    NfeKeyFields fields;
+    fields.stateCode = 41;
+    fields.year = 2024;
+    fields.month = 3;
+    fields.cnpj = "11222333000181";
+    fields.series = 1;
+    fields.number = 12345;
+    fields.code = 87654321;
+    const std::string key = BuildNfeKey(fields);
+    ASSERT_EQ(key.size(), 44u);
+    EXPECT_EQ(key.substr(0, 43), "4124031122233300018155001000012345187654321");
+    EXPECT_TRUE(IsValidNfeKey(key));
+    std::string wrong = key;
+    wrong[43] = key[43] == '9' ? '0' : static_cast<char>(key[43] + 1);
+    EXPECT_FALSE(IsValidNfeKey(wrong));
+    fields.number = 1'000'000'000; // ten digits do not fit
+    EXPECT_THROW(BuildNfeKey(fields), std::invalid_argument);
+}
+
+struct SplitCase {
+    const char* name;
+    const char* script;
+    std::vector<std::string> statements;
+};
+
+class Split : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(Split, FindsTheStatements) {
+    EXPECT_EQ(SplitScript(GetParam().script), GetParam().statements);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Split,
+    testing::Values(
+        SplitCase{"twoStatements",
+                  "CREATE TABLE A (X NUMBER);\nCREATE INDEX AI ON A (X);\n",
+                  {"CREATE TABLE A (X NUMBER)", "CREATE INDEX AI ON A (X)"}},
+        SplitCase{"semicolonInQuotesAndComments",
+                  "INSERT INTO A VALUES ('a;b') /* c;d */;\n-- e;f\n",
+                  {"INSERT INTO A VALUES ('a;b') /* c;d */"}},
+        SplitCase{"leadingCommentDropped",
+                  "-- owners\n/* x */ CREATE USER V IDENTIFIED EXTERNALLY;",
+                  {"CREATE USER V IDENTIFIED EXTERNALLY"}},
+        SplitCase{"lastStatementWithoutSemicolon", "SELECT 1 FROM DUAL", {"SELECT 1 FROM DUAL"}},
+        SplitCase{"blockEndsAtSlashLine",
+                  "BEGIN\n  X := 1 / 2;\n  NULL;\nEND;\n/\nSELECT 1 FROM DUAL;",
+                  {"BEGIN\n  X := 1 / 2;\n  NULL;\nEND;", "SELECT 1 FROM DUAL"}},
+        SplitCase{"packageBody",
+                  "CREATE OR REPLACE PACKAGE BODY P AS\n  PROCEDURE A IS BEGIN NULL; END;\nEND P;\n  /  \n",
+                  {"CREATE OR REPLACE PACKAGE BODY P AS\n  PROCEDURE A IS BEGIN NULL; END;\nEND P;"}},
+        SplitCase{"onlyComments", "-- nothing here\n", {}}),
+    [](const auto& info) { return info.param.name; });
+
+// Keeps every row as text, in order, per table.
+class Recorder : public RowSink {
+public:
+    void Insert(const Table& table, const std::vector<core::Variant>& values) override {
+        std::string row;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            row += table.columns[i] + "=" + (values[i].isNull() ? "<null>" : values[i].toString()) + ";";
+        rows[table.name].push_back(row);
+        columns[table.name] = table.columns;
+        byColumn[table.name].push_back({});
+        for (std::size_t i = 0; i < values.size(); ++i)
+            byColumn[table.name].back()[table.columns[i]] = values[i];
+    }
+
+    std::map<std::string, std::vector<std::string>> rows;
+    std::map<std::string, std::vector<std::string>> columns;
+    std::map<std::string, std::vector<std::map<std::string, core::Variant>>> byColumn;
+};
+
+DemoOptions Options(std::uint32_t seed, int scale = 1) {
+    DemoOptions options;
+    options.seed = seed;
+    options.scale = scale;
+    options.baseDate = core::EncodeDate(2024, 3, 5);
+    return options;
+}
+
+TEST(DemoData, SameOptionsGiveTheSameRows) {
+    Recorder first, second, other;
+    GenerateDemoData(Options(7), first);
+    GenerateDemoData(Options(7), second);
+    GenerateDemoData(Options(8), other);
+    EXPECT_EQ(first.rows, second.rows);
+    EXPECT_NE(first.rows, other.rows);
+}
+
+TEST(DemoData, ScaleMultipliesTheOrders) {
+    Recorder one, three;
+    const DemoSummary summaryOne = GenerateDemoData(Options(1, 1), one);
+    const DemoSummary summaryThree = GenerateDemoData(Options(1, 3), three);
+    EXPECT_EQ(summaryOne.rows.at("VORTA_MAT.ORDEM_COMPRA"), 200);
+    EXPECT_EQ(summaryThree.rows.at("VORTA_MAT.ORDEM_COMPRA"), 600);
+    EXPECT_EQ(summaryThree.rows.at("VORTA_MAT.ORDEM_COMPRA"),
+              static_cast<long long>(three.rows.at("VORTA_MAT.ORDEM_COMPRA").size()));
+    EXPECT_THROW(GenerateDemoData(Options(1, 0), one), std::invalid_argument);
+}
+
+TEST(DemoData, RegistryNumbersAndKeysAreValid) {
+    Recorder data;
+    GenerateDemoData(Options(3), data);
+    std::set<std::string> cnpjs;
+    for (const auto& supplier : data.byColumn.at("VORTA_MAT.FORNECEDOR")) {
+        const std::string cnpj = supplier.at("CGC").toString();
+        EXPECT_TRUE(IsValidCnpj(cnpj)) << cnpj;
+        EXPECT_TRUE(cnpjs.insert(cnpj).second) << "repeated " << cnpj;
+    }
+    for (const auto& company : data.byColumn.at("VORTA_FIS.EMPRESA"))
+        EXPECT_TRUE(IsValidCnpj(company.at("CGC").toString()));
+    int keys = 0;
+    for (const char* table : {"VORTA_MAT.NOTA_ENTRADA", "VORTA_MAT.CONFERENCIA_FISICA_OC"})
+        for (const auto& row : data.byColumn.at(table))
+            if (!row.at("CHAVE_ACESSO_NFE").isNull()) {
+                EXPECT_TRUE(IsValidNfeKey(row.at("CHAVE_ACESSO_NFE").toString()));
+                ++keys;
+            }
+    EXPECT_GT(keys, 20);
+}
+
+TEST(DemoData, TwoSuppliersFormANetwork) {
+    Recorder data;
+    GenerateDemoData(Options(5), data);
+    const auto& suppliers = data.byColumn.at("VORTA_MAT.FORNECEDOR");
+    std::map<std::string, int> members; // head-office number -> suppliers
+    for (const auto& s : suppliers)
+        ++members[s.at("CGC_MATRIZ").isNull() ? s.at("CGC").toString() : s.at("CGC_MATRIZ").toString()];
+    int networks = 0;
+    for (const auto& [head, count] : members)
+        networks += count >= 2;
+    EXPECT_GE(networks, 1);
+}
+
+} // namespace
+} // namespace vorta::mkdb

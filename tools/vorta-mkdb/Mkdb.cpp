@@ -1,0 +1,243 @@
+#include "Mkdb.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Driver.h"
+#include "platform/db/SqlTokenizer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+namespace vorta::mkdb {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool StartsUnit(const std::vector<db::SqlToken>& tokens, std::size_t first) {
+    std::vector<std::string> words;
+    for (std::size_t i = first; i < tokens.size() && words.size() < 4; ++i) {
+        if (tokens[i].isTrivia())
+            continue;
+        if (tokens[i].kind != db::TokenKind::Identifier)
+            break;
+        words.push_back(tokens[i].folded());
+    }
+    if (words.empty())
+        return false;
+    if (words[0] == "BEGIN" || words[0] == "DECLARE")
+        return true;
+    if (words[0] != "CREATE")
+        return false;
+    std::size_t kind = 1;
+    if (words.size() > 2 && words[1] == "OR" && words[2] == "REPLACE")
+        kind = 3;
+    if (kind >= words.size())
+        return false;
+    static const std::vector<std::string> units{"PROCEDURE", "FUNCTION", "PACKAGE", "TRIGGER", "TYPE"};
+    return std::find(units.begin(), units.end(), words[kind]) != units.end();
+}
+
+// True when the token is a '/' standing alone on its line.
+bool IsSlashLine(std::string_view script, const db::SqlToken& token) {
+    if (!token.isOperator("/"))
+        return false;
+    const std::size_t lineStart = script.rfind('\n', token.offset);
+    const std::size_t from = lineStart == std::string_view::npos ? 0 : lineStart + 1;
+    const std::size_t lineEnd = script.find('\n', token.offset);
+    const std::size_t to = lineEnd == std::string_view::npos ? script.size() : lineEnd;
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    return std::all_of(script.begin() + static_cast<std::ptrdiff_t>(from),
+                       script.begin() + static_cast<std::ptrdiff_t>(token.offset), blank) &&
+           std::all_of(script.begin() + static_cast<std::ptrdiff_t>(token.offset + 1),
+                       script.begin() + static_cast<std::ptrdiff_t>(to), blank);
+}
+
+std::string Trimmed(std::string_view text) {
+    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+    while (!text.empty() && blank(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + path.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<fs::path> Scripts(const fs::path& folder) {
+    std::vector<fs::path> scripts;
+    if (!fs::is_directory(folder))
+        return scripts;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".sql")
+            scripts.push_back(entry.path());
+    std::sort(scripts.begin(), scripts.end());
+    return scripts;
+}
+
+void RemoveDatabaseFile(const fs::path& database) {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        fs::remove(database.string() + suffix, ignored);
+}
+
+// Rolls back on the way out unless committed.
+class TransactionGuard {
+public:
+    explicit TransactionGuard(db::DriverConnection& connection) : connection_(connection) {
+        connection_.startTransaction();
+    }
+    ~TransactionGuard() {
+        if (connection_.inTransaction())
+            connection_.rollback();
+    }
+    TransactionGuard(const TransactionGuard&) = delete;
+    TransactionGuard& operator=(const TransactionGuard&) = delete;
+    void Commit() { connection_.commit(); }
+
+private:
+    db::DriverConnection& connection_;
+};
+
+// Removes a half-built database file on the way out unless kept.
+class FileCleanup {
+public:
+    explicit FileCleanup(fs::path database) : database_(std::move(database)) {}
+    ~FileCleanup() {
+        if (!keep_)
+            RemoveDatabaseFile(database_);
+    }
+    FileCleanup(const FileCleanup&) = delete;
+    FileCleanup& operator=(const FileCleanup&) = delete;
+    void Keep() { keep_ = true; }
+
+private:
+    fs::path database_;
+    bool keep_ = false;
+};
+
+// Inserts through one prepared statement per table.
+class ConnectionSink : public RowSink {
+public:
+    explicit ConnectionSink(db::DriverConnection& connection) : connection_(connection) {}
+
+    void Insert(const Table& table, const std::vector<core::Variant>& values) override {
+        auto& statement = statements_[table.name];
+        if (!statement) {
+            std::string columns;
+            std::string parameters;
+            for (const std::string& column : table.columns) {
+                columns += (columns.empty() ? "" : ", ") + column;
+                parameters += (parameters.empty() ? ":" : ", :") + column;
+            }
+            statement = connection_.prepare("INSERT INTO " + table.name + " (" + columns + ") VALUES (" +
+                                            parameters + ")");
+            if (statement->parameterNames().size() != table.columns.size())
+                throw std::logic_error("the insert into " + table.name + " lost parameters");
+        }
+        for (std::size_t i = 0; i < values.size(); ++i)
+            statement->bind(i, values[i]);
+        try {
+            statement->execute();
+        } catch (db::DatabaseError& error) {
+            error.addContext("inserting into " + table.name);
+            throw;
+        }
+    }
+
+private:
+    db::DriverConnection& connection_;
+    std::map<std::string, std::unique_ptr<db::DriverStatement>> statements_;
+};
+
+void Execute(db::DriverConnection& connection, const std::string& text) {
+    connection.prepare(text)->execute();
+}
+
+void RunScript(db::DriverConnection& connection, const fs::path& script) {
+    const std::vector<std::string> statements = SplitScript(ReadFile(script));
+    for (std::size_t i = 0; i < statements.size(); ++i) {
+        try {
+            Execute(connection, statements[i]);
+        } catch (db::DatabaseError& error) {
+            error.addContext(script.filename().string() + ", statement " + std::to_string(i + 1) + ":\n" +
+                             statements[i]);
+            throw;
+        }
+    }
+}
+
+} // namespace
+
+std::vector<std::string> SplitScript(std::string_view script) {
+    const std::vector<db::SqlToken> tokens = db::TokenizeSql(script);
+    std::vector<std::string> statements;
+    std::size_t i = 0;
+    while (i < tokens.size()) {
+        while (i < tokens.size() && tokens[i].isTrivia())
+            ++i;
+        if (i == tokens.size())
+            break;
+        const std::size_t start = tokens[i].offset;
+        const bool unit = StartsUnit(tokens, i);
+        std::size_t end = script.size();
+        for (; i < tokens.size(); ++i) {
+            if (unit ? IsSlashLine(script, tokens[i]) : tokens[i].isOperator(";")) {
+                end = tokens[i].offset;
+                ++i;
+                break;
+            }
+        }
+        std::string statement = Trimmed(script.substr(start, end - start));
+        if (!statement.empty())
+            statements.push_back(std::move(statement));
+    }
+    return statements;
+}
+
+DemoSummary BuildDatabase(const BuildOptions& options) {
+    if (fs::exists(options.database)) {
+        if (!options.replace)
+            throw std::runtime_error(options.database.string() + " already exists");
+        RemoveDatabaseFile(options.database);
+    }
+    const std::vector<fs::path> schema = Scripts(options.sourceDir / "schema");
+    if (schema.empty())
+        throw std::runtime_error("no schema scripts in " + (options.sourceDir / "schema").string());
+
+    FileCleanup cleanup(options.database);
+    auto connection =
+        db::OpenConnection("SQLITE", {{"PATH", options.database.string()}, {"USER NAME", options.demo.user}});
+    for (const fs::path& script : schema)
+        RunScript(*connection, script);
+    for (const fs::path& script : Scripts(options.sourceDir / "units"))
+        RunScript(*connection, script);
+    if (!options.withData) {
+        cleanup.Keep();
+        return {};
+    }
+
+    TransactionGuard transaction(*connection);
+    ConnectionSink sink(*connection);
+    DemoSummary summary = GenerateDemoData(options.demo, sink);
+    for (const SequenceRestart& restart : summary.sequences) {
+        Execute(*connection, "DROP SEQUENCE " + restart.sequence);
+        Execute(*connection, "CREATE SEQUENCE " + restart.sequence + " START WITH " +
+                                 std::to_string(restart.startWith) + " INCREMENT BY 1 NOCACHE");
+    }
+    transaction.Commit();
+    cleanup.Keep();
+    return summary;
+}
+
+} // namespace vorta::mkdb

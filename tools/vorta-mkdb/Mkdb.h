@@ -1,0 +1,32 @@
+#pragma once
+
+// Creation of a suite database file: the schema scripts of db/schema, the program units of db/units (when
+// the folder exists), then the seeded demo data.
+
+#include "DemoData.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorta::mkdb {
+
+// The statements of a script. A statement ends with ';' outside quotes and comments; a PL/SQL unit (a text
+// starting with BEGIN, DECLARE or CREATE [OR REPLACE] PROCEDURE, FUNCTION, PACKAGE [BODY], TRIGGER or TYPE)
+// ends with a line holding only '/'. Comments and blanks before a statement are dropped.
+std::vector<std::string> SplitScript(std::string_view script);
+
+struct BuildOptions {
+    std::filesystem::path database;  // the file to create
+    std::filesystem::path sourceDir; // the folder holding schema/ and units/
+    DemoOptions demo;
+    bool replace = false; // remove an existing file first instead of refusing
+    bool withData = true;
+};
+
+// Throws std::runtime_error when the file exists and replace is off, db::DatabaseError (with the script and
+// statement as context) when a statement fails. A failure leaves no demo row behind.
+DemoSummary BuildDatabase(const BuildOptions& options);
+
+} // namespace vorta::mkdb

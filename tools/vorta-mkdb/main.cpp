@@ -1,0 +1,95 @@
+// vorta-mkdb: creates a new suite database file from db/ (schema, program units) with seeded demo data.
+
+#include "Mkdb.h"
+#include "common/Terminal.h"
+#include "platform/db/DatabaseError.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#ifndef VORTA_DB_SOURCE_DIR
+#error "VORTA_DB_SOURCE_DIR names the db/ folder of the source tree"
+#endif
+
+namespace {
+
+using vorta::mkdb::BuildOptions;
+
+constexpr const char* kUsage =
+    "usage: vorta-mkdb [--seed S] [--scale N] [--date YYYY-MM-DD] [--user NAME] [--estacao NAME]\n"
+    "                  [--source DIR] [--no-data] [--replace] DBFILE\n";
+
+vorta::core::TDateTime ParseDate(const std::string& text) {
+    int year = 0, month = 0, day = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &tail) != 3)
+        throw std::invalid_argument("a date is written YYYY-MM-DD: " + text);
+    return vorta::core::EncodeDate(year, month, day);
+}
+
+BuildOptions ParseArguments(int argc, char** argv) {
+    BuildOptions options;
+    options.sourceDir = VORTA_DB_SOURCE_DIR;
+    options.demo.baseDate = vorta::core::Date();
+    // The name the label engine looks its scale parameters up by.
+    options.demo.estacao = vorta::common::NomeTerminal();
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto value = [&]() -> std::string {
+            if (i + 1 >= argc)
+                throw std::invalid_argument(arg + " needs a value");
+            return argv[++i];
+        };
+        if (arg == "--seed")
+            options.demo.seed = static_cast<std::uint32_t>(std::stoul(value()));
+        else if (arg == "--scale")
+            options.demo.scale = std::stoi(value());
+        else if (arg == "--date")
+            options.demo.baseDate = ParseDate(value());
+        else if (arg == "--user")
+            options.demo.user = value();
+        else if (arg == "--estacao")
+            options.demo.estacao = value();
+        else if (arg == "--source")
+            options.sourceDir = value();
+        else if (arg == "--no-data")
+            options.withData = false;
+        else if (arg == "--replace")
+            options.replace = true;
+        else if (!arg.empty() && arg[0] != '-' && options.database.empty())
+            options.database = arg;
+        else
+            throw std::invalid_argument("unexpected argument " + arg);
+    }
+    if (options.database.empty())
+        throw std::invalid_argument("no database file given");
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    BuildOptions options;
+    try {
+        options = ParseArguments(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n' << kUsage;
+        return 2;
+    }
+    try {
+        const auto start = std::chrono::steady_clock::now();
+        const vorta::mkdb::DemoSummary summary = vorta::mkdb::BuildDatabase(options);
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        for (const auto& [table, rows] : summary.rows)
+            std::cout << table << '\t' << rows << '\n';
+        std::cout << "created " << options.database.string() << " in " << elapsed.count() << " s\n";
+        return 0;
+    } catch (const vorta::db::DatabaseError& error) {
+        std::cerr << error.what() << '\n' << error.context() << '\n';
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+    }
+    return 1;
+}
