@@ -1,0 +1,800 @@
+#include "platform/db/sqlite/SqliteDriver.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/SqlTokenizer.h"
+#include "platform/db/sqlite/SqliteErrors.h"
+#include "platform/db/sqlite/functions/OracleFunctions.h"
+
+#include <charconv>
+#include <climits>
+#include <cstdlib>
+#include <map>
+#include <pwd.h>
+#include <set>
+#include <sqlite3.h>
+#include <unistd.h>
+#include <unordered_map>
+
+namespace vorta::db::sqlite {
+
+namespace {
+
+struct DbCloser {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct StmtFinalizer {
+    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+};
+using DbPtr = std::unique_ptr<sqlite3, DbCloser>;
+using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
+
+const char* const kSuiteSchemas[] = {"VORTA",     "VORTA_MAT", "VORTA_FIS",
+                                     "VORTA_PCP", "VORTA_VEN", "VORTA_PEC"};
+
+std::string param(const ConnectParams& params, std::string_view name) {
+    for (const auto& [key, value] : params)
+        if (AsciiUpper(key) == name)
+            return value;
+    return {};
+}
+
+std::string osUserName() {
+    if (const char* user = std::getenv("USER"); user && *user)
+        return user;
+    if (const passwd* pw = getpwuid(getuid()))
+        return pw->pw_name;
+    return "VORTA";
+}
+
+FieldType fieldTypeOf(const char* declared) {
+    if (!declared)
+        return FieldType::Unknown;
+    const std::string decl = AsciiUpper(declared);
+    const auto paren = decl.find('(');
+    std::string base = decl.substr(0, paren);
+    while (!base.empty() && base.back() == ' ')
+        base.pop_back();
+    if (base == "DATE" || base.starts_with("TIMESTAMP"))
+        return FieldType::DateTime;
+    if (base == "NUMBER" || base == "NUMERIC" || base == "DECIMAL") {
+        if (paren == std::string::npos)
+            return FieldType::Float;
+        int precision = 0, scale = 0;
+        const char* p = decl.c_str() + paren + 1;
+        const char* end = decl.c_str() + decl.size();
+        auto r = std::from_chars(p, end, precision);
+        if (r.ec == std::errc() && *r.ptr == ',')
+            std::from_chars(r.ptr + 1, end, scale);
+        return r.ec == std::errc() && scale == 0 && precision <= 9 ? FieldType::Integer : FieldType::Float;
+    }
+    if (base == "INTEGER" || base == "INT" || base == "SMALLINT")
+        return FieldType::Integer;
+    if (base == "FLOAT" || base == "REAL" || base == "DOUBLE PRECISION" || base == "BINARY_DOUBLE" ||
+        base == "BINARY_FLOAT")
+        return FieldType::Float;
+    if (base == "VARCHAR2" || base == "VARCHAR" || base == "CHAR" || base == "NCHAR" || base == "NVARCHAR2" ||
+        base == "TEXT")
+        return FieldType::String;
+    if (base == "CLOB" || base == "NCLOB" || base == "LONG")
+        return FieldType::Memo;
+    if (base == "BLOB" || base == "RAW" || base == "LONG RAW")
+        return FieldType::Blob;
+    return FieldType::Unknown;
+}
+
+// The field type of an expression column, from the value it gave.
+FieldType fieldTypeOfValue(sqlite3_value* value) {
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+        return FieldType::Integer;
+    case SQLITE_FLOAT:
+        return sqlite3_value_subtype(value) == kOracleDateSubtype ? FieldType::DateTime : FieldType::Float;
+    case SQLITE_TEXT:
+        return FieldType::String;
+    case SQLITE_BLOB:
+        return FieldType::Blob;
+    default:
+        return FieldType::Unknown;
+    }
+}
+
+core::Variant variantOf(sqlite3_value* value, FieldType type) {
+    const int storage = sqlite3_value_type(value);
+    if (storage == SQLITE_NULL)
+        return core::Variant::Null();
+    const auto text = [&] {
+        return std::string(reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                           static_cast<std::size_t>(sqlite3_value_bytes(value)));
+    };
+    if (type == FieldType::Unknown)
+        type = fieldTypeOfValue(value);
+    switch (type) {
+    case FieldType::Date:
+    case FieldType::DateTime:
+        return core::TDateTime(sqlite3_value_double(value));
+    case FieldType::Integer:
+        if (storage == SQLITE_FLOAT)
+            return sqlite3_value_double(value);
+        return static_cast<std::int64_t>(sqlite3_value_int64(value));
+    case FieldType::Float:
+        return sqlite3_value_double(value);
+    case FieldType::Boolean:
+        return sqlite3_value_int64(value) != 0;
+    case FieldType::Blob: {
+        const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
+        return core::Variant::Ansi(std::string(bytes, static_cast<std::size_t>(sqlite3_value_bytes(value))));
+    }
+    case FieldType::String:
+    case FieldType::Memo:
+    case FieldType::Unknown:
+        break;
+    }
+    return text();
+}
+
+std::string describe(const core::Variant& value) {
+    if (value.isNull())
+        return "NULL";
+    if (value.isEmpty())
+        return "(unassigned)";
+    try {
+        return value.isText() ? "'" + value.toString() + "'" : value.toString();
+    } catch (const std::exception&) {
+        return "(value)";
+    }
+}
+
+std::string firstWord(const Translation& translation, std::string_view text) {
+    if (translation.kind != StatementKind::Dml)
+        return {};
+    for (const auto& t : TokenizeSql(text))
+        if (!t.isTrivia())
+            return t.folded();
+    return {};
+}
+
+} // namespace
+
+// Connection state shared by the connection and its statements.
+
+class ConnectionCore {
+public:
+    explicit ConnectionCore(const ConnectParams& params) {
+        const std::string path = param(params, "PATH");
+        if (path.empty())
+            throw DatabaseError("Connection parameter PATH is missing");
+        user_ = param(params, "USER NAME");
+        user_ = AsciiUpper(user_.empty() ? osUserName() : user_);
+        const std::string timeout = param(params, "BUSY TIMEOUT");
+        int busyMs = 10000;
+        if (!timeout.empty() &&
+            std::from_chars(timeout.data(), timeout.data() + timeout.size(), busyMs).ec != std::errc())
+            throw DatabaseError("Connection parameter BUSY TIMEOUT is not a number: " + timeout);
+
+        sqlite3* raw = nullptr;
+        const int rc = sqlite3_open_v2(
+            path.c_str(), &raw,
+            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+        db_.reset(raw);
+        if (rc != SQLITE_OK)
+            throw DatabaseError(
+                "Cannot open database " + path + ": " + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)), rc);
+        sqlite3_extended_result_codes(db(), 1);
+        sqlite3_busy_timeout(db(), busyMs);
+        // "x" is always a name, as in Oracle; never a string that SQLite guesses.
+        sqlite3_db_config(db(), SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        sqlite3_db_config(db(), SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+        exec("PRAGMA journal_mode = WAL");
+        exec("PRAGMA synchronous = NORMAL");
+        exec("PRAGMA foreign_keys = ON");
+
+        RegisterOracleFunctions(db());
+        sqlite3_create_function(db(), "ORA_USER", 0, SQLITE_UTF8 | SQLITE_DETERMINISTIC, this, &userFunction,
+                                nullptr, nullptr);
+        sqlite3_create_function(db(), "ORA_NEXTVAL", 1, SQLITE_UTF8, this, &nextvalFunction, nullptr,
+                                nullptr);
+        sqlite3_create_function(db(), "ORA_CURRVAL", 1, SQLITE_UTF8, this, &currvalFunction, nullptr,
+                                nullptr);
+
+        createCatalogue();
+        loadSchemas();
+    }
+
+    sqlite3* db() const { return db_.get(); }
+    const std::string& user() const { return user_; }
+
+    // Runs SQL of our own (no parameters, no rows wanted).
+    void exec(const std::string& sql, std::string_view verb = {}) {
+        char* message = nullptr;
+        if (sqlite3_exec(db(), sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+            const std::string text = message ? message : sqlite3_errmsg(db());
+            sqlite3_free(message);
+            auto error = OracleErrorFor(sqlite3_extended_errcode(db()), text, verb);
+            error.addContext("SQL: " + sql);
+            throw error;
+        }
+    }
+
+    DatabaseError lastError(std::string_view verb) const {
+        return OracleErrorFor(sqlite3_extended_errcode(db()), sqlite3_errmsg(db()), verb);
+    }
+
+    StmtPtr prepareOwn(const std::string& sql) const {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v3(db(), sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                               &stmt, nullptr) != SQLITE_OK)
+            throw lastError({});
+        return StmtPtr(stmt);
+    }
+
+    // Translation.
+
+    std::shared_ptr<const Translation> translate(std::string_view text) {
+        if (auto it = cache_.find(std::string(text)); it != cache_.end())
+            return it->second;
+        TranslatorContext context{&schemas_, resolver_};
+        auto translation = std::make_shared<const Translation>(TranslateOracle(text, context));
+        cache_.emplace(std::string(text), translation);
+        return translation;
+    }
+
+    void setResolver(RoutineResolver resolver) {
+        resolver_ = std::move(resolver);
+        cache_.clear();
+    }
+
+    void loadSchemas() {
+        schemas_.clear();
+        auto stmt = prepareOwn("SELECT NAME FROM \"" + std::string(kSchemaTable) + "\"");
+        while (sqlite3_step(stmt.get()) == SQLITE_ROW)
+            schemas_.insert(reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0)));
+        cache_.clear();
+    }
+
+    // Transactions.
+
+    bool inTransaction() const { return inTransaction_ && !sqlite3_get_autocommit(db()); }
+
+    void begin() {
+        if (inTransaction())
+            throw DatabaseError("Transaction already active");
+        // IMMEDIATE takes the writer lock now (waiting up to the busy timeout), so that a transaction never
+        // fails half-way because another connection wrote first.
+        exec("BEGIN IMMEDIATE; SAVEPOINT VORTA_TRANSACTION");
+        inTransaction_ = true;
+    }
+
+    void commit() {
+        if (!inTransaction())
+            throw DatabaseError("No transaction active");
+        exec("COMMIT");
+        inTransaction_ = false;
+        sequenceAdvances_.clear();
+    }
+
+    void rollback() {
+        if (!inTransaction())
+            throw DatabaseError("No transaction active");
+        if (sequenceAdvances_.empty()) {
+            exec("ROLLBACK");
+        } else {
+            // Oracle never gives a sequence number back: undo the work, keep the numbers drawn, still holding
+            // the writer lock so that nobody draws them again in between.
+            exec("ROLLBACK TO VORTA_TRANSACTION");
+            reapplySequences();
+            exec("COMMIT");
+        }
+        inTransaction_ = false;
+        sequenceAdvances_.clear();
+    }
+
+    // After a failed statement: the numbers it drew stay drawn.
+    void statementFailed() {
+        try {
+            reapplySequences();
+        } catch (const DatabaseError&) {
+            // The statement's own error is the one to report.
+        }
+        if (!inTransaction())
+            sequenceAdvances_.clear();
+    }
+    void statementSucceeded() {
+        if (!inTransaction())
+            sequenceAdvances_.clear();
+    }
+
+private:
+    void createCatalogue() {
+        auto probe = prepareOwn("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = '" +
+                                std::string(kSequenceTable) + "'");
+        if (sqlite3_step(probe.get()) == SQLITE_ROW)
+            return;
+        probe.reset();
+        std::string seed;
+        for (const char* schema : kSuiteSchemas)
+            seed += std::string(seed.empty() ? "" : ", ") + "('" + schema + "')";
+        const std::string schemas(kSchemaTable), sequences(kSequenceTable);
+        exec("BEGIN IMMEDIATE");
+        try {
+            exec("CREATE TABLE IF NOT EXISTS \"" + schemas +
+                 "\" (NAME TEXT PRIMARY KEY);"
+                 "INSERT OR IGNORE INTO \"" +
+                 schemas + "\" (NAME) VALUES " + seed +
+                 ";"
+                 "CREATE TABLE IF NOT EXISTS \"" +
+                 sequences +
+                 "\" (NAME TEXT PRIMARY KEY, NEXT_VALUE INTEGER NOT NULL,"
+                 " INCREMENT_BY INTEGER NOT NULL, MIN_VALUE INTEGER NOT NULL, MAX_VALUE INTEGER NOT NULL,"
+                 " CYCLE INTEGER NOT NULL);"
+                 "CREATE TRIGGER IF NOT EXISTS \"" +
+                 sequences + "_EXISTS\" BEFORE INSERT ON \"" + sequences +
+                 "\" WHEN EXISTS (SELECT 1 FROM \"" + sequences +
+                 "\" WHERE NAME = NEW.NAME) BEGIN"
+                 " SELECT RAISE(ABORT, 'ORA-00955: name is already used by an existing object'); END;"
+                 "CREATE TABLE IF NOT EXISTS DUAL (DUMMY VARCHAR2(1));"
+                 "INSERT INTO DUAL (DUMMY) SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM DUAL);"
+                 "COMMIT");
+        } catch (...) {
+            sqlite3_exec(db(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
+    // Sequences.
+
+    struct SequenceRow {
+        long long next, increment, minValue, maxValue;
+        bool cycle;
+    };
+
+    SequenceRow readSequence(const std::string& name) {
+        if (!selectSequence_)
+            selectSequence_ =
+                prepareOwn("SELECT NEXT_VALUE, INCREMENT_BY, MIN_VALUE, MAX_VALUE, CYCLE FROM \"" +
+                           std::string(kSequenceTable) + "\" WHERE NAME = ?1");
+        sqlite3_stmt* s = selectSequence_.get();
+        sqlite3_reset(s);
+        sqlite3_bind_text(s, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_DONE) {
+            sqlite3_reset(s);
+            throw DatabaseError("ORA-02289: sequence does not exist", 2289);
+        }
+        if (rc != SQLITE_ROW) {
+            sqlite3_reset(s);
+            throw lastError({});
+        }
+        SequenceRow row{sqlite3_column_int64(s, 0), sqlite3_column_int64(s, 1), sqlite3_column_int64(s, 2),
+                        sqlite3_column_int64(s, 3), sqlite3_column_int64(s, 4) != 0};
+        sqlite3_reset(s);
+        return row;
+    }
+
+    void writeSequence(const std::string& name, long long next) {
+        if (!updateSequence_)
+            updateSequence_ = prepareOwn("UPDATE \"" + std::string(kSequenceTable) +
+                                         "\" SET NEXT_VALUE = ?2 WHERE NAME = ?1");
+        sqlite3_stmt* s = updateSequence_.get();
+        sqlite3_reset(s);
+        sqlite3_bind_text(s, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(s, 2, next);
+        const int rc = sqlite3_step(s);
+        sqlite3_reset(s);
+        if (rc != SQLITE_DONE)
+            throw lastError("UPDATE");
+    }
+
+    long long nextval(const std::string& name) {
+        const SequenceRow row = readSequence(name);
+        long long value = row.next;
+        const bool past = row.increment > 0 ? value > row.maxValue : value < row.minValue;
+        if (past) {
+            if (!row.cycle)
+                throw DatabaseError("ORA-08004: sequence " + name + ".NEXTVAL " +
+                                        (row.increment > 0 ? "exceeds MAXVALUE" : "goes below MINVALUE") +
+                                        " and cannot be instantiated",
+                                    8004);
+            value = row.increment > 0 ? row.minValue : row.maxValue;
+        }
+        long long following = 0;
+        if (__builtin_add_overflow(value, row.increment, &following))
+            following = row.increment > 0 ? row.maxValue + (row.maxValue < LLONG_MAX ? 1 : 0) : row.minValue;
+        writeSequence(name, following);
+        sequenceAdvances_[name] = following;
+        currval_[name] = value;
+        return value;
+    }
+
+    long long currval(const std::string& name) {
+        if (auto it = currval_.find(name); it != currval_.end())
+            return it->second;
+        readSequence(name); // ORA-02289 when there is no such sequence
+        throw DatabaseError("ORA-08002: sequence " + name + ".CURRVAL is not yet defined in this session",
+                            8002);
+    }
+
+    void reapplySequences() {
+        for (const auto& [name, next] : sequenceAdvances_)
+            writeSequence(name, next);
+    }
+
+    static ConnectionCore* self(sqlite3_context* context) {
+        return static_cast<ConnectionCore*>(sqlite3_user_data(context));
+    }
+
+    static std::string textArg(sqlite3_value* value) {
+        const auto* p = sqlite3_value_text(value);
+        return p ? reinterpret_cast<const char*>(p) : "";
+    }
+
+    static void userFunction(sqlite3_context* context, int, sqlite3_value**) {
+        const auto& user = self(context)->user_;
+        sqlite3_result_text(context, user.data(), static_cast<int>(user.size()), SQLITE_TRANSIENT);
+    }
+
+    static void nextvalFunction(sqlite3_context* context, int, sqlite3_value** argv) {
+        try {
+            sqlite3_result_int64(context, self(context)->nextval(textArg(argv[0])));
+        } catch (const DatabaseError& e) {
+            sqlite3_result_error(context, e.what(), -1);
+        }
+    }
+
+    static void currvalFunction(sqlite3_context* context, int, sqlite3_value** argv) {
+        try {
+            sqlite3_result_int64(context, self(context)->currval(textArg(argv[0])));
+        } catch (const DatabaseError& e) {
+            sqlite3_result_error(context, e.what(), -1);
+        }
+    }
+
+    DbPtr db_; // declared first: destroyed after the statements below
+    StmtPtr selectSequence_, updateSequence_;
+    std::string user_;
+    std::set<std::string> schemas_;
+    RoutineResolver resolver_;
+    std::unordered_map<std::string, std::shared_ptr<const Translation>> cache_;
+    bool inTransaction_ = false;
+    std::map<std::string, long long> currval_;
+    std::map<std::string, long long> sequenceAdvances_; // drawn since the last commit: survive a rollback
+};
+
+// Statements.
+
+namespace {
+
+class SqliteStatement : public DriverStatement {
+public:
+    SqliteStatement(std::shared_ptr<ConnectionCore> core, std::shared_ptr<const Translation> translation,
+                    std::string_view text)
+        : core_(std::move(core)), translation_(std::move(translation)), text_(text),
+          verb_(firstWord(*translation_, text)), values_(translation_->parameterNames.size()) {
+        if (translation_->steps.size() == 1 && translation_->kind != StatementKind::Control) {
+            prepareStep(0);
+            describeColumns();
+        }
+    }
+
+    const std::vector<std::string>& parameterNames() const override { return translation_->parameterNames; }
+
+    void bind(std::size_t index, const core::Variant& value) override {
+        if (index >= values_.size())
+            throw DatabaseError("Parameter index " + std::to_string(index) + " out of range", 0, context());
+        values_[index] = value;
+    }
+
+    void execute() override {
+        rows_.clear();
+        buffered_ = false;
+        pendingRow_ = false;
+        done_ = true;
+        rowsAffected_ = 0;
+        if (stmt_)
+            sqlite3_reset(stmt_.get());
+
+        if (translation_->kind == StatementKind::Control) {
+            if (core_->inTransaction())
+                translation_->steps.front() == "COMMIT" ? core_->commit() : core_->rollback();
+            return;
+        }
+
+        // NEXTVAL writes the sequence catalogue from inside the statement: outside a transaction it gets a
+        // write transaction of its own, and its rows are read before that ends.
+        const bool ownTransaction = translation_->drawsSequence && !core_->inTransaction();
+        const bool multiStep = translation_->steps.size() > 1;
+        try {
+            if (ownTransaction)
+                core_->exec("BEGIN IMMEDIATE");
+            else if (multiStep)
+                core_->exec("SAVEPOINT VORTA_STATEMENT");
+            for (std::size_t step = 0; step < translation_->steps.size(); ++step)
+                runStep(step, ownTransaction);
+            if (ownTransaction)
+                core_->exec("COMMIT");
+            else if (multiStep)
+                core_->exec("RELEASE VORTA_STATEMENT");
+        } catch (DatabaseError& error) {
+            if (stmt_)
+                sqlite3_reset(stmt_.get());
+            if (ownTransaction)
+                sqlite3_exec(core_->db(), "ROLLBACK", nullptr, nullptr, nullptr);
+            else if (multiStep)
+                sqlite3_exec(core_->db(), "ROLLBACK TO VORTA_STATEMENT; RELEASE VORTA_STATEMENT", nullptr,
+                             nullptr, nullptr);
+            core_->statementFailed();
+            error.addContext(context());
+            throw;
+        }
+        core_->statementSucceeded();
+        if (translation_->changesSchemas)
+            core_->loadSchemas();
+    }
+
+    bool next() override {
+        if (buffered_) {
+            if (current_ + 1 >= rows_.size()) {
+                current_ = rows_.size();
+                return false;
+            }
+            ++current_;
+            return true;
+        }
+        if (pendingRow_) {
+            pendingRow_ = false;
+            return true;
+        }
+        if (done_)
+            return false;
+        return step();
+    }
+
+    std::size_t columnCount() const override { return columns_.size(); }
+    const ColumnInfo& column(std::size_t index) const override { return columns_.at(index); }
+
+    core::Variant value(std::size_t index) const override {
+        if (index >= columns_.size())
+            throw DatabaseError("Column index " + std::to_string(index) + " out of range");
+        if (buffered_)
+            return current_ < rows_.size() ? rows_[current_][index] : core::Variant::Null();
+        if (done_)
+            return core::Variant::Null();
+        return variantOf(sqlite3_column_value(stmt_.get(), static_cast<int>(index)), columns_[index].type);
+    }
+
+    long long rowsAffected() const override { return rowsAffected_; }
+
+private:
+    void prepareStep(std::size_t step) {
+        const std::string& sql = translation_->steps[step];
+        sqlite3_stmt* raw = nullptr;
+        const char* tail = nullptr;
+        const int rc = sqlite3_prepare_v3(core_->db(), sql.c_str(), static_cast<int>(sql.size()),
+                                          SQLITE_PREPARE_PERSISTENT, &raw, &tail);
+        stmt_.reset(raw);
+        if (rc != SQLITE_OK) {
+            auto error = core_->lastError(verb_);
+            error.addContext(context());
+            throw error;
+        }
+        if (!stmt_ ||
+            (tail && std::string_view(tail).find_first_not_of(" \t\r\n;") != std::string_view::npos)) {
+            DatabaseError error("ORA-00911: invalid character", 911);
+            error.addContext(context());
+            throw error;
+        }
+    }
+
+    void describeColumns() {
+        const int count = sqlite3_column_count(stmt_.get());
+        columns_.clear();
+        for (int i = 0; i < count; ++i)
+            columns_.push_back(
+                {sqlite3_column_name(stmt_.get(), i), fieldTypeOf(sqlite3_column_decltype(stmt_.get(), i))});
+    }
+
+    void bindValues() {
+        sqlite3_stmt* s = stmt_.get();
+        sqlite3_clear_bindings(s);
+        const int count = sqlite3_bind_parameter_count(s);
+        for (int n = 1; n <= count; ++n) {
+            const std::size_t index = static_cast<std::size_t>(n - 1);
+            if (index >= values_.size())
+                break;
+            const core::Variant& v = values_[index];
+            int rc = SQLITE_OK;
+            switch (v.type()) {
+            case core::VarType::Empty:
+            case core::VarType::Null:
+                rc = sqlite3_bind_null(s, n);
+                break;
+            case core::VarType::Single:
+            case core::VarType::Double:
+            case core::VarType::Currency:
+                rc = sqlite3_bind_double(s, n, v.toDouble());
+                break;
+            case core::VarType::Date:
+                rc = sqlite3_bind_double(s, n, v.toDateTime().value);
+                break;
+            case core::VarType::AnsiString:
+            case core::VarType::UnicodeString:
+            case core::VarType::OleStr: {
+                const std::string text = v.toString();
+                // Oracle keeps no empty strings: '' is NULL.
+                rc = text.empty() ? sqlite3_bind_null(s, n)
+                                  : sqlite3_bind_text(s, n, text.data(), static_cast<int>(text.size()),
+                                                      SQLITE_TRANSIENT);
+                break;
+            }
+            default:
+                rc = sqlite3_bind_int64(s, n, v.toInt64());
+                break;
+            }
+            if (rc != SQLITE_OK)
+                throw core_->lastError(verb_);
+        }
+    }
+
+    void runStep(std::size_t step, bool ownTransaction) {
+        if (translation_->steps.size() > 1)
+            prepareStep(step);
+        bindValues();
+        const bool last = step + 1 == translation_->steps.size();
+        if (translation_->kind == StatementKind::Query && last) {
+            done_ = false;
+            pendingRow_ = step_();
+            if (!columns_.empty())
+                refineColumns();
+            if (ownTransaction)
+                bufferRows();
+            return;
+        }
+        int rc;
+        while ((rc = sqlite3_step(stmt_.get())) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE)
+            throw core_->lastError(verb_);
+        const long long changes = sqlite3_changes64(core_->db());
+        sqlite3_reset(stmt_.get());
+        if (last && translation_->codeWhenUnchanged && changes == 0)
+            throw DatabaseError(translation_->textWhenUnchanged, translation_->codeWhenUnchanged);
+        // SQLite counts the rows of the last INSERT, UPDATE or DELETE; DDL touches no rows of the caller's.
+        rowsAffected_ = translation_->kind == StatementKind::Dml ? changes : 0;
+    }
+
+    // One step of a query; true when it gave a row.
+    bool step_() {
+        const int rc = sqlite3_step(stmt_.get());
+        if (rc == SQLITE_ROW)
+            return true;
+        done_ = true;
+        sqlite3_reset(stmt_.get());
+        if (rc != SQLITE_DONE)
+            throw core_->lastError(verb_);
+        return false;
+    }
+
+    bool step() {
+        try {
+            return step_();
+        } catch (DatabaseError& error) {
+            core_->statementFailed();
+            error.addContext(context());
+            throw;
+        }
+    }
+
+    // Expression columns have no declared type: they take the type of the first row's value.
+    void refineColumns() {
+        if (!pendingRow_)
+            return;
+        for (std::size_t i = 0; i < columns_.size(); ++i)
+            if (columns_[i].type == FieldType::Unknown)
+                columns_[i].type = fieldTypeOfValue(sqlite3_column_value(stmt_.get(), static_cast<int>(i)));
+    }
+
+    void bufferRows() {
+        while (pendingRow_ || (!done_ && step_())) {
+            pendingRow_ = false;
+            std::vector<core::Variant> row;
+            row.reserve(columns_.size());
+            for (std::size_t i = 0; i < columns_.size(); ++i)
+                row.push_back(
+                    variantOf(sqlite3_column_value(stmt_.get(), static_cast<int>(i)), columns_[i].type));
+            rows_.push_back(std::move(row));
+        }
+        buffered_ = true;
+        current_ = static_cast<std::size_t>(-1);
+    }
+
+    std::string context() const {
+        std::string out = "SQL: " + text_;
+        if (!values_.empty()) {
+            out += "\nParameters:";
+            for (std::size_t i = 0; i < values_.size(); ++i)
+                out += (i ? ", " : " ") + translation_->parameterNames[i] + " = " + describe(values_[i]);
+        }
+        for (const auto& step : translation_->steps)
+            out += "\nSQLite: " + step;
+        return out;
+    }
+
+    std::shared_ptr<ConnectionCore> core_;
+    std::shared_ptr<const Translation> translation_;
+    std::string text_;
+    std::string verb_;
+    std::vector<core::Variant> values_;
+    StmtPtr stmt_;
+    std::vector<ColumnInfo> columns_;
+    bool pendingRow_ = false;
+    bool done_ = true;
+    bool buffered_ = false;
+    std::vector<std::vector<core::Variant>> rows_;
+    std::size_t current_ = 0;
+    long long rowsAffected_ = 0;
+};
+
+// Anonymous blocks and program units (CREATE PACKAGE, PROCEDURE, FUNCTION...) run on the PL/SQL interpreter;
+// until it is part of this driver they are refused here.
+[[noreturn]] void refuseBlock(std::string_view text) {
+    throw DatabaseError("PL/SQL blocks are not supported by the SQLITE driver yet", 0,
+                        "SQL: " + std::string(text));
+}
+
+[[maybe_unused]] const bool registered = (RegisterSqliteDriver(), true);
+
+} // namespace
+
+// Connection.
+
+void RegisterSqliteDriver() {
+    RegisterDriver(std::string(kDriverName),
+                   [](const ConnectParams& params) { return std::make_unique<SqliteConnection>(params); });
+}
+
+SqliteConnection::SqliteConnection(const ConnectParams& params)
+    : core_(std::make_shared<ConnectionCore>(params)) {}
+
+SqliteConnection::~SqliteConnection() {
+    if (core_->inTransaction())
+        sqlite3_exec(core_->db(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+std::unique_ptr<DriverStatement> SqliteConnection::prepare(std::string_view text) {
+    auto translation = translate(text);
+    if (translation->kind == StatementKind::Block)
+        refuseBlock(text);
+    return std::make_unique<SqliteStatement>(core_, std::move(translation), text);
+}
+
+std::shared_ptr<const Translation> SqliteConnection::translate(std::string_view text) {
+    try {
+        return core_->translate(text);
+    } catch (DatabaseError& error) {
+        error.addContext("SQL: " + std::string(text));
+        throw;
+    }
+}
+
+bool SqliteConnection::inTransaction() const {
+    return core_->inTransaction();
+}
+void SqliteConnection::startTransaction() {
+    core_->begin();
+}
+void SqliteConnection::commit() {
+    core_->commit();
+}
+void SqliteConnection::rollback() {
+    core_->rollback();
+}
+sqlite3* SqliteConnection::handle() const {
+    return core_->db();
+}
+const std::string& SqliteConnection::userName() const {
+    return core_->user();
+}
+void SqliteConnection::setRoutineResolver(RoutineResolver resolver) {
+    core_->setResolver(std::move(resolver));
+}
+
+} // namespace vorta::db::sqlite

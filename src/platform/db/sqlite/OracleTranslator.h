@@ -1,0 +1,57 @@
+#pragma once
+
+// Rewrites one statement in Oracle's dialect into the SQLite statements that do the same work on the suite's
+// database file. Works on the tokens of the text, never on patterns of characters.
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorta::db::sqlite {
+
+// Catalogue tables kept in the database file beside the suite's objects.
+inline constexpr std::string_view kSchemaTable = "ORA$SCHEMAS";
+inline constexpr std::string_view kSequenceTable = "ORA$SEQUENCES";
+
+// Given a dotted name in upper case ("VORTA.PKG_VORTA.GET_EMPRESA"), tells whether it is a stored function
+// and under which name it is registered with SQLite.
+using RoutineResolver = std::function<std::optional<std::string>(const std::string& dottedName)>;
+
+enum class StatementKind {
+    Query,   // SELECT / WITH: yields rows
+    Dml,     // INSERT, UPDATE, DELETE
+    Ddl,     // CREATE, DROP, COMMENT, TRUNCATE, GRANT ...
+    Block,   // PL/SQL: an anonymous block (BEGIN / DECLARE) or a program unit's CREATE [OR REPLACE]
+    Control, // COMMIT / ROLLBACK sent as statements
+};
+
+struct Translation {
+    StatementKind kind = StatementKind::Query;
+    std::vector<std::string> steps;          // SQLite statements, run in order (one for queries and DML)
+    std::vector<std::string> parameterNames; // upper case; parameter i is ?(i+1) in every step
+    bool drawsSequence = false;              // uses NEXTVAL: must run inside a write transaction
+    bool changesSchemas = false;             // CREATE USER: the set of schemas changed
+    // When nonzero, the last step must change a row, otherwise ORA-<code> with this text is raised.
+    int codeWhenUnchanged = 0;
+    std::string textWhenUnchanged;
+};
+
+struct TranslatorContext {
+    const std::set<std::string>* schemas = nullptr; // upper case
+    RoutineResolver resolveRoutine;                 // may be empty
+};
+
+// Throws DatabaseError for a statement that cannot be translated (unterminated literal, bad DDL).
+Translation TranslateOracle(std::string_view oracleText, const TranslatorContext& context);
+
+// The Oracle name of a select-list expression that has no alias: its text in upper case without the blanks
+// and comments outside quotes ("nvl(a, 0)" -> "NVL(A,0)").
+std::string ExpressionColumnName(std::string_view expressionText);
+
+// Days since 1899-12-30 of a DATE 'yyyy-mm-dd' literal; nullopt when the text is no such date.
+std::optional<double> DateLiteralDays(std::string_view text);
+
+} // namespace vorta::db::sqlite
