@@ -1,0 +1,101 @@
+#include "platform/db/Execution.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/StatementSecrets.h"
+#include "platform/db/StatementTrace.h"
+#include "platform/db/Strings.h"
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+namespace vorta::db {
+
+namespace {
+
+struct TraceSlot {
+    std::mutex mutex;
+    std::shared_ptr<const StatementTraceHook> hook;
+};
+
+TraceSlot& traceSlot() {
+    static TraceSlot slot;
+    return slot;
+}
+
+std::shared_ptr<const StatementTraceHook> currentHook() {
+    auto& slot = traceSlot();
+    std::lock_guard lock(slot.mutex);
+    return slot.hook;
+}
+
+} // namespace
+
+StatementTraceHook SetStatementTraceHook(StatementTraceHook hook) {
+    auto replacement = hook ? std::make_shared<const StatementTraceHook>(std::move(hook)) : nullptr;
+    auto& slot = traceSlot();
+    std::lock_guard lock(slot.mutex);
+    auto previous = std::exchange(slot.hook, std::move(replacement));
+    return previous ? *previous : StatementTraceHook{};
+}
+
+std::string DescribeValues(const ParamValues& values) {
+    std::string description = "Params: ";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            description += ", ";
+        const auto& [name, value] = values[i];
+        description += name + '=' + (value.isEmptyOrNull() ? std::string("NULL") : value.toString());
+    }
+    return description;
+}
+
+std::string DescribeStatement(const std::string& text, const ParamValues& values) {
+    std::string description = "SQL: " + text;
+    if (!values.empty())
+        description += '\n' + DescribeValues(values);
+    return description;
+}
+
+StatementResult RunStatement(Connection& connection, const std::string& text, const ParamValues& values,
+                             bool fetchRows) {
+    std::lock_guard lock(connection.Mutex());
+    StatementResult result;
+    try {
+        if (auto hook = currentHook())
+            (*hook)(TracedStatement{MaskStatementSecrets(text), values, &connection, connection.Id()});
+        auto statement = connection.Driver().prepare(text);
+        const auto& names = statement->parameterNames();
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            auto value = std::find_if(values.begin(), values.end(),
+                                      [&](const auto& named) { return SameText(named.first, names[i]); });
+            if (value == values.end())
+                throw DatabaseError("No value for parameter '" + names[i] + "'");
+            statement->bind(i, value->second);
+        }
+        statement->execute();
+        result.columns.reserve(statement->columnCount());
+        for (std::size_t c = 0; c < statement->columnCount(); ++c)
+            result.columns.push_back(statement->column(c));
+        if (fetchRows) {
+            while (statement->next()) {
+                auto& row = result.rows.emplace_back();
+                row.reserve(result.columns.size());
+                for (std::size_t c = 0; c < result.columns.size(); ++c)
+                    row.push_back(statement->value(c));
+            }
+        }
+        result.rowsAffected = statement->rowsAffected();
+    } catch (DatabaseError& error) {
+        // The driver may have named the statement already; the values bound are ours to add.
+        const auto shown = MaskStatementSecrets(text);
+        if (error.context().find("SQL: " + shown) == std::string::npos)
+            error.addContext(DescribeStatement(shown, values));
+        else if (!values.empty())
+            error.addContext(DescribeValues(values));
+        throw;
+    }
+    return result;
+}
+
+} // namespace vorta::db

@@ -1,0 +1,28 @@
+#pragma once
+
+// Running one statement on a connection: the single road by which the layer's components reach the driver.
+
+#include "platform/db/Connection.h"
+#include "platform/db/Params.h"
+
+#include <string>
+#include <vector>
+
+namespace vorta::db {
+
+struct StatementResult {
+    std::vector<ColumnInfo> columns;
+    std::vector<std::vector<core::Variant>> rows;
+    long long rowsAffected = 0;
+};
+
+// Calls the trace hook, prepares, binds by name and executes, reading every row when fetchRows. A failure
+// is a DatabaseError carrying the statement and its parameters as context.
+StatementResult RunStatement(Connection& connection, const std::string& text, const ParamValues& values,
+                             bool fetchRows);
+
+// "SQL: ...\nParams: NAME=value, ..." for an error's technical information.
+std::string DescribeStatement(const std::string& text, const ParamValues& values);
+std::string DescribeValues(const ParamValues& values); // the "Params: ..." line alone
+
+} // namespace vorta::db

@@ -1,0 +1,526 @@
+#include "platform/db/Query.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Execution.h"
+#include "platform/db/SqlTokenizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vorta::db {
+
+namespace {
+
+bool isBlankText(const core::Variant& value) {
+    if (!value.isText())
+        return false;
+    const auto text = value.toString();
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+// The value as a field of that type holds it.
+core::Variant coerce(const core::Variant& value, FieldType type) {
+    if (value.isEmptyOrNull())
+        return core::Variant::Null();
+    switch (type) {
+    case FieldType::String:
+    case FieldType::Memo:
+        return value.isText() ? value : core::Variant(value.toString());
+    case FieldType::Integer:
+        return isBlankText(value) ? core::Variant::Null() : core::Variant(value.toInt64());
+    case FieldType::Float:
+        return isBlankText(value) ? core::Variant::Null() : core::Variant(value.toDouble());
+    case FieldType::Date:
+        return isBlankText(value) ? core::Variant::Null()
+                                  : core::Variant(core::TDateTime(std::trunc(value.toDateTime().value)));
+    case FieldType::DateTime:
+        return isBlankText(value) ? core::Variant::Null() : core::Variant(value.toDateTime());
+    case FieldType::Boolean:
+        return core::Variant(value.toBool());
+    default:
+        return value;
+    }
+}
+
+// A column the engine could not type takes the type of its first value: numbers are Float, as the engine
+// gives a NUMBER without scale.
+FieldType inferType(const std::vector<std::vector<core::Variant>>& rows, std::size_t column) {
+    for (const auto& row : rows) {
+        const auto& value = row[column];
+        if (value.isEmptyOrNull())
+            continue;
+        if (value.isText())
+            return FieldType::String;
+        if (value.type() == core::VarType::Date)
+            return FieldType::DateTime;
+        if (value.type() == core::VarType::Boolean)
+            return FieldType::Boolean;
+        return FieldType::Float;
+    }
+    return FieldType::String;
+}
+
+bool startsWithOld(std::string_view name) {
+    return name.size() > 4 && SameText(name.substr(0, 4), "OLD_");
+}
+
+} // namespace
+
+// Field
+
+core::Variant Field::Value() const {
+    return query_.CurrentValue(index_);
+}
+
+core::Variant Field::OldValue() const {
+    query_.RequireActive();
+    if (query_.rows_.empty())
+        return core::Variant::Null();
+    return query_.rows_[query_.current_].old.at(index_);
+}
+
+void Field::SetValue(const core::Variant& value) {
+    query_.SetFieldValue(index_, coerce(value, type_));
+}
+
+// Query
+
+Query::Query(Session& session) : session_(&session) {
+    sql_.SetOnChange([this] {
+        Close();
+        params_.ParseSQL(sql_.Text());
+    });
+}
+
+Query::Query(std::string databaseName, Session& session) : Query(session) {
+    databaseName_ = std::move(databaseName);
+}
+
+Query::~Query() {
+    Close();
+}
+
+void Query::SetDatabaseName(std::string name) {
+    Close();
+    databaseName_ = std::move(name);
+}
+
+Database& Query::GetDatabase() {
+    return session_->OpenDatabase(databaseName_);
+}
+
+void Query::SetActive(bool active) {
+    if (active)
+        Open();
+    else
+        Close();
+}
+
+void Query::SetFieldType(std::string name, FieldType type) {
+    declaredTypes_[std::move(name)] = type;
+}
+
+void Query::RequireActive() const {
+    if (state_ == DataSetState::Inactive)
+        throw DatabaseError("Cannot perform this operation on a closed dataset");
+}
+
+void Query::Open() {
+    if (Active())
+        return;
+    if (BeforeOpen)
+        BeforeOpen(*this);
+    Database& database = GetDatabase();
+    auto values = params_.Values();
+    auto text = sql_.Text();
+    auto result = RunStatement(*database.Use(), text, values, true);
+    if (result.columns.empty())
+        throw DatabaseError("The statement returns no rows", 0, DescribeStatement(text, values));
+    LoadResult(result);
+    state_ = DataSetState::Browse;
+    database_ = &database;
+    database.Attach(*this);
+    First();
+    if (AfterOpen)
+        AfterOpen(*this);
+}
+
+void Query::LoadResult(StatementResult& result) {
+    fields_.clear();
+    fieldIndex_.clear();
+    for (std::size_t c = 0; c < result.columns.size(); ++c) {
+        const auto& column = result.columns[c];
+        std::string name = column.name;
+        for (int suffix = 1; fieldIndex_.contains(name); ++suffix)
+            name = column.name + '_' + std::to_string(suffix);
+        FieldType type = column.type;
+        if (auto declared = declaredTypes_.find(name); declared != declaredTypes_.end())
+            type = declared->second;
+        else if (type == FieldType::Unknown)
+            type = inferType(result.rows, c);
+        fields_.push_back(std::unique_ptr<Field>(new Field(*this, name, type, c)));
+        fieldIndex_.emplace(name, c);
+    }
+    rows_.clear();
+    deleted_.clear();
+    rows_.reserve(result.rows.size());
+    for (auto& values : result.rows) {
+        Record record;
+        for (std::size_t c = 0; c < values.size(); ++c)
+            values[c] = coerce(values[c], fields_[c]->DataType());
+        record.old = values;
+        record.values = std::move(values);
+        record.ordinal = rows_.size();
+        rows_.push_back(std::move(record));
+    }
+}
+
+void Query::Close() {
+    if (!Active())
+        return;
+    state_ = DataSetState::Inactive;
+    modified_ = false;
+    rows_.clear();
+    deleted_.clear();
+    buffer_.clear();
+    fields_.clear();
+    fieldIndex_.clear();
+    current_ = 0;
+    bof_ = eof_ = true;
+    if (database_) {
+        database_->Detach(*this);
+        database_ = nullptr;
+    }
+}
+
+void Query::ExecSQL() {
+    Database& database = GetDatabase();
+    auto result = RunStatement(*database.Use(), sql_.Text(), params_.Values(), false);
+    rowsAffected_ = result.rowsAffected;
+}
+
+Field* Query::FindField(std::string_view name) {
+    auto it = fieldIndex_.find(name);
+    return it == fieldIndex_.end() ? nullptr : fields_[it->second].get();
+}
+
+Field& Query::FieldByName(std::string_view name) {
+    if (Field* field = FindField(name))
+        return *field;
+    throw DatabaseError("Field '" + std::string(name) + "' not found");
+}
+
+const core::Variant& Query::CurrentValue(std::size_t index) const {
+    RequireActive();
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
+        return buffer_.at(index);
+    if (rows_.empty()) {
+        static const core::Variant null = core::Variant::Null();
+        return null;
+    }
+    return rows_[current_].values.at(index);
+}
+
+void Query::SetFieldValue(std::size_t index, const core::Variant& value) {
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        throw DatabaseError("Dataset not in edit or insert mode");
+    buffer_.at(index) = value;
+    modified_ = true;
+}
+
+// Navigation
+
+void Query::First() {
+    CheckBrowseMode();
+    current_ = 0;
+    bof_ = true;
+    eof_ = rows_.empty();
+}
+
+void Query::Last() {
+    CheckBrowseMode();
+    current_ = rows_.empty() ? 0 : rows_.size() - 1;
+    eof_ = true;
+    bof_ = rows_.empty();
+}
+
+void Query::Next() {
+    CheckBrowseMode();
+    if (current_ + 1 < rows_.size()) {
+        ++current_;
+        bof_ = eof_ = false;
+    } else {
+        eof_ = true;
+    }
+}
+
+void Query::Prior() {
+    CheckBrowseMode();
+    if (current_ > 0 && !rows_.empty()) {
+        --current_;
+        bof_ = eof_ = false;
+    } else {
+        bof_ = true;
+    }
+}
+
+int Query::RecNo() const {
+    return rows_.empty() ? 0 : static_cast<int>(current_) + 1;
+}
+
+void Query::SetRecNo(int recNo) {
+    CheckBrowseMode();
+    if (recNo < 1 || static_cast<std::size_t>(recNo) > rows_.size())
+        throw DatabaseError("Record number " + std::to_string(recNo) + " out of range");
+    current_ = static_cast<std::size_t>(recNo) - 1;
+    bof_ = eof_ = false;
+}
+
+const core::Variant& Query::ValueAt(std::size_t record, std::size_t field) const {
+    RequireActive();
+    if (record == current_ && (state_ == DataSetState::Edit || state_ == DataSetState::Insert))
+        return buffer_.at(field);
+    return rows_.at(record).values.at(field);
+}
+
+// Editing
+
+void Query::CheckBrowseMode() {
+    RequireActive();
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert) {
+        if (modified_)
+            Post();
+        else
+            Cancel();
+    }
+}
+
+void Query::RequireModifiable() const {
+    RequireActive();
+    if (!cachedUpdates_ && !updateObject_)
+        throw DatabaseError("Cannot modify a read-only dataset");
+}
+
+void Query::Edit() {
+    RequireModifiable();
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
+        return;
+    if (rows_.empty()) {
+        Insert();
+        return;
+    }
+    buffer_ = rows_[current_].values;
+    modified_ = false;
+    state_ = DataSetState::Edit;
+}
+
+void Query::Insert() {
+    RequireModifiable();
+    CheckBrowseMode();
+    BeginInsert(rows_.empty() ? 0 : current_);
+}
+
+void Query::Append() {
+    RequireModifiable();
+    CheckBrowseMode();
+    BeginInsert(rows_.size());
+}
+
+void Query::BeginInsert(std::size_t position) {
+    Record record;
+    record.values.assign(fields_.size(), core::Variant::Null());
+    record.old = record.values;
+    record.status = db::UpdateStatus::Inserted;
+    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(position), record);
+    current_ = position;
+    buffer_ = record.values;
+    modified_ = false;
+    bof_ = eof_ = false;
+    state_ = DataSetState::Insert;
+}
+
+void Query::Post() {
+    RequireActive();
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        throw DatabaseError("Dataset not in edit or insert mode");
+    if (BeforePost)
+        BeforePost(*this);
+    Record& record = rows_[current_];
+    const bool changed = state_ == DataSetState::Insert || record.values != buffer_;
+    if (changed) {
+        if (cachedUpdates_) {
+            record.values = buffer_;
+            if (record.status == db::UpdateStatus::Unmodified)
+                record.status = db::UpdateStatus::Modified;
+        } else {
+            Record written = record;
+            written.values = buffer_;
+            ApplyRecord(state_ == DataSetState::Insert ? UpdateKind::Insert : UpdateKind::Modify, written);
+            record.values = buffer_;
+            record.old = buffer_;
+            record.status = db::UpdateStatus::Unmodified;
+        }
+    }
+    state_ = DataSetState::Browse;
+    modified_ = false;
+    buffer_.clear();
+    if (AfterPost)
+        AfterPost(*this);
+}
+
+void Query::Cancel() {
+    RequireActive();
+    if (state_ == DataSetState::Insert) {
+        rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(current_));
+        if (current_ >= rows_.size() && current_ > 0)
+            --current_;
+    }
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert) {
+        state_ = DataSetState::Browse;
+        modified_ = false;
+        buffer_.clear();
+        bof_ = eof_ = rows_.empty();
+    }
+}
+
+void Query::Delete() {
+    RequireModifiable();
+    if (state_ == DataSetState::Insert) {
+        Cancel();
+        return;
+    }
+    Cancel();
+    if (rows_.empty())
+        throw DatabaseError("Cannot perform this operation on an empty dataset");
+    Record& record = rows_[current_];
+    if (!cachedUpdates_)
+        ApplyRecord(UpdateKind::Delete, record);
+    else if (record.status != db::UpdateStatus::Inserted) {
+        record.status = db::UpdateStatus::Deleted;
+        deleted_.push_back(record);
+    }
+    rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(current_));
+    if (current_ >= rows_.size() && current_ > 0)
+        --current_;
+    bof_ = eof_ = rows_.empty();
+}
+
+// Cached updates
+
+void Query::SetCachedUpdates(bool cached) {
+    if (cached == cachedUpdates_)
+        return;
+    if (!cached && UpdatesPending())
+        throw DatabaseError("Cached updates are pending");
+    cachedUpdates_ = cached;
+}
+
+bool Query::UpdatesPending() const {
+    return !deleted_.empty() || std::any_of(rows_.begin(), rows_.end(), [](const Record& record) {
+        return record.status != db::UpdateStatus::Unmodified;
+    });
+}
+
+db::UpdateStatus Query::UpdateStatus() const {
+    if (!Active() || rows_.empty())
+        return db::UpdateStatus::Unmodified;
+    return rows_[current_].status;
+}
+
+void Query::ApplyRecord(UpdateKind kind, const Record& record) {
+    if (!updateObject_)
+        throw DatabaseError("No update object to write the changes of the dataset");
+    const Strings& statement = kind == UpdateKind::Modify   ? updateObject_->ModifySQL()
+                               : kind == UpdateKind::Insert ? updateObject_->InsertSQL()
+                                                            : updateObject_->DeleteSQL();
+    if (statement.Count() == 0)
+        throw DatabaseError("No update statement for this kind of change");
+    const auto text = statement.Text();
+    ParamValues values;
+    for (auto& name : ParameterNames(text)) {
+        std::string_view fieldName = name;
+        bool old = false;
+        if (startsWithOld(name) && fieldIndex_.contains(fieldName.substr(4))) {
+            fieldName.remove_prefix(4);
+            old = true;
+        }
+        auto field = fieldIndex_.find(fieldName);
+        if (field == fieldIndex_.end())
+            throw DatabaseError("No field for parameter '" + name + "' of the update statement", 0,
+                                DescribeStatement(text, values));
+        const auto& source = old ? record.old : record.values;
+        values.emplace_back(std::move(name), source[field->second]);
+    }
+    auto result = RunStatement(*database_->Use(), text, values, false);
+    if (result.rowsAffected != 1)
+        throw DatabaseError("Update failed", 0,
+                            DescribeStatement(text, values) +
+                                "\nRows affected: " + std::to_string(result.rowsAffected));
+}
+
+void Query::ApplyUpdates() {
+    if (!cachedUpdates_)
+        throw DatabaseError("Cached updates are not enabled");
+    if (!Active())
+        return;
+    CheckBrowseMode();
+    if (!UpdatesPending())
+        return;
+    Database& database = *database_;
+    const bool ownTransaction = !database.InTransaction();
+    if (ownTransaction)
+        database.StartTransaction();
+    try {
+        for (const auto& record : deleted_)
+            ApplyRecord(UpdateKind::Delete, record);
+        for (const auto& record : rows_) {
+            if (record.status == db::UpdateStatus::Modified)
+                ApplyRecord(UpdateKind::Modify, record);
+            else if (record.status == db::UpdateStatus::Inserted)
+                ApplyRecord(UpdateKind::Insert, record);
+        }
+        if (ownTransaction)
+            database.Commit();
+    } catch (...) {
+        if (ownTransaction && database.InTransaction()) {
+            try {
+                database.Rollback();
+            } catch (const DatabaseError&) {
+                // The failure that brought us here is the one to report.
+            }
+        }
+        throw;
+    }
+}
+
+void Query::CommitUpdates() {
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        rows_[i].old = rows_[i].values;
+        rows_[i].status = db::UpdateStatus::Unmodified;
+        rows_[i].ordinal = i;
+    }
+    deleted_.clear();
+}
+
+void Query::CancelUpdates() {
+    if (!Active())
+        return;
+    Cancel();
+    std::erase_if(rows_, [](const Record& record) { return record.status == db::UpdateStatus::Inserted; });
+    for (auto& record : rows_) {
+        record.values = record.old;
+        record.status = db::UpdateStatus::Unmodified;
+    }
+    for (auto& record : deleted_) {
+        record.values = record.old;
+        record.status = db::UpdateStatus::Unmodified;
+        rows_.push_back(std::move(record));
+    }
+    deleted_.clear();
+    std::stable_sort(rows_.begin(), rows_.end(),
+                     [](const Record& a, const Record& b) { return a.ordinal < b.ordinal; });
+    current_ = std::min(current_, rows_.empty() ? 0 : rows_.size() - 1);
+    bof_ = eof_ = rows_.empty();
+}
+
+} // namespace vorta::db

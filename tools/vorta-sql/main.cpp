@@ -1,0 +1,112 @@
+// vorta-sql DBFILE [SCRIPT...]: runs Oracle-dialect statements on a suite database file through the access
+// layer. Statements come from the scripts, or from standard input without them. Query results go to
+// standard output (a line of column names, then one line per row, tab-separated); failures go to standard
+// error and the run goes on; the exit code is 1 when any statement failed.
+
+#include "ResultFormat.h"
+#include "ScriptReader.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using namespace vorta;
+
+constexpr const char* Alias = "VORTA_SQL";
+
+void printQuery(db::Query& query) {
+    std::string line;
+    for (std::size_t c = 0; c < query.FieldCount(); ++c) {
+        if (c > 0)
+            line += '\t';
+        line += query.Fields(c).FieldName();
+    }
+    std::cout << line << '\n';
+    for (query.First(); !query.Eof(); query.Next()) {
+        line.clear();
+        for (std::size_t c = 0; c < query.FieldCount(); ++c) {
+            if (c > 0)
+                line += '\t';
+            line += sql::FormatValue(query.Fields(c).Value());
+        }
+        std::cout << line << '\n';
+    }
+}
+
+// Runs one statement; false when it failed (the message is then on standard error).
+bool run(const std::string& statement) {
+    const auto word = sql::FirstWord(statement);
+    // Every statement commits on its own, as the shell's connection runs without an open transaction.
+    if (word == "COMMIT" || word == "ROLLBACK")
+        return true;
+    try {
+        db::Query query(Alias);
+        query.SQL().SetText(statement);
+        for (std::size_t i = 0; i < query.Params().Count(); ++i)
+            query.Params()[i].Clear();
+        if (word == "SELECT" || word == "WITH") {
+            query.Open();
+            printQuery(query);
+        } else {
+            query.ExecSQL();
+        }
+        return true;
+    } catch (const std::exception& error) {
+        std::cout.flush(); // keeps the message after the output before it on a shared terminal
+        std::cerr << error.what() << '\n';
+        return false;
+    }
+}
+
+bool runScript(const std::string& script) {
+    bool ok = true;
+    for (const auto& statement : sql::SplitScript(script))
+        ok = run(statement) && ok;
+    std::cout.flush();
+    return ok;
+}
+
+std::string readAll(std::istream& in) {
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "usage: vorta-sql DBFILE [SCRIPT...]\n";
+        return 2;
+    }
+    db::Database database(Alias, "SQLITE");
+    database.Params().Add(std::string("PATH=") + argv[1]);
+    try {
+        database.Open();
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+
+    bool ok = true;
+    if (argc == 2) {
+        ok = runScript(readAll(std::cin));
+    } else {
+        for (int i = 2; i < argc; ++i) {
+            std::ifstream file(argv[i], std::ios::binary);
+            if (!file) {
+                std::cerr << "cannot read " << argv[i] << '\n';
+                ok = false;
+                continue;
+            }
+            ok = runScript(readAll(file)) && ok;
+        }
+    }
+    return ok ? 0 : 1;
+}
