@@ -1,0 +1,290 @@
+#include "platform/ui/grid/DataGrid.h"
+
+#include "platform/core/FormatSettings.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/ui/Guard.h"
+
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QResizeEvent>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <utility>
+
+namespace vorta::ui {
+
+namespace {
+
+// Cells are edited in a line edit; numeric fields take a sign, digits and the decimal separator of the
+// module's format settings, with at most the column's decimals.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override {
+        auto* editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        const auto* model = qobject_cast<const DatasetTableModel*>(index.model());
+        if (model == nullptr) {
+            return editor;
+        }
+        editor->setAlignment(model->Alignment(index.column()) | Qt::AlignVCenter);
+        const db::FieldType type = model->FieldTypeOf(index.column());
+        if (type == db::FieldType::Float || type == db::FieldType::Integer) {
+            const int decimals =
+                type == db::FieldType::Integer ? 0 : model->Column(index.column()).editDecimals;
+            QString pattern = QStringLiteral("[-+]?\\d*");
+            if (decimals != 0) {
+                const QString separator = QRegularExpression::escape(
+                    QString(QChar::fromLatin1(core::CurrentFormatSettings()->decimalSeparator)));
+                pattern += QStringLiteral("(%1\\d%2)?")
+                               .arg(separator, decimals < 0 ? QStringLiteral("*")
+                                                            : QStringLiteral("{0,%1}").arg(decimals));
+            }
+            editor->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), editor));
+        }
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        auto* line = static_cast<QLineEdit*>(editor);
+        line->setText(index.data(Qt::EditRole).toString());
+        // What the user types replaces the value.
+        line->selectAll();
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
+    }
+};
+
+} // namespace
+
+// The row of summaries under the cells, kept in line with the columns.
+class GridFooter : public QWidget {
+public:
+    explicit GridFooter(DataGrid& grid) : QWidget(&grid), grid_(grid) { hide(); }
+
+    QSize sizeHint() const override { return {0, fontMetrics().height() + 8}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().button());
+        painter.setPen(palette().mid().color());
+        painter.drawLine(rect().topLeft(), rect().topRight());
+        painter.setPen(palette().buttonText().color());
+        const QHeaderView& header = grid_.Header();
+        const DatasetTableModel& model = grid_.Model();
+        for (int column = 0; column < model.columnCount(); ++column) {
+            const QString text = grid_.FooterText(column);
+            if (text.isEmpty() || header.isSectionHidden(column)) {
+                continue;
+            }
+            const QRect cell(header.sectionViewportPosition(column) + 3, 0, header.sectionSize(column) - 6,
+                             height());
+            painter.drawText(cell, static_cast<int>(model.Alignment(column) | Qt::AlignVCenter), text);
+        }
+    }
+
+private:
+    DataGrid& grid_;
+};
+
+DataGrid::DataGrid(db::Query& query, QWidget* parent)
+    : DBGrid(parent), model_(new DatasetTableModel(query, this)), header_(new BandedHeaderView(this)),
+      footer_(new GridFooter(*this)) {
+    setHorizontalHeader(header_);
+    setModel(model_);
+    setItemDelegate(new GridDelegate(this));
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
+    setWordWrap(false);
+
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                // When the query cannot leave its record (posting a pending edit failed), the grid goes back.
+                if (current.isValid() && !Guard([&] { model_->SetCurrentRow(current.row()); })) {
+                    FollowQuery(model_->CurrentRow());
+                }
+            });
+    connect(model_, &DatasetTableModel::CurrentRowChanged, this, &DataGrid::FollowQuery);
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { emit RowDoubleClicked(index.row()); });
+
+    const auto repaintFooter = [this] { footer_->update(); };
+    connect(model_, &QAbstractItemModel::modelReset, footer_, repaintFooter);
+    connect(model_, &QAbstractItemModel::dataChanged, footer_, repaintFooter);
+    connect(header_, &QHeaderView::sectionResized, footer_, repaintFooter);
+    connect(header_, &QHeaderView::sectionMoved, footer_, repaintFooter);
+}
+
+void DataGrid::SetColumns(std::vector<GridColumn> columns) {
+    model_->SetColumns(std::move(columns));
+    ApplyColumnLayout();
+}
+
+void DataGrid::SetBands(QStringList bands) {
+    header_->SetBands(std::move(bands));
+    updateGeometries();
+}
+
+void DataGrid::Refresh() {
+    model_->Refresh();
+}
+
+void DataGrid::SetColumnAutoWidth(bool fit) {
+    autoWidth_ = fit;
+    setHorizontalScrollBarPolicy(fit ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    ApplyColumnLayout();
+}
+
+void DataGrid::SetRowSelect(bool rowSelect) {
+    setSelectionBehavior(rowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    if (currentIndex().isValid()) {
+        setCurrentIndex(currentIndex());
+    }
+}
+
+void DataGrid::AddFooterSummary(FooterSummary summary) {
+    summaries_.push_back(std::move(summary));
+    updateGeometries();
+    footer_->update();
+}
+
+bool DataGrid::FooterVisible() const {
+    return !summaries_.empty();
+}
+
+QString DataGrid::FooterText(int column) const {
+    const auto summary = std::find_if(summaries_.begin(), summaries_.end(),
+                                      [column](const FooterSummary& s) { return s.column == column; });
+    if (summary == summaries_.end() || column >= model_->columnCount()) {
+        return {};
+    }
+    double value = 0;
+    if (summary->kind == SummaryKind::Count) {
+        value = model_->rowCount();
+    } else {
+        for (int row = 0; row < model_->rowCount(); ++row) {
+            value += model_->Value(row, column).toDouble();
+        }
+    }
+    return QString::fromStdString(summary->format.empty() ? core::FloatToStr(value)
+                                                          : core::FormatFloat(summary->format, value));
+}
+
+void DataGrid::ApplyColumnLayout() {
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        const GridColumn& definition = model_->Column(column);
+        setColumnHidden(column, !definition.visible);
+        header_->resizeSection(column, definition.width);
+    }
+    FitColumns();
+}
+
+void DataGrid::FitColumns() {
+    if (!autoWidth_ || fitting_) {
+        return;
+    }
+    fitting_ = true;
+    std::vector<int> shown;
+    long long total = 0;
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        if (!isColumnHidden(column)) {
+            shown.push_back(column);
+            total += std::max(1, model_->Column(column).width);
+        }
+    }
+    const int available = viewport()->width();
+    int used = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const int column = shown[i];
+        const int width =
+            i + 1 == shown.size()
+                ? available - used
+                : static_cast<int>(std::max(1, model_->Column(column).width) * available / total);
+        header_->resizeSection(column, std::max(width, 1));
+        used += width;
+    }
+    fitting_ = false;
+}
+
+void DataGrid::FollowQuery(int row) {
+    if (row < 0 || row >= model_->rowCount() || currentIndex().row() == row) {
+        return;
+    }
+    int column = currentIndex().isValid() ? currentIndex().column() : FocusableColumnNear(-1, true);
+    setCurrentIndex(model_->index(row, std::max(column, 0)));
+}
+
+// The nearest shown, focusable column after (or before) the column in the on-screen order; -1 for none.
+// Column -1 searches from the start.
+int DataGrid::FocusableColumnNear(int column, bool forward) const {
+    const int from = column < 0 ? -1 : header_->visualIndex(column);
+    const int step = forward ? 1 : -1;
+    for (int visual = from + step; visual >= 0 && visual < header_->count(); visual += step) {
+        const int logical = header_->logicalIndex(visual);
+        if (!isColumnHidden(logical) && model_->Column(logical).focusable) {
+            return logical;
+        }
+    }
+    return -1;
+}
+
+void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    DBGrid::currentChanged(current, previous);
+    if (!current.isValid() || model_->Column(current.column()).focusable) {
+        return;
+    }
+    // Moving left within the row looks left first; every other move looks right first. Walking right by key
+    // past the row's last focusable column goes on in the next row; a click stays in its row.
+    const bool sameRow = previous.isValid() && previous.row() == current.row();
+    const bool backward =
+        sameRow && header_->visualIndex(current.column()) < header_->visualIndex(previous.column());
+    int row = current.row();
+    int column = FocusableColumnNear(current.column(), !backward);
+    if (column < 0 && sameRow && !backward && QGuiApplication::mouseButtons() == Qt::NoButton &&
+        row + 1 < model_->rowCount()) {
+        ++row;
+        column = FocusableColumnNear(-1, true);
+    }
+    if (column < 0) {
+        column = FocusableColumnNear(current.column(), backward);
+    }
+    if (column >= 0) {
+        setCurrentIndex(model_->index(row, column));
+    }
+}
+
+void DataGrid::updateGeometries() {
+    DBGrid::updateGeometries();
+    const int footerHeight = FooterVisible() ? footer_->sizeHint().height() : 0;
+    const QMargins margins = viewportMargins();
+    if (margins.bottom() != footerHeight) {
+        setViewportMargins(margins.left(), margins.top(), margins.right(), footerHeight);
+    }
+    const QRect area = viewport()->geometry();
+    footer_->setGeometry(area.left(), area.bottom() + 1, area.width(), footerHeight);
+    footer_->setVisible(footerHeight > 0);
+}
+
+void DataGrid::resizeEvent(QResizeEvent* event) {
+    DBGrid::resizeEvent(event);
+    FitColumns();
+}
+
+void DataGrid::scrollContentsBy(int dx, int dy) {
+    DBGrid::scrollContentsBy(dx, dy);
+    footer_->update();
+}
+
+} // namespace vorta::ui
