@@ -8,12 +8,11 @@
 #include "platform/db/Query.h"
 #include "platform/db/StatementTrace.h"
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace vorta::testing {
@@ -53,8 +52,7 @@ protected:
     }
 
     // Runs work of the test's own on the database, leaving its statements out of the trace.
-    template <typename Work>
-    auto Untraced(Work work) {
+    template <typename Work> auto Untraced(Work work) {
         const std::size_t before = sent_.size();
         struct Forget {
             std::vector<SentStatement>& sent;

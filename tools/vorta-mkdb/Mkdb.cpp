@@ -177,6 +177,14 @@ void RunScript(db::DriverConnection& connection, const fs::path& script) {
     }
 }
 
+// The password travels as a quoted identifier, which can hold anything but a double quote.
+void CreateRole(db::DriverConnection& connection, const std::string& password) {
+    if (std::any_of(password.begin(), password.end(),
+                    [](char c) { return c == '"' || std::iscntrl(static_cast<unsigned char>(c)); }))
+        throw std::runtime_error("the role password may not hold a double quote or a control character");
+    Execute(connection, "CREATE ROLE " + std::string(kSuiteRole) + " IDENTIFIED BY \"" + password + "\"");
+}
+
 } // namespace
 
 std::vector<std::string> SplitScript(std::string_view script) {
@@ -222,6 +230,8 @@ DemoSummary BuildDatabase(const BuildOptions& options) {
         RunScript(*connection, script);
     for (const fs::path& script : Scripts(options.sourceDir / "units"))
         RunScript(*connection, script);
+    if (!options.rolePassword.empty())
+        CreateRole(*connection, options.rolePassword);
     if (!options.withData) {
         cleanup.Keep();
         return {};

@@ -23,9 +23,16 @@ struct BuildOptions {
     DemoOptions demo;
     bool replace = false; // remove an existing file first instead of refusing
     bool withData = true;
+    // The password of the role VORTA_USER that the suite's programs enable (SET ROLE ... IDENTIFIED BY);
+    // the file keeps only its hash. Empty: the role is not created.
+    std::string rolePassword;
 };
 
-// Throws std::runtime_error when the file exists and replace is off, db::DatabaseError (with the script and
+// The role the suite's programs enable after they connect.
+inline constexpr std::string_view kSuiteRole = "VORTA_USER";
+
+// Throws std::runtime_error when the file exists and replace is off or the role password holds a double quote
+// or a control character, db::DatabaseError (with the script and
 // statement as context) when a statement fails. A failure leaves no demo row behind.
 DemoSummary BuildDatabase(const BuildOptions& options);
 

@@ -2,11 +2,14 @@
 
 #include "Mkdb.h"
 #include "common/Terminal.h"
+#include "platform/core/Settings.h"
 #include "platform/db/DatabaseError.h"
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <random>
 #include <string>
 
 #ifndef VORTA_DB_SOURCE_DIR
@@ -68,6 +71,25 @@ BuildOptions ParseArguments(int argc, char** argv) {
     return options;
 }
 
+// The role password: the environment variable VORTA_ROLE_PASSWORD, else SenhaPapel of the settings file, else
+// a new random one that the caller is told to configure.
+std::string RolePassword(bool& generated) {
+    generated = false;
+    if (const char* fromEnvironment = std::getenv("VORTA_ROLE_PASSWORD"); fromEnvironment && *fromEnvironment)
+        return fromEnvironment;
+    const vorta::core::Settings settings = vorta::core::Settings::Load(vorta::core::SettingsFilePath());
+    if (!settings.rolePassword.Empty())
+        return settings.rolePassword.Reveal();
+    constexpr std::string_view alphabet = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::string password;
+    for (int i = 0; i < 20; ++i)
+        password += alphabet[pick(random)];
+    generated = true;
+    return password;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -79,12 +101,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
+        bool generated = false;
+        options.rolePassword = RolePassword(generated);
         const auto start = std::chrono::steady_clock::now();
         const vorta::mkdb::DemoSummary summary = vorta::mkdb::BuildDatabase(options);
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         for (const auto& [table, rows] : summary.rows)
             std::cout << table << '\t' << rows << '\n';
         std::cout << "created " << options.database.string() << " in " << elapsed.count() << " s\n";
+        if (generated)
+            std::cout << "The role " << vorta::mkdb::kSuiteRole << " was given the new password "
+                      << options.rolePassword << "\nConfigure it as SenhaPapel in section [Banco] of "
+                      << vorta::core::SettingsFilePath().string()
+                      << " (or in the environment variable VORTA_ROLE_PASSWORD); the database keeps only its "
+                         "hash.\n";
         return 0;
     } catch (const vorta::db::DatabaseError& error) {
         std::cerr << error.what() << '\n' << error.context() << '\n';

@@ -153,17 +153,10 @@ const char* VarTypeName(VarType type) {
     return "Unknown";
 }
 
-Variant Variant::Null() {
-    Variant v;
-    v.type_ = VarType::Null;
-    return v;
-}
-
 Variant::Variant(bool v) : type_(VarType::Boolean), data_(std::int64_t{v ? 1 : 0}) {}
 Variant::Variant(std::int8_t v) : type_(VarType::Int8), data_(std::int64_t{v}) {}
 Variant::Variant(std::int16_t v) : type_(VarType::Int16), data_(std::int64_t{v}) {}
 Variant::Variant(std::int32_t v) : type_(VarType::Int32), data_(std::int64_t{v}) {}
-Variant::Variant(std::int64_t v) : type_(VarType::Int64), data_(v) {}
 Variant::Variant(long long v) : type_(VarType::Int64), data_(static_cast<std::int64_t>(v)) {}
 Variant::Variant(std::uint8_t v) : type_(VarType::UInt8), data_(std::uint64_t{v}) {}
 Variant::Variant(std::uint16_t v) : type_(VarType::UInt16), data_(std::uint64_t{v}) {}
@@ -171,11 +164,8 @@ Variant::Variant(std::uint32_t v) : type_(VarType::UInt32), data_(std::uint64_t{
 Variant::Variant(std::uint64_t v) : type_(VarType::UInt64), data_(v) {}
 Variant::Variant(unsigned long long v) : type_(VarType::UInt64), data_(static_cast<std::uint64_t>(v)) {}
 Variant::Variant(float v) : type_(VarType::Single), data_(static_cast<double>(v)) {}
-Variant::Variant(double v) : type_(VarType::Double), data_(v) {}
 Variant::Variant(Currency v) : type_(VarType::Currency), data_(v.scaled) {}
-Variant::Variant(TDateTime v) : type_(VarType::Date), data_(v.value) {}
 Variant::Variant(const char* v) : type_(VarType::UnicodeString), data_(std::string(v ? v : "")) {}
-Variant::Variant(std::string v) : type_(VarType::UnicodeString), data_(std::move(v)) {}
 
 Variant Variant::Ansi(std::string v) {
     Variant result(std::move(v));
@@ -187,10 +177,6 @@ Variant Variant::Ole(std::string v) {
     Variant result(std::move(v));
     result.type_ = VarType::OleStr;
     return result;
-}
-
-bool Variant::isText() const {
-    return type_ == VarType::AnsiString || type_ == VarType::UnicodeString || type_ == VarType::OleStr;
 }
 
 bool Variant::isInteger() const {
@@ -252,11 +238,7 @@ std::int64_t Variant::integerValue(const char* target) const {
     return q;
 }
 
-std::int64_t Variant::toInt64() const {
-    return integerValue("Int64");
-}
-
-std::int32_t Variant::toInt() const {
+std::int32_t Variant::int32Value() const {
     const std::int64_t value = integerValue("Integer");
     if (value < std::numeric_limits<std::int32_t>::min() ||
         value > std::numeric_limits<std::int32_t>::max()) {
@@ -284,10 +266,6 @@ double Variant::floatValue(const char* target) const {
     }
     const std::int64_t i = std::get<std::int64_t>(data_);
     return type_ == VarType::Currency ? static_cast<double>(i) / CurrencyScale : static_cast<double>(i);
-}
-
-double Variant::toDouble() const {
-    return floatValue("Double");
 }
 
 Currency Variant::toCurrency() const {
@@ -325,7 +303,7 @@ bool Variant::toBool() const {
     return std::get<std::int64_t>(data_) != 0;
 }
 
-TDateTime Variant::toDateTime() const {
+TDateTime Variant::dateTimeValue() const {
     if (isText()) {
         TDateTime dt;
         if (!TryStrToDateTime(std::get<std::string>(data_), dt, *CurrentFormatSettings())) {

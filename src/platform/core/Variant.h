@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace vorta::core {
@@ -53,13 +54,17 @@ struct Currency {
 class Variant {
 public:
     Variant() = default; // Empty
-    static Variant Null();
+    static Variant Null() {
+        Variant v;
+        v.type_ = VarType::Null;
+        return v;
+    }
 
     Variant(bool v);
     Variant(std::int8_t v);
     Variant(std::int16_t v);
     Variant(std::int32_t v);
-    Variant(std::int64_t v);
+    Variant(std::int64_t v) : type_(VarType::Int64), data_(v) {}
     Variant(long long v);
     Variant(std::uint8_t v);
     Variant(std::uint16_t v);
@@ -67,11 +72,11 @@ public:
     Variant(std::uint64_t v);
     Variant(unsigned long long v);
     Variant(float v);
-    Variant(double v);
+    Variant(double v) : type_(VarType::Double), data_(v) {}
     Variant(Currency v);
-    Variant(TDateTime v);
-    Variant(const char* v);             // UnicodeString
-    Variant(std::string v);             // UnicodeString
+    Variant(TDateTime v) : type_(VarType::Date), data_(v.value) {}
+    Variant(const char* v); // UnicodeString
+    Variant(std::string v) : type_(VarType::UnicodeString), data_(std::move(v)) {}
     static Variant Ansi(std::string v); // AnsiString
     static Variant Ole(std::string v);  // OleStr
 
@@ -79,7 +84,9 @@ public:
     bool isEmpty() const { return type_ == VarType::Empty; }
     bool isNull() const { return type_ == VarType::Null; }
     bool isEmptyOrNull() const { return isEmpty() || isNull(); }
-    bool isText() const;
+    bool isText() const {
+        return type_ == VarType::AnsiString || type_ == VarType::UnicodeString || type_ == VarType::OleStr;
+    }
     bool isInteger() const;
     bool isNumeric() const; // integers, Single, Double, Currency
 
@@ -90,12 +97,32 @@ public:
     // StrToFloat and StrToDateTime, booleans also from "True" and "False". As text, a date is the short date,
     // followed by the long time unless it is midnight; a number is FloatToStr's text; a boolean is "True" or
     // "False".
-    std::int64_t toInt64() const;
-    std::int32_t toInt() const;
-    double toDouble() const;
+    // The kinds a database value mostly has are converted inline.
+    std::int64_t toInt64() const {
+        if (type_ == VarType::Int64 || type_ == VarType::Int32)
+            return *std::get_if<std::int64_t>(&data_);
+        return integerValue("Int64");
+    }
+    std::int32_t toInt() const {
+        if (type_ == VarType::Int64 || type_ == VarType::Int32) {
+            const std::int64_t v = *std::get_if<std::int64_t>(&data_);
+            if (v >= INT32_MIN && v <= INT32_MAX)
+                return static_cast<std::int32_t>(v);
+        }
+        return int32Value();
+    }
+    double toDouble() const {
+        if (type_ == VarType::Double || type_ == VarType::Date)
+            return *std::get_if<double>(&data_);
+        return floatValue("Double");
+    }
     Currency toCurrency() const;
     bool toBool() const;
-    TDateTime toDateTime() const;
+    TDateTime toDateTime() const {
+        if (type_ == VarType::Date || type_ == VarType::Double)
+            return TDateTime(*std::get_if<double>(&data_));
+        return dateTimeValue();
+    }
     std::string toString() const;
 
     // Equality and ordering as the suite compares values: numbers by value whatever their kind,
@@ -109,6 +136,8 @@ private:
     // The conversions, naming `target` in their errors.
     std::int64_t integerValue(const char* target) const;
     double floatValue(const char* target) const;
+    std::int32_t int32Value() const;
+    TDateTime dateTimeValue() const;
 
     using Storage = std::variant<std::monostate, std::int64_t, std::uint64_t, double, std::string>;
     VarType type_ = VarType::Empty;

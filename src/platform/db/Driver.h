@@ -39,6 +39,12 @@ public:
     virtual std::size_t columnCount() const = 0;
     virtual const ColumnInfo& column(std::size_t index) const = 0;
     virtual core::Variant value(std::size_t index) const = 0; // of the current row; Null for SQL NULL
+    // Appends every value of the current row to `out`, as value() gives them: the bulk road for readers that
+    // keep the rows.
+    virtual void appendRow(std::vector<core::Variant>& out) const {
+        for (std::size_t c = 0; c < columnCount(); ++c)
+            out.push_back(value(c));
+    }
     virtual long long rowsAffected() const = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/db/Strings.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -16,6 +17,7 @@ namespace {
 struct TraceSlot {
     std::mutex mutex;
     std::shared_ptr<const StatementTraceHook> hook;
+    std::atomic<bool> set{false}; // spares the statements the lock while no hook is set
 };
 
 TraceSlot& traceSlot() {
@@ -25,6 +27,8 @@ TraceSlot& traceSlot() {
 
 std::shared_ptr<const StatementTraceHook> currentHook() {
     auto& slot = traceSlot();
+    if (!slot.set.load(std::memory_order_acquire))
+        return nullptr;
     std::lock_guard lock(slot.mutex);
     return slot.hook;
 }
@@ -36,6 +40,7 @@ StatementTraceHook SetStatementTraceHook(StatementTraceHook hook) {
     auto& slot = traceSlot();
     std::lock_guard lock(slot.mutex);
     auto previous = std::exchange(slot.hook, std::move(replacement));
+    slot.set.store(slot.hook != nullptr, std::memory_order_release);
     return previous ? *previous : StatementTraceHook{};
 }
 
@@ -58,7 +63,7 @@ std::string DescribeStatement(const std::string& text, const ParamValues& values
 }
 
 StatementResult RunStatement(Connection& connection, const std::string& text, const ParamValues& values,
-                             bool fetchRows) {
+                             bool fetchRows, std::size_t expectedRows) {
     std::lock_guard lock(connection.Mutex());
     StatementResult result;
     try {
@@ -78,11 +83,10 @@ StatementResult RunStatement(Connection& connection, const std::string& text, co
         for (std::size_t c = 0; c < statement->columnCount(); ++c)
             result.columns.push_back(statement->column(c));
         if (fetchRows) {
+            result.values.reserve(expectedRows * result.columns.size());
             while (statement->next()) {
-                auto& row = result.rows.emplace_back();
-                row.reserve(result.columns.size());
-                for (std::size_t c = 0; c < result.columns.size(); ++c)
-                    row.push_back(statement->value(c));
+                statement->appendRow(result.values);
+                ++result.rowCount;
             }
         }
         result.rowsAffected = statement->rowsAffected();

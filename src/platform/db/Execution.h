@@ -12,14 +12,17 @@ namespace vorta::db {
 
 struct StatementResult {
     std::vector<ColumnInfo> columns;
-    std::vector<std::vector<core::Variant>> rows;
+    // Row after row, columns.size() values each.
+    std::vector<core::Variant> values;
+    std::size_t rowCount = 0;
     long long rowsAffected = 0;
 };
 
-// Calls the trace hook, prepares, binds by name and executes, reading every row when fetchRows. A failure
-// is a DatabaseError carrying the statement and its parameters as context.
+// Calls the trace hook, prepares, binds by name and executes, reading every row when fetchRows (with room
+// made for expectedRows of them first). A failure is a DatabaseError carrying the statement and its
+// parameters as context.
 StatementResult RunStatement(Connection& connection, const std::string& text, const ParamValues& values,
-                             bool fetchRows);
+                             bool fetchRows, std::size_t expectedRows = 0);
 
 // "SQL: ...\nParams: NAME=value, ..." for an error's technical information.
 std::string DescribeStatement(const std::string& text, const ParamValues& values);

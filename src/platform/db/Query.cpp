@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <utility>
 
 namespace vorta::db {
 
@@ -42,11 +44,58 @@ core::Variant coerce(const core::Variant& value, FieldType type) {
     }
 }
 
+// Whether the value is already as a field of that type holds it, which is how the driver mostly reads it.
+bool holdsFieldKind(const core::Variant& value, FieldType type) {
+    switch (type) {
+    case FieldType::String:
+    case FieldType::Memo:
+        return value.isText();
+    case FieldType::Integer:
+        return value.type() == core::VarType::Int64;
+    case FieldType::Float:
+        return value.type() == core::VarType::Double;
+    case FieldType::DateTime:
+        return value.type() == core::VarType::Date;
+    case FieldType::Boolean:
+        return value.type() == core::VarType::Boolean;
+    case FieldType::Date:
+        return false;
+    default:
+        return true;
+    }
+}
+
+void coerceInPlace(core::Variant& value, FieldType type) {
+    if (!value.isNull() && !holdsFieldKind(value, type))
+        value = coerce(value, type);
+}
+
+// The kind in which values of a field of that type mostly come, and need no look beyond it; Null where none
+// does.
+core::VarType usualKind(FieldType type) {
+    switch (type) {
+    case FieldType::String:
+    case FieldType::Memo:
+        return core::VarType::UnicodeString;
+    case FieldType::Integer:
+        return core::VarType::Int64;
+    case FieldType::Float:
+        return core::VarType::Double;
+    case FieldType::DateTime:
+        return core::VarType::Date;
+    case FieldType::Boolean:
+        return core::VarType::Boolean;
+    default:
+        return core::VarType::Null;
+    }
+}
+
 // A column the engine could not type takes the type of its first value: numbers are Float, as the engine
 // gives a NUMBER without scale.
-FieldType inferType(const std::vector<std::vector<core::Variant>>& rows, std::size_t column) {
-    for (const auto& row : rows) {
-        const auto& value = row[column];
+FieldType inferType(const StatementResult& result, std::size_t column) {
+    const std::size_t width = result.columns.size();
+    for (std::size_t cell = column; cell < result.values.size(); cell += width) {
+        const auto& value = result.values[cell];
         if (value.isEmptyOrNull())
             continue;
         if (value.isText())
@@ -68,15 +117,12 @@ bool startsWithOld(std::string_view name) {
 
 // Field
 
-core::Variant Field::Value() const {
-    return query_.CurrentValue(index_);
-}
-
-core::Variant Field::OldValue() const {
+const core::Variant& Field::OldValue() const {
+    static const core::Variant null = core::Variant::Null();
     query_.RequireActive();
     if (query_.rows_.empty())
-        return core::Variant::Null();
-    return query_.rows_[query_.current_].old.at(index_);
+        return null;
+    return query_.OldValuesOf(query_.rows_[query_.current_])[index_];
 }
 
 void Field::SetValue(const core::Variant& value) {
@@ -88,7 +134,8 @@ void Field::SetValue(const core::Variant& value) {
 Query::Query(Session& session) : session_(&session) {
     sql_.SetOnChange([this] {
         Close();
-        params_.ParseSQL(sql_.Text());
+        text_ = sql_.Text();
+        params_.ParseSQL(text_);
     });
 }
 
@@ -132,11 +179,12 @@ void Query::Open() {
         BeforeOpen(*this);
     Database& database = GetDatabase();
     auto values = params_.Values();
-    auto text = sql_.Text();
-    auto result = RunStatement(*database.Use(), text, values, true);
+    // Opened again, a query mostly finds about as many rows as the last time.
+    auto result = RunStatement(*database.Use(), text_, values, true, rowsLastOpen_);
     if (result.columns.empty())
-        throw DatabaseError("The statement returns no rows", 0, DescribeStatement(text, values));
+        throw DatabaseError("The statement returns no rows", 0, DescribeStatement(text_, values));
     LoadResult(result);
+    rowsLastOpen_ = result.rowCount;
     state_ = DataSetState::Browse;
     database_ = &database;
     database.Attach(*this);
@@ -157,22 +205,44 @@ void Query::LoadResult(StatementResult& result) {
         if (auto declared = declaredTypes_.find(name); declared != declaredTypes_.end())
             type = declared->second;
         else if (type == FieldType::Unknown)
-            type = inferType(result.rows, c);
+            type = inferType(result, c);
         fields_.push_back(std::unique_ptr<Field>(new Field(*this, name, type, c)));
         fieldIndex_.emplace(name, c);
     }
+    std::vector<FieldType> types;
+    std::vector<core::VarType> usual;
+    for (const auto& field : fields_) {
+        types.push_back(field->DataType());
+        usual.push_back(usualKind(field->DataType()));
+    }
+    const std::size_t width = types.size();
+    cells_ = std::move(result.values);
     rows_.clear();
     deleted_.clear();
-    rows_.reserve(result.rows.size());
-    for (auto& values : result.rows) {
-        Record record;
-        for (std::size_t c = 0; c < values.size(); ++c)
-            values[c] = coerce(values[c], fields_[c]->DataType());
-        record.old = values;
-        record.values = std::move(values);
-        record.ordinal = rows_.size();
-        rows_.push_back(std::move(record));
+    rows_.reserve(result.rowCount);
+    for (std::size_t r = 0; r < result.rowCount; ++r) {
+        const std::size_t offset = r * width;
+        for (std::size_t c = 0; c < width; ++c)
+            if (cells_[offset + c].type() != usual[c])
+                coerceInPlace(cells_[offset + c], types[c]);
+        rows_.push_back(Record{offset, kOldAsValues, db::UpdateStatus::Unmodified, r});
     }
+}
+
+std::size_t Query::CheckedField(std::size_t index) const {
+    if (index >= fields_.size())
+        throw std::out_of_range("Field index " + std::to_string(index) + " out of range");
+    return index;
+}
+
+std::size_t Query::AppendCells(Values values) {
+    const std::size_t offset = cells_.size();
+    cells_.insert(cells_.end(), values.begin(), values.end());
+    return offset;
+}
+
+void Query::StoreCells(std::size_t offset, Values values) {
+    std::copy(values.begin(), values.end(), cells_.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
 void Query::Close() {
@@ -182,6 +252,7 @@ void Query::Close() {
     modified_ = false;
     rows_.clear();
     deleted_.clear();
+    cells_.clear();
     buffer_.clear();
     fields_.clear();
     fieldIndex_.clear();
@@ -195,7 +266,7 @@ void Query::Close() {
 
 void Query::ExecSQL() {
     Database& database = GetDatabase();
-    auto result = RunStatement(*database.Use(), sql_.Text(), params_.Values(), false);
+    auto result = RunStatement(*database.Use(), text_, params_.Values(), false);
     rowsAffected_ = result.rowsAffected;
 }
 
@@ -210,7 +281,7 @@ Field& Query::FieldByName(std::string_view name) {
     throw DatabaseError("Field '" + std::string(name) + "' not found");
 }
 
-const core::Variant& Query::CurrentValue(std::size_t index) const {
+const core::Variant& Query::OtherCurrentValue(std::size_t index) const {
     RequireActive();
     if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
         return buffer_.at(index);
@@ -218,7 +289,7 @@ const core::Variant& Query::CurrentValue(std::size_t index) const {
         static const core::Variant null = core::Variant::Null();
         return null;
     }
-    return rows_[current_].values.at(index);
+    return ValuesOf(rows_[current_])[CheckedField(index)];
 }
 
 void Query::SetFieldValue(std::size_t index, const core::Variant& value) {
@@ -280,7 +351,7 @@ const core::Variant& Query::ValueAt(std::size_t record, std::size_t field) const
     RequireActive();
     if (record == current_ && (state_ == DataSetState::Edit || state_ == DataSetState::Insert))
         return buffer_.at(field);
-    return rows_.at(record).values.at(field);
+    return ValuesOf(rows_.at(record))[CheckedField(field)];
 }
 
 // Editing
@@ -309,7 +380,8 @@ void Query::Edit() {
         Insert();
         return;
     }
-    buffer_ = rows_[current_].values;
+    const auto values = ValuesOf(rows_[current_]);
+    buffer_.assign(values.begin(), values.end());
     modified_ = false;
     state_ = DataSetState::Edit;
 }
@@ -327,13 +399,13 @@ void Query::Append() {
 }
 
 void Query::BeginInsert(std::size_t position) {
+    buffer_.assign(fields_.size(), core::Variant::Null());
     Record record;
-    record.values.assign(fields_.size(), core::Variant::Null());
-    record.old = record.values;
+    record.values = AppendCells(buffer_);
+    record.old = AppendCells(buffer_);
     record.status = db::UpdateStatus::Inserted;
     rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(position), record);
     current_ = position;
-    buffer_ = record.values;
     modified_ = false;
     bof_ = eof_ = false;
     state_ = DataSetState::Insert;
@@ -346,18 +418,24 @@ void Query::Post() {
     if (BeforePost)
         BeforePost(*this);
     Record& record = rows_[current_];
-    const bool changed = state_ == DataSetState::Insert || record.values != buffer_;
+    const auto shown = ValuesOf(record);
+    const bool changed = state_ == DataSetState::Insert ||
+                         !std::equal(buffer_.begin(), buffer_.end(), shown.begin(), shown.end());
     if (changed) {
         if (cachedUpdates_) {
-            record.values = buffer_;
+            if (record.old == kOldAsValues) {
+                record.old = record.values;
+                record.values = AppendCells(buffer_);
+            } else {
+                StoreCells(record.values, buffer_);
+            }
             if (record.status == db::UpdateStatus::Unmodified)
                 record.status = db::UpdateStatus::Modified;
         } else {
-            Record written = record;
-            written.values = buffer_;
-            ApplyRecord(state_ == DataSetState::Insert ? UpdateKind::Insert : UpdateKind::Modify, written);
-            record.values = buffer_;
-            record.old = buffer_;
+            ApplyRecord(state_ == DataSetState::Insert ? UpdateKind::Insert : UpdateKind::Modify, buffer_,
+                        OldValuesOf(record));
+            StoreCells(record.values, buffer_);
+            record.old = kOldAsValues;
             record.status = db::UpdateStatus::Unmodified;
         }
     }
@@ -394,7 +472,7 @@ void Query::Delete() {
         throw DatabaseError("Cannot perform this operation on an empty dataset");
     Record& record = rows_[current_];
     if (!cachedUpdates_)
-        ApplyRecord(UpdateKind::Delete, record);
+        ApplyRecord(UpdateKind::Delete, ValuesOf(record), OldValuesOf(record));
     else if (record.status != db::UpdateStatus::Inserted) {
         record.status = db::UpdateStatus::Deleted;
         deleted_.push_back(record);
@@ -427,7 +505,7 @@ db::UpdateStatus Query::UpdateStatus() const {
     return rows_[current_].status;
 }
 
-void Query::ApplyRecord(UpdateKind kind, const Record& record) {
+void Query::ApplyRecord(UpdateKind kind, Values current, Values oldValues) {
     if (!updateObject_)
         throw DatabaseError("No update object to write the changes of the dataset");
     const Strings& statement = kind == UpdateKind::Modify   ? updateObject_->ModifySQL()
@@ -448,8 +526,7 @@ void Query::ApplyRecord(UpdateKind kind, const Record& record) {
         if (field == fieldIndex_.end())
             throw DatabaseError("No field for parameter '" + name + "' of the update statement", 0,
                                 DescribeStatement(text, values));
-        const auto& source = old ? record.old : record.values;
-        values.emplace_back(std::move(name), source[field->second]);
+        values.emplace_back(std::move(name), (old ? oldValues : current)[field->second]);
     }
     auto result = RunStatement(*database_->Use(), text, values, false);
     if (result.rowsAffected != 1)
@@ -472,12 +549,12 @@ void Query::ApplyUpdates() {
         database.StartTransaction();
     try {
         for (const auto& record : deleted_)
-            ApplyRecord(UpdateKind::Delete, record);
+            ApplyRecord(UpdateKind::Delete, ValuesOf(record), OldValuesOf(record));
         for (const auto& record : rows_) {
             if (record.status == db::UpdateStatus::Modified)
-                ApplyRecord(UpdateKind::Modify, record);
+                ApplyRecord(UpdateKind::Modify, ValuesOf(record), OldValuesOf(record));
             else if (record.status == db::UpdateStatus::Inserted)
-                ApplyRecord(UpdateKind::Insert, record);
+                ApplyRecord(UpdateKind::Insert, ValuesOf(record), OldValuesOf(record));
         }
         if (ownTransaction)
             database.Commit();
@@ -495,7 +572,7 @@ void Query::ApplyUpdates() {
 
 void Query::CommitUpdates() {
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-        rows_[i].old = rows_[i].values;
+        rows_[i].old = kOldAsValues;
         rows_[i].status = db::UpdateStatus::Unmodified;
         rows_[i].ordinal = i;
     }
@@ -507,14 +584,16 @@ void Query::CancelUpdates() {
         return;
     Cancel();
     std::erase_if(rows_, [](const Record& record) { return record.status == db::UpdateStatus::Inserted; });
-    for (auto& record : rows_) {
-        record.values = record.old;
+    const auto restore = [](Record& record) {
+        if (record.old != kOldAsValues)
+            record.values = std::exchange(record.old, kOldAsValues);
         record.status = db::UpdateStatus::Unmodified;
-    }
+    };
+    for (auto& record : rows_)
+        restore(record);
     for (auto& record : deleted_) {
-        record.values = record.old;
-        record.status = db::UpdateStatus::Unmodified;
-        rows_.push_back(std::move(record));
+        restore(record);
+        rows_.push_back(record);
     }
     deleted_.clear();
     std::stable_sort(rows_.begin(), rows_.end(),

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,9 @@ public:
     FieldType DataType() const { return type_; }
     std::size_t Index() const { return index_; }
 
-    core::Variant Value() const;
-    core::Variant OldValue() const; // as read from the database (Null for an inserted record)
+    // Valid until the dataset moves, changes state or changes a record.
+    inline const core::Variant& Value() const;
+    const core::Variant& OldValue() const; // as read from the database (Null for an inserted record)
     bool IsNull() const { return Value().isEmptyOrNull(); }
     std::string AsString() const { return Value().toString(); }
     double AsFloat() const { return Value().toDouble(); }
@@ -119,7 +121,8 @@ public:
     int RecNo() const; // 1-based, 0 when empty
     // Moves to the record (1-based); throws for a number outside the records.
     void SetRecNo(int recNo);
-    // The value a record shows, without moving to it (the edit buffer for the record being edited).
+    // The value a record shows, without moving to it (the edit buffer for the record being edited). Valid
+    // until the dataset changes a record.
     const core::Variant& ValueAt(std::size_t record, std::size_t field) const;
     std::size_t RecordCount() const { return rows_.size(); }
     bool IsEmpty() const { return rows_.empty(); }
@@ -156,30 +159,52 @@ private:
     friend class Database;
 
     enum class UpdateKind { Modify, Insert, Delete };
+    // The values of every record live in cells_, FieldCount() of them from an offset; a record's old values
+    // get cells of their own only once they differ from its values.
+    static constexpr std::size_t kOldAsValues = static_cast<std::size_t>(-1);
     struct Record {
-        std::vector<core::Variant> values;
-        std::vector<core::Variant> old;
+        std::size_t values = 0;
+        std::size_t old = kOldAsValues;
         db::UpdateStatus status = db::UpdateStatus::Unmodified;
         std::size_t ordinal = 0; // position when read, to restore cancelled deletions
     };
+    using Values = std::span<const core::Variant>;
 
     void RequireActive() const;
     void CheckBrowseMode(); // posts a modified edit, cancels an untouched one
     void RequireModifiable() const;
     void BeginInsert(std::size_t position);
     void LoadResult(StatementResult& result);
-    const core::Variant& CurrentValue(std::size_t index) const;
-    void ApplyRecord(UpdateKind kind, const Record& record);
+    // The browsed record's value inline, anything else (editing, no record, a closed dataset) out of line.
+    const core::Variant& CurrentValue(std::size_t index) const {
+        if (state_ == DataSetState::Browse && index < fields_.size() && !rows_.empty()) [[likely]]
+            return cells_[rows_[current_].values + index];
+        return OtherCurrentValue(index);
+    }
+    const core::Variant& OtherCurrentValue(std::size_t index) const;
+    std::size_t CheckedField(std::size_t index) const; // throws std::out_of_range
+    Values ValuesOf(const Record& record) const {
+        return Values(cells_).subspan(record.values, fields_.size());
+    }
+    Values OldValuesOf(const Record& record) const {
+        return Values(cells_).subspan(record.old == kOldAsValues ? record.values : record.old,
+                                      fields_.size());
+    }
+    std::size_t AppendCells(Values values); // their offset
+    void StoreCells(std::size_t offset, Values values);
+    void ApplyRecord(UpdateKind kind, Values values, Values old);
     void SetFieldValue(std::size_t index, const core::Variant& value);
 
     Session* session_;
     std::string databaseName_;
     Strings sql_;
+    std::string text_; // sql_ joined
     ParamList params_;
     std::map<std::string, FieldType, LessText> declaredTypes_;
 
     std::vector<std::unique_ptr<Field>> fields_;
     std::map<std::string, std::size_t, LessText> fieldIndex_;
+    std::vector<core::Variant> cells_;
     std::vector<Record> rows_;
     std::vector<Record> deleted_;
     std::vector<core::Variant> buffer_;
@@ -189,9 +214,14 @@ private:
     bool modified_ = false;
     Database* database_ = nullptr;
     long long rowsAffected_ = -1;
+    std::size_t rowsLastOpen_ = 0;
 
     bool cachedUpdates_ = false;
     UpdateSQL* updateObject_ = nullptr;
 };
+
+const core::Variant& Field::Value() const {
+    return query_.CurrentValue(index_);
+}
 
 } // namespace vorta::db

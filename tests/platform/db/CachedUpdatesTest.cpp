@@ -136,6 +136,54 @@ TEST_F(CachedUpdates, ApplyWritesEachChangeThroughItsStatementWithOldValues) {
     EXPECT_EQ(Value("select QTD from ITEM where ID = 10"), "11");
 }
 
+// Changing a record again, or deleting it after a change, keeps the values read as its old values.
+TEST_F(CachedUpdates, ARecordChangedAgainKeepsTheValuesReadForItsKey) {
+    CreateItems();
+    const auto change = [&] {
+        items_.Open();
+        items_.First();
+        items_.Edit();
+        items_.FieldByName("ID").SetAsInteger(10);
+        items_.Post();
+        items_.Edit();
+        items_.FieldByName("NOME").SetAsString("prego");
+        items_.Post();
+        EXPECT_EQ(items_.FieldByName("ID").OldValue().toInt(), 1);
+        items_.Next();
+        items_.Edit();
+        items_.FieldByName("QTD").SetAsFloat(21);
+        items_.Post();
+        items_.Delete();
+        items_.Append();
+        items_.FieldByName("ID").SetAsInteger(4);
+        items_.FieldByName("NOME").SetAsString("bucha");
+        items_.Post();
+        items_.Edit();
+        items_.FieldByName("NOME").SetAsString("bucha de nylon");
+        items_.Post();
+        EXPECT_TRUE(items_.FieldByName("NOME").OldValue().isNull()) << "an inserted record was never read";
+    };
+    change();
+    items_.CancelUpdates();
+    EXPECT_EQ(Shown(), (Rowset{{"1", "parafuso"}, {"2", "porca"}, {"3", "arruela"}}));
+
+    change();
+    std::vector<std::string> sent;
+    {
+        ScopedStatementTrace trace([&](const TracedStatement& s) {
+            std::string line;
+            for (const auto& [name, value] : s.params)
+                line += name + "=" + (value.isNull() ? "NULL" : value.toString()) + " ";
+            sent.push_back(line);
+        });
+        Save();
+    }
+    EXPECT_THAT(sent, ElementsAre("OLD_ID=2 ", "ID=10 NOME=prego QTD=10 OLD_ID=1 ",
+                                  "ID=4 NOME=bucha de nylon QTD=NULL "));
+    EXPECT_EQ(Stored(),
+              (Rowset{{"3", "arruela", "<null>"}, {"4", "bucha de nylon", "<null>"}, {"10", "prego", "10"}}));
+}
+
 TEST_F(CachedUpdates, AFailingStatementKeepsTheCacheAndTheTypedValuesForAnotherTry) {
     CreateItems();
     ChangeItems();

@@ -2,13 +2,17 @@
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/SqlTokenizer.h"
+#include "platform/db/sqlite/RoleStatement.h"
 #include "platform/db/sqlite/SqliteErrors.h"
+#include "platform/db/sqlite/TriggerStatement.h"
 #include "platform/db/sqlite/functions/OracleFunctions.h"
+#include "platform/db/sqlite/plsql/SqliteHost.h"
 
 #include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <pwd.h>
 #include <set>
 #include <sqlite3.h>
@@ -27,6 +31,20 @@ struct StmtFinalizer {
 };
 using DbPtr = std::unique_ptr<sqlite3, DbCloser>;
 using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
+
+// Lets the maps keyed by statement text be searched with a view of the text, without copying it.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+// A prepared statement that no statement object uses, with the columns it described when prepared (or
+// re-prepared: `prepareCount` is its SQLITE_STMTSTATUS_REPREPARE count then).
+struct IdleStatement {
+    StmtPtr stmt;
+    std::vector<ColumnInfo> columns;
+    int prepareCount = 0;
+};
 
 const char* const kSuiteSchemas[] = {"VORTA",     "VORTA_MAT", "VORTA_FIS",
                                      "VORTA_PCP", "VORTA_VEN", "VORTA_PEC"};
@@ -98,38 +116,43 @@ FieldType fieldTypeOfValue(sqlite3_value* value) {
     }
 }
 
-core::Variant variantOf(sqlite3_value* value, FieldType type) {
+// Hands `make` what the Variant of a column's value is built from (the argument of one of its constructors,
+// or a Variant), so that a reader keeping rows can build it in place.
+template <class Make> auto readValue(sqlite3_value* value, FieldType type, Make&& make) {
     const int storage = sqlite3_value_type(value);
     if (storage == SQLITE_NULL)
-        return core::Variant::Null();
-    const auto text = [&] {
-        return std::string(reinterpret_cast<const char*>(sqlite3_value_text(value)),
-                           static_cast<std::size_t>(sqlite3_value_bytes(value)));
-    };
+        return make(core::Variant::Null());
     if (type == FieldType::Unknown)
         type = fieldTypeOfValue(value);
     switch (type) {
     case FieldType::Date:
     case FieldType::DateTime:
-        return core::TDateTime(sqlite3_value_double(value));
+        return make(core::TDateTime(sqlite3_value_double(value)));
     case FieldType::Integer:
         if (storage == SQLITE_FLOAT)
-            return sqlite3_value_double(value);
-        return static_cast<std::int64_t>(sqlite3_value_int64(value));
+            return make(sqlite3_value_double(value));
+        return make(static_cast<std::int64_t>(sqlite3_value_int64(value)));
     case FieldType::Float:
-        return sqlite3_value_double(value);
+        return make(sqlite3_value_double(value));
     case FieldType::Boolean:
-        return sqlite3_value_int64(value) != 0;
+        return make(sqlite3_value_int64(value) != 0);
     case FieldType::Blob: {
         const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
-        return core::Variant::Ansi(std::string(bytes, static_cast<std::size_t>(sqlite3_value_bytes(value))));
+        return make(
+            core::Variant::Ansi(std::string(bytes, static_cast<std::size_t>(sqlite3_value_bytes(value)))));
     }
     case FieldType::String:
     case FieldType::Memo:
     case FieldType::Unknown:
         break;
     }
-    return text();
+    return make(std::string(reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                            static_cast<std::size_t>(sqlite3_value_bytes(value))));
+}
+
+core::Variant variantOf(sqlite3_value* value, FieldType type) {
+    return readValue(value, type,
+                     [](auto&& from) { return core::Variant(std::forward<decltype(from)>(from)); });
 }
 
 std::string describe(const core::Variant& value) {
@@ -230,12 +253,33 @@ public:
     // Translation.
 
     std::shared_ptr<const Translation> translate(std::string_view text) {
-        if (auto it = cache_.find(std::string(text)); it != cache_.end())
+        if (auto it = cache_.find(text); it != cache_.end())
             return it->second;
         TranslatorContext context{&schemas_, resolver_};
         auto translation = std::make_shared<const Translation>(TranslateOracle(text, context));
         cache_.emplace(std::string(text), translation);
         return translation;
+    }
+
+    // Statements of the same SQLite text reuse one prepared statement: preparing costs as much as reading a
+    // few hundred rows. SQLite re-prepares a kept statement by itself when the schema changes.
+    std::optional<IdleStatement> takeStatement(std::string_view sql) {
+        auto it = idle_.find(sql);
+        if (it == idle_.end())
+            return std::nullopt;
+        auto idle = std::move(it->second);
+        idle_.erase(it);
+        return idle;
+    }
+
+    // Keeps a finished statement, reset and unbound, for the next statement of its text; finalizes it when
+    // one of that text is kept already.
+    void keepStatement(const std::string& sql, IdleStatement idle) {
+        sqlite3_reset(idle.stmt.get());
+        sqlite3_clear_bindings(idle.stmt.get());
+        if (idle_.size() >= kMaxIdleStatements && !idle_.contains(sql))
+            idle_.erase(idle_.begin());
+        idle_.try_emplace(sql, std::move(idle));
     }
 
     void setResolver(RoutineResolver resolver) {
@@ -295,11 +339,11 @@ public:
         } catch (const DatabaseError&) {
             // The statement's own error is the one to report.
         }
-        if (!inTransaction())
+        if (sqlite3_get_autocommit(db()))
             sequenceAdvances_.clear();
     }
     void statementSucceeded() {
-        if (!inTransaction())
+        if (sqlite3_get_autocommit(db()))
             sequenceAdvances_.clear();
     }
 
@@ -448,12 +492,15 @@ private:
         }
     }
 
+    static constexpr std::size_t kMaxIdleStatements = 64;
+
     DbPtr db_; // declared first: destroyed after the statements below
     StmtPtr selectSequence_, updateSequence_;
+    std::unordered_map<std::string, IdleStatement, TextHash, std::equal_to<>> idle_;
     std::string user_;
     std::set<std::string> schemas_;
     RoutineResolver resolver_;
-    std::unordered_map<std::string, std::shared_ptr<const Translation>> cache_;
+    std::unordered_map<std::string, std::shared_ptr<const Translation>, TextHash, std::equal_to<>> cache_;
     bool inTransaction_ = false;
     std::map<std::string, long long> currval_;
     std::map<std::string, long long> sequenceAdvances_; // drawn since the last commit: survive a rollback
@@ -469,11 +516,31 @@ public:
                     std::string_view text)
         : core_(std::move(core)), translation_(std::move(translation)), text_(text),
           verb_(firstWord(*translation_, text)), values_(translation_->parameterNames.size()) {
-        if (translation_->steps.size() == 1 && translation_->kind != StatementKind::Control) {
+        if (!reusable())
+            return;
+        if (auto idle = core_->takeStatement(translation_->steps.front())) {
+            stmt_ = std::move(idle->stmt);
+            declared_ = std::move(idle->columns);
+            prepareCount_ = idle->prepareCount;
+            columns_ = declared_;
+        } else {
             prepareStep(0);
             describeColumns();
         }
     }
+
+    ~SqliteStatement() override {
+        if (!stmt_ || !reusable())
+            return;
+        try {
+            core_->keepStatement(translation_->steps.front(),
+                                 {std::move(stmt_), std::move(declared_), prepareCount_});
+        } catch (const std::bad_alloc&) {
+            // Not kept: the statement is finalized, and the next one of its text prepares anew.
+        }
+    }
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
 
     const std::vector<std::string>& parameterNames() const override { return translation_->parameterNames; }
 
@@ -500,7 +567,7 @@ public:
 
         // NEXTVAL writes the sequence catalogue from inside the statement: outside a transaction it gets a
         // write transaction of its own, and its rows are read before that ends.
-        const bool ownTransaction = translation_->drawsSequence && !core_->inTransaction();
+        const bool ownTransaction = translation_->drawsSequence && sqlite3_get_autocommit(core_->db());
         const bool multiStep = translation_->steps.size() > 1;
         try {
             if (ownTransaction)
@@ -561,6 +628,17 @@ public:
         return variantOf(sqlite3_column_value(stmt_.get(), static_cast<int>(index)), columns_[index].type);
     }
 
+    void appendRow(std::vector<core::Variant>& out) const override {
+        if (buffered_ || done_) {
+            DriverStatement::appendRow(out);
+            return;
+        }
+        sqlite3_stmt* stmt = stmt_.get();
+        for (std::size_t i = 0; i < columns_.size(); ++i)
+            readValue(sqlite3_column_value(stmt, static_cast<int>(i)), columns_[i].type,
+                      [&](auto&& from) { out.emplace_back(std::forward<decltype(from)>(from)); });
+    }
+
     long long rowsAffected() const override { return rowsAffected_; }
 
 private:
@@ -584,12 +662,19 @@ private:
         }
     }
 
+    // A single statement prepared once, in the constructor, and kept for reuse when done.
+    bool reusable() const {
+        return translation_->steps.size() == 1 && translation_->kind != StatementKind::Control;
+    }
+
     void describeColumns() {
         const int count = sqlite3_column_count(stmt_.get());
-        columns_.clear();
+        declared_.clear();
         for (int i = 0; i < count; ++i)
-            columns_.push_back(
+            declared_.push_back(
                 {sqlite3_column_name(stmt_.get(), i), fieldTypeOf(sqlite3_column_decltype(stmt_.get(), i))});
+        columns_ = declared_;
+        prepareCount_ = sqlite3_stmt_status(stmt_.get(), SQLITE_STMTSTATUS_REPREPARE, 0);
     }
 
     void bindValues() {
@@ -642,8 +727,12 @@ private:
         if (translation_->kind == StatementKind::Query && last) {
             done_ = false;
             pendingRow_ = step_();
-            if (!columns_.empty())
-                refineColumns();
+            // A schema change since the columns were described re-prepared the statement, perhaps with
+            // other columns.
+            if (reusable() &&
+                sqlite3_stmt_status(stmt_.get(), SQLITE_STMTSTATUS_REPREPARE, 0) != prepareCount_)
+                describeColumns();
+            refineColumns();
             if (ownTransaction)
                 bufferRows();
             return;
@@ -683,13 +772,14 @@ private:
         }
     }
 
-    // Expression columns have no declared type: they take the type of the first row's value.
+    // Expression columns have no declared type: on each execution they take the type of the first row's
+    // value.
     void refineColumns() {
-        if (!pendingRow_)
-            return;
-        for (std::size_t i = 0; i < columns_.size(); ++i)
-            if (columns_[i].type == FieldType::Unknown)
-                columns_[i].type = fieldTypeOfValue(sqlite3_column_value(stmt_.get(), static_cast<int>(i)));
+        for (std::size_t i = 0; i < declared_.size(); ++i)
+            if (declared_[i].type == FieldType::Unknown)
+                columns_[i].type =
+                    pendingRow_ ? fieldTypeOfValue(sqlite3_column_value(stmt_.get(), static_cast<int>(i)))
+                                : FieldType::Unknown;
     }
 
     void bufferRows() {
@@ -724,7 +814,9 @@ private:
     std::string verb_;
     std::vector<core::Variant> values_;
     StmtPtr stmt_;
-    std::vector<ColumnInfo> columns_;
+    std::vector<ColumnInfo> declared_; // as the statement describes them
+    int prepareCount_ = 0;             // the statement's re-prepare count when they were described
+    std::vector<ColumnInfo> columns_;  // typed by this execution's first row where the statement cannot tell
     bool pendingRow_ = false;
     bool done_ = true;
     bool buffered_ = false;
@@ -732,13 +824,6 @@ private:
     std::size_t current_ = 0;
     long long rowsAffected_ = 0;
 };
-
-// Anonymous blocks and program units (CREATE PACKAGE, PROCEDURE, FUNCTION...) run on the PL/SQL interpreter;
-// until it is part of this driver they are refused here.
-[[noreturn]] void refuseBlock(std::string_view text) {
-    throw DatabaseError("PL/SQL blocks are not supported by the SQLITE driver yet", 0,
-                        "SQL: " + std::string(text));
-}
 
 [[maybe_unused]] const bool registered = (RegisterSqliteDriver(), true);
 
@@ -752,7 +837,19 @@ void RegisterSqliteDriver() {
 }
 
 SqliteConnection::SqliteConnection(const ConnectParams& params)
-    : core_(std::make_shared<ConnectionCore>(params)) {}
+    : core_(std::make_shared<ConnectionCore>(params)) {
+    // Blocks and program units run on the PL/SQL runner; stored functions become SQL functions of this
+    // connection, found by the translator through the resolver.
+    plsql_ = std::make_unique<plsql::SqliteHost>(
+        core_->db(), [this](std::string_view text) { return prepareSql(text); }, core_->user());
+    RoutineResolver resolver = [this](const std::string& name) { return plsql_->resolveRoutine(name); };
+    plsql_->setUnitsChanged([this, resolver] { core_->setResolver(resolver); });
+    plsql_->setRolledBack([this] { core_->statementFailed(); });
+    plsql_->setCommitted([this] { core_->statementSucceeded(); });
+    core_->setResolver(resolver);
+    plsql_->registerStoredFunctions();
+    RegisterTriggerFunction(core_->db(), *plsql_);
+}
 
 SqliteConnection::~SqliteConnection() {
     if (core_->inTransaction())
@@ -760,10 +857,17 @@ SqliteConnection::~SqliteConnection() {
 }
 
 std::unique_ptr<DriverStatement> SqliteConnection::prepare(std::string_view text) {
-    auto translation = translate(text);
-    if (translation->kind == StatementKind::Block)
-        refuseBlock(text);
-    return std::make_unique<SqliteStatement>(core_, std::move(translation), text);
+    if (auto role = PrepareRoleStatement(core_->db(), text))
+        return role;
+    if (auto trigger = PrepareTriggerStatement(core_->db(), text, core_->user()))
+        return trigger;
+    if (auto program = plsql_->prepareProgram(text))
+        return program;
+    return prepareSql(text);
+}
+
+std::unique_ptr<DriverStatement> SqliteConnection::prepareSql(std::string_view text) {
+    return std::make_unique<SqliteStatement>(core_, translate(text), text);
 }
 
 std::shared_ptr<const Translation> SqliteConnection::translate(std::string_view text) {

@@ -20,6 +20,10 @@ struct sqlite3;
 
 namespace vorta::db::sqlite {
 
+namespace plsql {
+class SqliteHost;
+}
+
 inline constexpr std::string_view kDriverName = "SQLITE";
 
 // Registers the driver under kDriverName. Loading the library does it once already; calling again is
@@ -50,8 +54,14 @@ public:
     // The translation this connection runs for an Oracle text; each distinct text is translated once.
     std::shared_ptr<const Translation> translate(std::string_view text);
 
+    // The PL/SQL runner of this connection: anonymous blocks, stored program units and package state.
+    plsql::SqliteHost& plsql() { return *plsql_; }
+
 private:
+    std::unique_ptr<DriverStatement> prepareSql(std::string_view text);
+
     std::shared_ptr<ConnectionCore> core_;
+    std::unique_ptr<plsql::SqliteHost> plsql_;
 };
 
 } // namespace vorta::db::sqlite

@@ -363,12 +363,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"invalidNumber", "select to_number(:p) from dual", 1722}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SqliteDriverTest, AnonymousBlocksAreRefusedForNow) {
+TEST_F(SqliteDriverTest, AnonymousBlocksGoToThePlsqlRunner) {
+    // No package is installed here: the runner reports the unknown name in Oracle's words.
     try {
-        db_->prepare("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(:empresa); END;");
+        Run("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(:empresa); END;", {Variant(1.0)});
         FAIL();
     } catch (const DatabaseError& e) {
-        EXPECT_NE(std::string(e.what()).find("PL/SQL"), std::string::npos);
+        EXPECT_EQ(e.code(), 6550);
+        EXPECT_NE(std::string(e.what()).find("PLS-00201"), std::string::npos) << e.what();
     }
 }
 
@@ -422,6 +424,45 @@ TEST_F(SqliteDriverTest, ConcurrentJobsOnTheirOwnConnectionsDrawDistinctNumbers)
         t.join();
     EXPECT_TRUE(failures.empty()) << failures.front();
     EXPECT_EQ(Scalar("select count(distinct id) from vorta_mat.ordem where valor = 1").toInt(), 3 * kPerJob);
+}
+
+// Statements of a text run before reuse its prepared statement; what they read must not tell.
+TEST_F(SqliteDriverTest, AStatementOfATextRunBeforeReadsAfreshAndSeesSchemaChanges) {
+    Run("create table vorta_mat.lote (id number(6))");
+    Run("insert into vorta_mat.lote values (1)");
+    Run("insert into vorta_mat.lote values (2)");
+    const std::string_view text = "select * from vorta_mat.lote order by id";
+
+    Run(*db_, text)->next(); // left after the first row
+    EXPECT_EQ(Rows(text).size(), 2u);
+
+    auto first = Run(*db_, text);
+    auto second = Run(*db_, text);
+    ASSERT_TRUE(first->next());
+    ASSERT_TRUE(second->next());
+    ASSERT_TRUE(second->next());
+    EXPECT_EQ(first->value(0).toInt(), 1);
+    EXPECT_EQ(second->value(0).toInt(), 2);
+    first.reset();
+    second.reset();
+
+    auto other = Open();
+    Run(*other, "drop table vorta_mat.lote");
+    Run(*other, "create table vorta_mat.lote (id number(6), nome varchar2(10), previsao date)");
+    Run(*other, "insert into vorta_mat.lote values (3, 'caixa', 45000)");
+    auto s = Run(*db_, text);
+    ASSERT_EQ(s->columnCount(), 3u) << "the columns of the table as it is now";
+    EXPECT_EQ(s->column(1).name, "NOME");
+    EXPECT_EQ(s->column(2).type, FieldType::DateTime);
+    ASSERT_TRUE(s->next());
+    EXPECT_EQ(s->value(1).toString(), "caixa");
+
+    // An expression column is typed by each execution's first value.
+    EXPECT_EQ(Run(*db_, "select :v from dual", {Variant(7)})->column(0).type, FieldType::Integer);
+    auto text_value = Run(*db_, "select :v from dual", {Variant("sete")});
+    EXPECT_EQ(text_value->column(0).type, FieldType::String);
+    ASSERT_TRUE(text_value->next());
+    EXPECT_EQ(text_value->value(0).toString(), "sete");
 }
 
 } // namespace

@@ -1,0 +1,419 @@
+#include "platform/db/sqlite/TriggerStatement.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/SqlTokenizer.h"
+#include "platform/db/sqlite/SqliteErrors.h"
+#include "platform/db/sqlite/plsql/Interpreter.h"
+#include "platform/db/sqlite/plsql/Plsql.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <sqlite3.h>
+#include <vector>
+
+namespace vorta::db::sqlite {
+namespace {
+
+constexpr const char* kFireFunction = "ORA_FIRE_TRIGGER";
+
+// The events of a trigger and the suffix of SQLite's trigger for each.
+struct Event {
+    const char* word;
+    char letter;
+    bool oldRow, newRow;
+};
+constexpr Event kEvents[] = {
+    {"INSERT", 'I', false, true}, {"UPDATE", 'U', true, true}, {"DELETE", 'D', true, false}};
+
+const Event* EventOf(char letter) {
+    for (const Event& event : kEvents)
+        if (event.letter == letter)
+            return &event;
+    return nullptr;
+}
+
+struct StmtFinalizer {
+    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+};
+using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
+
+std::string Quoted(std::string_view name) {
+    std::string out = "\"";
+    for (char c : name)
+        out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + '"';
+}
+
+std::string Literal(std::string_view text) {
+    std::string out = "'";
+    for (char c : text)
+        out += c == '\'' ? std::string("''") : std::string(1, c);
+    return out + '\'';
+}
+
+[[noreturn]] void Fail(int code, const std::string& text, const std::string& context = {}) {
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "ORA-%05d: ", code);
+    throw DatabaseError(prefix + text, code, context);
+}
+
+// Null when SQLite refuses the text (the catalogue table does not exist yet).
+StmtPtr Prepare(sqlite3* db, const std::string& sql, const std::vector<std::string>& values) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return nullptr;
+    }
+    StmtPtr stmt(raw);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        sqlite3_bind_text(stmt.get(), static_cast<int>(i + 1), values[i].c_str(),
+                          static_cast<int>(values[i].size()), SQLITE_TRANSIENT);
+    return stmt;
+}
+
+bool MentionsTrigger(std::string_view text) {
+    constexpr std::string_view word = "TRIGGER";
+    const auto sameLetter = [](char a, char b) {
+        return std::toupper(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
+    };
+    return std::search(text.begin(), text.end(), word.begin(), word.end(), sameLetter) != text.end();
+}
+
+struct Column {
+    std::string name;
+    bool isDate = false;
+};
+
+// The table's columns in order; empty when there is no such table.
+std::vector<Column> ColumnsOf(sqlite3* db, const std::string& table) {
+    std::vector<Column> columns;
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, ("PRAGMA table_info(" + Quoted(table) + ")").c_str(), -1, &raw, nullptr) !=
+        SQLITE_OK)
+        return columns;
+    StmtPtr stmt(raw);
+    while (sqlite3_step(stmt.get()) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 1));
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 2));
+        const std::string declared = AsciiUpper(type ? type : "");
+        columns.push_back({name ? name : "", declared == "DATE" || declared.starts_with("TIMESTAMP")});
+    }
+    return columns;
+}
+
+struct TriggerDdl {
+    bool drop = false;
+    bool replace = false;
+    std::string name;  // OWNER.NAME
+    std::string table; // OWNER.TABLE
+    bool before = true;
+    std::vector<const Event*> events;
+    std::string body; // the PL/SQL block, as written
+};
+
+class DdlParser {
+public:
+    DdlParser(std::string_view text, std::string schema, std::string context)
+        : text_(text), schema_(std::move(schema)), context_(std::move(context)) {
+        for (const SqlToken& token : TokenizeSql(text))
+            if (!token.isTrivia())
+                words_.push_back(token);
+    }
+
+    // ddl := CREATE [ OR REPLACE ] TRIGGER name timing event { OR event } ON name FOR EACH ROW block
+    //      | DROP TRIGGER name
+    std::optional<TriggerDdl> parse() {
+        TriggerDdl ddl;
+        if (accept("DROP")) {
+            if (!accept("TRIGGER"))
+                return std::nullopt;
+            ddl.drop = true;
+            ddl.name = qualifiedName();
+            if (pos_ < words_.size())
+                Fail(933, "SQL command not properly ended", context_);
+            return ddl;
+        }
+        if (!accept("CREATE"))
+            return std::nullopt;
+        if (accept("OR")) {
+            expect("REPLACE");
+            ddl.replace = true;
+        }
+        if (!accept("TRIGGER"))
+            return std::nullopt;
+        ddl.name = qualifiedName();
+        if (accept("AFTER"))
+            ddl.before = false;
+        else if (!accept("BEFORE"))
+            Fail(4079, "invalid trigger specification", context_);
+        do {
+            const auto event = std::find_if(std::begin(kEvents), std::end(kEvents),
+                                            [&](const Event& e) { return is(e.word); });
+            if (event == std::end(kEvents))
+                Fail(4079, "invalid trigger specification", context_);
+            ++pos_;
+            ddl.events.push_back(event);
+        } while (accept("OR"));
+        if (!accept("ON"))
+            Fail(4079, "invalid trigger specification", context_);
+        ddl.table = qualifiedName();
+        if (!accept("FOR") || !accept("EACH") || !accept("ROW") || !(is("DECLARE") || is("BEGIN")))
+            Fail(4079, "invalid trigger specification", context_);
+        ddl.body = std::string(text_.substr(words_[pos_].offset));
+        while (!ddl.body.empty() && std::isspace(static_cast<unsigned char>(ddl.body.back())))
+            ddl.body.pop_back();
+        return ddl;
+    }
+
+private:
+    bool is(std::string_view word) const { return pos_ < words_.size() && words_[pos_].isWord(word); }
+    bool accept(std::string_view word) {
+        if (!is(word))
+            return false;
+        ++pos_;
+        return true;
+    }
+    void expect(std::string_view word) {
+        if (!accept(word))
+            Fail(4079, "invalid trigger specification", context_);
+    }
+    bool isName() const {
+        return pos_ < words_.size() && (words_[pos_].kind == TokenKind::Identifier ||
+                                        words_[pos_].kind == TokenKind::QuotedIdentifier);
+    }
+    // name := identifier [ '.' identifier ]
+    std::string qualifiedName() {
+        if (!isName())
+            Fail(4079, "invalid trigger specification", context_);
+        std::string first = words_[pos_++].folded();
+        if (pos_ < words_.size() && words_[pos_].isOperator(".")) {
+            ++pos_;
+            if (!isName())
+                Fail(4079, "invalid trigger specification", context_);
+            return first + "." + words_[pos_++].folded();
+        }
+        return schema_ + "." + first;
+    }
+
+    std::string_view text_;
+    std::string schema_;
+    std::string context_;
+    std::vector<SqlToken> words_;
+    std::size_t pos_ = 0;
+};
+
+class TriggerStatement final : public DriverStatement {
+public:
+    TriggerStatement(sqlite3* db, TriggerDdl ddl, std::string context)
+        : db_(db), ddl_(std::move(ddl)), context_(std::move(context)) {}
+
+    const std::vector<std::string>& parameterNames() const override { return noNames_; }
+    void bind(std::size_t index, const core::Variant&) override {
+        throw DatabaseError("Parameter index " + std::to_string(index) + " out of range", 0, context_);
+    }
+    void execute() override {
+        exec("SAVEPOINT VORTA_TRIGGER_DDL");
+        try {
+            ddl_.drop ? drop() : create();
+            exec("RELEASE VORTA_TRIGGER_DDL");
+        } catch (const DatabaseError&) {
+            sqlite3_exec(db_, "ROLLBACK TO VORTA_TRIGGER_DDL; RELEASE VORTA_TRIGGER_DDL", nullptr, nullptr,
+                         nullptr);
+            throw;
+        }
+    }
+    bool next() override { return false; }
+    std::size_t columnCount() const override { return 0; }
+    const ColumnInfo& column(std::size_t index) const override {
+        throw DatabaseError("Column index " + std::to_string(index) + " out of range", 0, context_);
+    }
+    core::Variant value(std::size_t index) const override {
+        throw DatabaseError("Column index " + std::to_string(index) + " out of range", 0, context_);
+    }
+    long long rowsAffected() const override { return 0; }
+
+private:
+    void create() {
+        const std::vector<Column> columns = ColumnsOf(db_, ddl_.table);
+        if (columns.empty())
+            Fail(942, "table or view does not exist", context_);
+        plsql::CompiledBlock(ddl_.body); // syntax errors surface now, with their line
+        exec("CREATE TABLE IF NOT EXISTS " + Quoted(kTriggerTable) +
+             " (NAME TEXT PRIMARY KEY, TABLE_NAME TEXT NOT NULL, COLUMNS TEXT NOT NULL, BODY TEXT NOT NULL)");
+        if (exists()) {
+            if (!ddl_.replace)
+                Fail(4081, "trigger '" + ddl_.name + "' already exists", context_);
+            dropNative();
+        }
+        std::string names;
+        for (const Column& column : columns)
+            names += (names.empty() ? "" : ",") + column.name;
+        run("INSERT OR REPLACE INTO " + Quoted(kTriggerTable) +
+                " (NAME, TABLE_NAME, COLUMNS, BODY) VALUES (?1, ?2, ?3, ?4)",
+            {ddl_.name, ddl_.table, names, ddl_.body});
+        for (const Event* event : ddl_.events) {
+            std::string args = Literal(ddl_.name) + ", '" + event->letter + "'";
+            for (const char* row : {"OLD", "NEW"})
+                if ((row[0] == 'O' && event->oldRow) || (row[0] == 'N' && event->newRow))
+                    for (const Column& column : columns)
+                        args += std::string(", ") + row + "." + Quoted(column.name);
+            exec("CREATE TRIGGER " + Quoted(ddl_.name + "$" + event->letter) +
+                 (ddl_.before ? " BEFORE " : " AFTER ") + event->word + " ON " + Quoted(ddl_.table) +
+                 " FOR EACH ROW BEGIN SELECT " + kFireFunction + "(" + args + "); END");
+        }
+    }
+
+    void drop() {
+        if (!exists())
+            Fail(4080, "trigger '" + ddl_.name + "' does not exist", context_);
+        dropNative();
+        run("DELETE FROM " + Quoted(kTriggerTable) + " WHERE NAME = ?1", {ddl_.name});
+    }
+
+    void dropNative() {
+        for (const Event& event : kEvents)
+            exec("DROP TRIGGER IF EXISTS " + Quoted(ddl_.name + "$" + event.letter));
+    }
+
+    bool exists() {
+        StmtPtr stmt =
+            Prepare(db_, "SELECT 1 FROM " + Quoted(kTriggerTable) + " WHERE NAME = ?1", {ddl_.name});
+        return stmt && sqlite3_step(stmt.get()) == SQLITE_ROW; // no statement: no trigger was ever created
+    }
+
+    // Runs one statement of the catalogue with its text values bound.
+    void run(const std::string& sql, const std::vector<std::string>& values) {
+        StmtPtr stmt = Prepare(db_, sql, values);
+        if (!stmt || sqlite3_step(stmt.get()) != SQLITE_DONE) {
+            DatabaseError error =
+                OracleErrorFor(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_), "INSERT");
+            error.addContext(context_);
+            throw error;
+        }
+    }
+
+    void exec(const std::string& sql) {
+        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            DatabaseError error =
+                OracleErrorFor(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_), "CREATE");
+            error.addContext(context_);
+            throw error;
+        }
+    }
+
+    sqlite3* db_;
+    TriggerDdl ddl_;
+    std::string context_;
+    std::vector<std::string> noNames_;
+};
+
+// What ORA_FIRE_TRIGGER keeps per connection: the runner, and each trigger's columns.
+struct Firing {
+    plsql::PlsqlHost* host;
+    struct Compiled {
+        std::string source; // the catalogue's BODY it was made from
+        std::vector<Column> columns;
+    };
+    std::map<std::string, Compiled> triggers;
+};
+
+core::Variant ValueOf(sqlite3_value* value, bool isDate) {
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+        if (isDate)
+            return core::Variant(core::TDateTime(static_cast<double>(sqlite3_value_int64(value))));
+        return core::Variant(static_cast<long long>(sqlite3_value_int64(value)));
+    case SQLITE_FLOAT:
+        if (isDate)
+            return core::Variant(core::TDateTime(sqlite3_value_double(value)));
+        return core::Variant(sqlite3_value_double(value));
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+        const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
+        std::string text(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_value_bytes(value)));
+        return text.empty() ? core::Variant::Null() : core::Variant(std::move(text));
+    }
+    default:
+        return core::Variant::Null();
+    }
+}
+
+const Firing::Compiled& CompiledTrigger(sqlite3* db, Firing& firing, const std::string& name) {
+    StmtPtr stmt = Prepare(
+        db, "SELECT TABLE_NAME, COLUMNS, BODY FROM " + Quoted(kTriggerTable) + " WHERE NAME = ?1", {name});
+    if (!stmt || sqlite3_step(stmt.get()) != SQLITE_ROW)
+        Fail(4098, "trigger '" + name + "' is invalid and failed re-validation");
+    const auto text = [&](int i) {
+        return std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), i)));
+    };
+    const std::string source = text(2);
+    auto& compiled = firing.triggers[name];
+    if (compiled.source != source) {
+        const std::vector<Column> tableColumns = ColumnsOf(db, text(0));
+        compiled.columns.clear();
+        const std::string names = text(1);
+        for (std::size_t from = 0; from <= names.size();) {
+            const std::size_t comma = std::min(names.find(',', from), names.size());
+            const std::string column = names.substr(from, comma - from);
+            const auto found = std::find_if(tableColumns.begin(), tableColumns.end(),
+                                            [&](const Column& c) { return c.name == column; });
+            compiled.columns.push_back({column, found != tableColumns.end() && found->isDate});
+            from = comma + 1;
+        }
+        compiled.source = source;
+    }
+    return compiled;
+}
+
+// ORA_FIRE_TRIGGER(name, event, values...): the old row's values, then the new row's, as the event has them.
+void FireTrigger(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    auto& firing = *static_cast<Firing*>(sqlite3_user_data(context));
+    try {
+        const std::string name = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+        const Event* event = EventOf(static_cast<char>(sqlite3_value_text(argv[1])[0]));
+        const Firing::Compiled& trigger = CompiledTrigger(sqlite3_context_db_handle(context), firing, name);
+        const std::size_t n = trigger.columns.size();
+        if (!event || argc != static_cast<int>(2 + n * ((event->oldRow ? 1 : 0) + (event->newRow ? 1 : 0))))
+            Fail(4098, "trigger '" + name + "' is invalid and failed re-validation");
+        plsql::BindValues binds;
+        int next = 2;
+        for (const char* row : {"OLD", "NEW"}) {
+            const bool present = row[0] == 'O' ? event->oldRow : event->newRow;
+            for (std::size_t c = 0; c < n; ++c)
+                binds.emplace_back(std::string(row) + "." + trigger.columns[c].name,
+                                   present ? ValueOf(argv[next++], trigger.columns[c].isDate)
+                                           : core::Variant::Null());
+        }
+        plsql::RunNestedBlock(*firing.host, trigger.source, binds);
+        sqlite3_result_null(context);
+    } catch (const std::exception& error) {
+        sqlite3_result_error(context, error.what(), -1);
+    }
+}
+
+} // namespace
+
+std::unique_ptr<DriverStatement> PrepareTriggerStatement(sqlite3* db, std::string_view text,
+                                                         const std::string& schema) {
+    if (!MentionsTrigger(text))
+        return nullptr;
+    std::string context = "SQL: " + std::string(text);
+    std::optional<TriggerDdl> ddl = DdlParser(text, schema, context).parse();
+    if (!ddl)
+        return nullptr;
+    return std::make_unique<TriggerStatement>(db, std::move(*ddl), std::move(context));
+}
+
+void RegisterTriggerFunction(sqlite3* db, plsql::PlsqlHost& host) {
+    // SQLite owns the state from here on and deletes it with the connection (or at once when it refuses).
+    auto firing = std::make_unique<Firing>(Firing{&host, {}});
+    if (sqlite3_create_function_v2(db, kFireFunction, -1, SQLITE_UTF8, firing.release(), &FireTrigger,
+                                   nullptr, nullptr,
+                                   [](void* data) { delete static_cast<Firing*>(data); }) != SQLITE_OK)
+        throw DatabaseError(std::string("Cannot register ") + kFireFunction + ": " + sqlite3_errmsg(db));
+}
+
+} // namespace vorta::db::sqlite

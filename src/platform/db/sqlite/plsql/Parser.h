@@ -1,0 +1,33 @@
+#pragma once
+
+// PL/SQL text -> Unit. Syntax errors are DatabaseError "ORA-06550: line L, column C:" followed by a PLS-00103
+// line that names the token met and what was expected.
+
+#include "platform/db/sqlite/plsql/Ast.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vorta::db::sqlite::plsql {
+
+// An anonymous block: [DECLARE ...] BEGIN ... END;
+std::shared_ptr<const Unit> ParseBlock(std::string text);
+
+// CREATE [OR REPLACE] PROCEDURE | FUNCTION | PACKAGE | PACKAGE BODY ...
+std::shared_ptr<const Unit> ParseCreate(std::string text);
+
+// What a DDL text does to a stored program unit, told from its first words.
+struct UnitDdl {
+    bool drop = false; // DROP ... rather than CREATE ...
+    UnitType type = UnitType::Procedure;
+    std::string owner; // empty when not written
+    std::string name;
+};
+
+// Recognises CREATE [OR REPLACE] [EDITIONABLE | NONEDITIONABLE] PROCEDURE | FUNCTION | PACKAGE [BODY] name
+// and DROP PROCEDURE | FUNCTION | PACKAGE [BODY] name; nullopt for any other text.
+std::optional<UnitDdl> RecognizeUnitDdl(std::string_view text);
+
+} // namespace vorta::db::sqlite::plsql
