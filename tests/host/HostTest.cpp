@@ -1,0 +1,152 @@
+// vorta-host run as a user runs it, in a folder of its own, on the offscreen platform.
+
+#include "Mkdb.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <string>
+#include <unistd.h>
+
+namespace vorta {
+namespace {
+
+using ::testing::HasSubstr;
+
+struct Resultado {
+    int codigo = -1;
+    std::string saida;
+    std::string erros;
+};
+
+class HostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pasta_ =
+            std::filesystem::temp_directory_path() /
+            ("vorta-host-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(pasta_);
+        std::filesystem::create_directories(pasta_);
+    }
+    void TearDown() override { std::filesystem::remove_all(pasta_); }
+
+    Resultado Executa(const QStringList& argumentos) {
+        QProcess processo;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+        ambiente.insert("VORTA_SETTINGS", QString::fromStdString((pasta_ / "nenhum.ini").string()));
+        processo.setProcessEnvironment(ambiente);
+        processo.setWorkingDirectory(QString::fromStdString(pasta_.string()));
+        processo.start(VORTA_HOST_PATH, argumentos);
+        if (!processo.waitForFinished(60000)) {
+            processo.kill();
+            processo.waitForFinished();
+            ADD_FAILURE() << "vorta-host did not finish";
+        }
+        return {processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1,
+                processo.readAllStandardOutput().toStdString(),
+                processo.readAllStandardError().toStdString()};
+    }
+
+    std::filesystem::path SuiteSemDados() {
+        mkdb::BuildOptions options;
+        options.database = pasta_ / "suite.db";
+        options.sourceDir = VORTA_DB_SOURCE_DIR;
+        options.withData = false;
+        mkdb::BuildDatabase(options);
+        return options.database;
+    }
+
+    static int LinhasDeParametro(const std::filesystem::path& banco) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(banco.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* consulta = nullptr;
+        int linhas = -1;
+        // The embedded database keeps the schema in the table's name.
+        if (sqlite3_prepare_v2(db, "select count(*) from \"VORTA.VORTA_SESSION\" where NAME like '*BDE*%'",
+                               -1, &consulta, nullptr) == SQLITE_OK &&
+            sqlite3_step(consulta) == SQLITE_ROW)
+            linhas = sqlite3_column_int(consulta, 0);
+        sqlite3_finalize(consulta);
+        sqlite3_close(db);
+        return linhas;
+    }
+
+    QString Caminho(const std::string& nome) const {
+        return QString::fromStdString((pasta_ / nome).string());
+    }
+
+    std::filesystem::path pasta_;
+};
+
+TEST_F(HostTest, HelpDescribesTheOptions) {
+    const Resultado resultado = Executa({"--help"});
+    EXPECT_EQ(resultado.codigo, 0);
+    for (const char* opcao : {"--db", "--language", "--modeless", "--screenshot"})
+        EXPECT_THAT(resultado.saida, HasSubstr(opcao));
+}
+
+TEST_F(HostTest, ScreenshotOfTheConsole) {
+    const auto banco = SuiteSemDados();
+    const Resultado resultado =
+        Executa({"--db", QString::fromStdString(banco.string()), "--screenshot", Caminho("console.png")});
+    ASSERT_EQ(resultado.codigo, 0) << resultado.erros;
+    const QImage imagem(Caminho("console.png"));
+    ASSERT_FALSE(imagem.isNull());
+    // At least the base forms' own size: the console, not a message box.
+    EXPECT_GE(imagem.width(), 398);
+    EXPECT_GE(imagem.height(), 210);
+    EXPECT_EQ(LinhasDeParametro(banco), 0) << "the module consumed the rows";
+}
+
+TEST_F(HostTest, DemoDatabaseIsCreatedOnFirstUse) {
+    // The module is left out so that the run stops right after the database is ready.
+    const Resultado resultado = Executa({"--module", Caminho("nao-existe.so")});
+    EXPECT_EQ(resultado.codigo, 1);
+    EXPECT_THAT(resultado.saida, HasSubstr("banco de demonstração criado"));
+    EXPECT_EQ(LinhasDeParametro(pasta_ / "demo/vorta-demo.db"), 0);
+}
+
+TEST_F(HostTest, ModelessRoadAlsoShowsTheConsole) {
+    const auto banco = SuiteSemDados();
+    const Resultado resultado = Executa({"--db", QString::fromStdString(banco.string()), "--modeless",
+                                         "--language", "3", "--screenshot", Caminho("modeless.png")});
+    ASSERT_EQ(resultado.codigo, 0) << resultado.erros;
+    EXPECT_FALSE(QImage(Caminho("modeless.png")).isNull());
+    EXPECT_THAT(resultado.saida, HasSubstr("idioma 3"));
+}
+
+TEST_F(HostTest, RefusalsGiveOneMessageAndLeaveNothingBehind) {
+    const auto banco = SuiteSemDados();
+    std::ofstream(pasta_ / "lixo.db") << "isto não é um banco de dados, apenas texto comum em um arquivo";
+    struct Caso {
+        const char* nome;
+        QStringList argumentos;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"banco ausente", {"--db", Caminho("nao-existe.db")}, "banco de dados não encontrado"},
+        {"banco ilegível", {"--db", Caminho("lixo.db")}, "não pode ser lido"},
+        {"módulo ausente",
+         {"--db", QString::fromStdString(banco.string()), "--module", Caminho("nao-existe.so")},
+         "não foi possível carregar o módulo"},
+        {"opção desconhecida", {"--janela"}, "opção desconhecida: --janela"},
+    };
+    for (const Caso& caso : casos) {
+        const Resultado resultado = Executa(caso.argumentos);
+        EXPECT_EQ(resultado.codigo, 1) << caso.nome;
+        EXPECT_THAT(resultado.erros, HasSubstr(caso.mensagem)) << caso.nome;
+    }
+    EXPECT_EQ(LinhasDeParametro(banco), 0) << "no parameter rows are left when the module cannot be loaded";
+    EXPECT_FALSE(std::filesystem::exists(pasta_ / "nao-existe.db"));
+    EXPECT_FALSE(std::filesystem::exists(pasta_ / "demo"));
+}
+
+} // namespace
+} // namespace vorta
