@@ -217,6 +217,9 @@ void Query::LoadResult(StatementResult& result) {
     }
     const std::size_t width = types.size();
     cells_ = std::move(result.values);
+    // Room made for the rows of the last opening that this one did not need.
+    if (cells_.capacity() > 2 * cells_.size())
+        cells_.shrink_to_fit();
     rows_.clear();
     deleted_.clear();
     rows_.reserve(result.rowCount);
@@ -252,7 +255,7 @@ void Query::Close() {
     modified_ = false;
     rows_.clear();
     deleted_.clear();
-    cells_.clear();
+    cells_ = std::vector<core::Variant>();
     buffer_.clear();
     fields_.clear();
     fieldIndex_.clear();
