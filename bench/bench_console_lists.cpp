@@ -1,0 +1,132 @@
+// Opening the console's purchase list (Qr_Compras) and redispatch list (Q_Redespacho) for one site and one
+// month, on the scaled demo database. Build that database once, outside the repository:
+//
+//   build/bin/vorta-mkdb --scale 1000 --date 2026-12-15 /tmp/vorta-scaled.db
+//
+// and run: build/bin/bench_console_lists [--db PATH] [--month YYYY-MM] (defaults /tmp/vorta-scaled.db and
+// the month of the server's date). The console is built once, on site 1; each iteration closes and opens
+// the list with the console's filters, as B_Localiza does, without the grid: /0 with the state boxes as the
+// console opens, /1 with every state.
+
+#include "forms/conferencia/U_ConferenciaFisicaRedespacho.h"
+#include "platform/core/TDateTime.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Application.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace vorta;
+
+std::string caminhoBase = "/tmp/vorta-scaled.db";
+std::string mes; // YYYY-MM; empty: the month of the server's date
+
+struct Ambiente {
+    std::unique_ptr<db::Database> base;
+    std::unique_ptr<ui::Application> aplicacao;
+    std::unique_ptr<forms::TF_ConferenciaFisicaRedespacho> console;
+
+    Ambiente() {
+        if (!std::filesystem::exists(caminhoBase)) {
+            throw std::runtime_error("no database at " + caminhoBase +
+                                     " (build it with vorta-mkdb --scale 1000)");
+        }
+        base = std::make_unique<db::Database>("Data_Base", "SQLITE");
+        base->Params().Add("PATH=" + caminhoBase);
+        base->Params().Add("USER NAME=CONFERENTE");
+        base->Open();
+        aplicacao = std::make_unique<ui::Application>();
+        console = std::make_unique<forms::TF_ConferenciaFisicaRedespacho>();
+        console->cmbEmpresa->SetKeyValue(core::Variant(1));
+        core::DateParts inicio = core::DecodeDate(console->DataInicial());
+        if (!mes.empty()) {
+            inicio.year = std::stoi(mes.substr(0, 4));
+            inicio.month = std::stoi(mes.substr(5, 2));
+        }
+        const core::TDateTime primeiro = core::EncodeDate(inicio.year, inicio.month, 1);
+        const int proximoAno = inicio.month == 12 ? inicio.year + 1 : inicio.year;
+        const int proximoMes = inicio.month == 12 ? 1 : inicio.month + 1;
+        const core::TDateTime ultimo(core::EncodeDate(proximoAno, proximoMes, 1).value - 1);
+        console->DefineDataInicial(primeiro);
+        console->DefineDataFinal(ultimo);
+    }
+
+    // Argument 0: the state boxes as the console opens; 1: every state, the whole month.
+    void DefineEstados(bool todos) {
+        for (QCheckBox* caixa : {console->CkB_ConcluidoCompra, console->CkB_Aceito, console->CkB_Recusado,
+                                 console->CkB_Concluido}) {
+            caixa->setChecked(todos);
+        }
+    }
+};
+
+// Made on first use, and released by main while the QApplication still exists.
+std::unique_ptr<Ambiente> ambiente;
+
+Ambiente& Env() {
+    if (!ambiente) {
+        ambiente = std::make_unique<Ambiente>();
+    }
+    return *ambiente;
+}
+
+void Abre(benchmark::State& state, db::Query& lista) {
+    Env().DefineEstados(state.range(0) != 0);
+    for (auto _ : state) {
+        lista.Close();
+        lista.Open();
+        benchmark::DoNotOptimize(lista.RecordCount());
+    }
+    state.counters["rows"] = static_cast<double>(lista.RecordCount());
+}
+
+void BM_AbreCompras(benchmark::State& state) {
+    Abre(state, Env().console->Qr_Compras);
+}
+BENCHMARK(BM_AbreCompras)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_AbreRedespachos(benchmark::State& state) {
+    Abre(state, Env().console->Q_Redespacho);
+}
+BENCHMARK(BM_AbreRedespachos)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    std::vector<char*> restantes;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view argumento = argv[i];
+        if (argumento == "--db" && i + 1 < argc) {
+            caminhoBase = argv[++i];
+        } else if (argumento == "--month" && i + 1 < argc) {
+            mes = argv[++i];
+        } else {
+            restantes.push_back(argv[i]);
+        }
+    }
+    int quantos = static_cast<int>(restantes.size());
+    QApplication aplicacao(quantos, restantes.data());
+    benchmark::Initialize(&quantos, restantes.data());
+    int resultado = 0;
+    try {
+        benchmark::RunSpecifiedBenchmarks();
+    } catch (const std::exception& erro) {
+        std::fprintf(stderr, "%s\n", erro.what());
+        resultado = 1;
+    }
+    ambiente.reset();
+    benchmark::Shutdown();
+    return resultado;
+}
