@@ -249,7 +249,8 @@ int DatasetTableModel::CurrentRow() const {
 
 // Steps the query to the row's record from where it is, so that the neighbouring rows cost one step.
 void DatasetTableModel::MoveTo(int row) {
-    if (!query_.Active() || row < 0 || static_cast<std::size_t>(row) >= query_.RecordCount()) {
+    if (!query_.Active() || row < 0 || static_cast<std::size_t>(row) >= query_.RecordCount() ||
+        row == CurrentRow()) {
         return;
     }
     if (row == 0) {
@@ -451,20 +452,17 @@ bool DatasetTableModel::setData(const QModelIndex& index, const QVariant& value,
     }
     const int row = index.row();
     bool written = false;
-    bool editing = false;
     try {
         MoveTo(row);
         if (!OnEditValue || OnEditValue(row, index.column(), converted)) {
             query_.Edit();
-            editing = true;
             query_.Fields(bindings_.at(static_cast<std::size_t>(index.column())).field).SetValue(converted);
             query_.Post();
             written = true;
         }
     } catch (...) {
-        if (editing && IsEditing(query_)) {
-            query_.Cancel();
-        }
+        // A refused post keeps the record in edit mode with the typed value: nothing the user typed is lost,
+        // and the record is posted again when the user leaves it.
         HandleException(std::current_exception());
     }
     // The handlers (OnEditValue, BeforePost, AfterPost) may have changed other fields or moved the query:

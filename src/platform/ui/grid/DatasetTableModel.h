@@ -84,8 +84,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     // Text is read with the module's format settings (decimal comma); a text that does not read as the
     // field's type returns false and leaves the record as it was. A failure of the query's Edit or Post
-    // goes to the application's exception handler, the edit is cancelled and false is returned. True when
-    // the model wrote the value.
+    // goes to the application's exception handler and false is returned; a refused post leaves the record
+    // in edit mode holding the typed value. True when the model wrote the value.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
 signals:

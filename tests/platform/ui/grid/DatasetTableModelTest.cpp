@@ -113,15 +113,31 @@ TEST_F(ModelTest, ReadOnlyColumnsAndModelRefuseEdits) {
     EXPECT_FALSE(items_.UpdatesPending());
 }
 
-TEST_F(ModelTest, FailedPostIsReportedAndCancelled) {
-    items_.BeforePost = [](db::Query&) { throw std::runtime_error("Quantidade bloqueada"); };
+TEST_F(ModelTest, FailedPostIsReportedAndKeepsTheTypedValue) {
+    bool bloqueada = true;
+    items_.BeforePost = [&](db::Query&) {
+        if (bloqueada) {
+            throw std::runtime_error("Quantidade bloqueada");
+        }
+    };
     MessageBoxInterceptor messages;
     EXPECT_FALSE(Type(0, Quantidade, "7"));
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_NE(messages.Messages()[0].text.find("Quantidade bloqueada"), std::string::npos);
-    EXPECT_EQ(items_.State(), db::DataSetState::Browse);
-    EXPECT_EQ(Text(0, Quantidade), "1.234,5000");
+    // The typed quantity stays on screen, the record in edit mode, nothing in the cache yet.
+    EXPECT_EQ(items_.State(), db::DataSetState::Edit);
+    EXPECT_EQ(Text(0, Quantidade), "7,0000");
     EXPECT_FALSE(items_.UpdatesPending());
+
+    // Leaving the record posts it again: refused, the grid's row stays; accepted, the value is cached.
+    EXPECT_THROW(model_->SetCurrentRow(1), std::runtime_error);
+    EXPECT_EQ(items_.RecNo(), 1);
+    EXPECT_EQ(Text(0, Quantidade), "7,0000");
+    bloqueada = false;
+    model_->SetCurrentRow(1);
+    EXPECT_EQ(items_.State(), db::DataSetState::Browse);
+    EXPECT_EQ(Text(0, Quantidade), "7,0000");
+    EXPECT_TRUE(items_.UpdatesPending());
 }
 
 TEST_F(ModelTest, EditValueHandlerRefusesOrWritesTheRecordItself) {

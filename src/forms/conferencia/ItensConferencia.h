@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/db/Query.h"
+#include "platform/ui/grid/DataGrid.h"
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+class QFormLayout;
+class QLineEdit;
+class QWidget;
+
+namespace vorta::forms::conferencia {
+
+// What the two check screens share: the items grid with its counted-quantity column, the saving of the
+// typed quantities, and the read-only texts of the header.
+
+// Position of "Quantidade Conferida" among the items grid's columns.
+inline constexpr int kColunaQuantidade = 3;
+
+// "Material", "Nome", "Unidade" (neither editable nor focusable) and "Quantidade Conferida", numbers with
+// 4 decimals shown with `formatoQuantidade`.
+void DefineColunasItens(ui::DataGrid& grid, std::string formatoQuantidade);
+
+// The counted-quantity column editable with the tooltip background, or read-only in grey RGB(212, 208, 200).
+void DefineColunaQuantidade(ui::DataGrid& grid, bool editavel);
+
+// Saves the items' cached quantities: posts the current item and runs the update statement of every
+// changed item, in a transaction started here when the connection has none, and commits. On failure the
+// transaction is rolled back, the items are put back into edit mode with every typed value kept, and the
+// failure goes on; on success the cache is emptied.
+void GravaItens(db::Query& itens);
+
+// Puts the items into edit mode (when they are not being edited) and saves them, when there are any.
+void EditaEGravaItens(db::Query& itens);
+
+// A field's value as the screen shows it: dates in the short date format, NULL as "".
+QString TextoCampo(db::Query& query, std::string_view campo);
+
+// A read-only text of the header, named `nome`, added to `layout` under the caption.
+QLineEdit* TextoSomenteLeitura(QWidget* pai, QFormLayout* layout, const QString& nome, const QString& rotulo);
+
+} // namespace vorta::forms::conferencia

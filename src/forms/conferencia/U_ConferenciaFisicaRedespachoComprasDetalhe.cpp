@@ -1,0 +1,707 @@
+#include "forms/conferencia/U_ConferenciaFisicaRedespachoComprasDetalhe.h"
+
+#include "common/DocumentKeys.h"
+#include "common/ServerLookups.h"
+#include "forms/conferencia/ItensConferencia.h"
+#include "forms/conferencia/U_ConferenciaFisicaRedespacho.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/TDateTime.h"
+#include "platform/core/Text.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/grid/DataGrid.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+#include <exception>
+
+namespace vorta::forms {
+
+namespace {
+
+constexpr const char* kFechar = "&Fechar";
+constexpr const char* kReabrir = "&Reabrir";
+constexpr const char* kMascaraChave = "99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;_";
+
+// Stops the action in which a header refusal was shown; the user has been told already.
+struct AcaoInterrompida : std::exception {
+    const char* what() const noexcept override { return "Ação interrompida"; }
+};
+
+bool Editando(const db::Query& query) {
+    return query.State() == db::DataSetState::Edit || query.State() == db::DataSetState::Insert;
+}
+
+std::string Texto(db::Query& query, std::string_view campo) {
+    return core::Trim(query.FieldByName(campo).AsString());
+}
+
+void DefineParametro(db::Param& param, db::FieldType tipo, const core::Variant& valor) {
+    param.SetDataType(tipo);
+    param.SetValue(valor);
+}
+
+// The number of a field of the console's current purchase row, 0 when null or when there is no console.
+double CampoCompras(std::string_view campo) {
+    if (!F_ConferenciaFisicaRedespacho || !F_ConferenciaFisicaRedespacho->Qr_Compras.Active()) {
+        return 0;
+    }
+    db::Query& compras = F_ConferenciaFisicaRedespacho->Qr_Compras;
+    if (compras.IsEmpty()) {
+        return 0;
+    }
+    const db::Field& field = compras.FieldByName(campo);
+    return field.IsNull() ? 0 : field.AsFloat();
+}
+
+} // namespace
+
+TF_ConferenciaFisicaRedespachoComprasDetalhe::TF_ConferenciaFisicaRedespachoComprasDetalhe(QWidget* parent)
+    : TF_Single_Form5(parent), Q_CabecalhoDetalhes("Data_Base"), Q_ItemConferenciaFisica("Data_Base") {
+    setObjectName(QStringLiteral("F_ConferenciaFisicaRedespachoComprasDetalhe"));
+    setWindowTitle(QStringLiteral("Detalhes Conferência Física de Suprimentos"));
+
+    B_Gravar = CriaBotaoBarra(QStringLiteral("B_Gravar"), QStringLiteral("&Gravar"), QString());
+    B_Gravar->setEnabled(false);
+    ui::Connect(B_Gravar, &QToolButton::clicked, this, [this] { B_GravarClick(); });
+    B_Conferir = CriaBotaoBarra(QStringLiteral("B_Conferir"), QString::fromUtf8(kFechar), QString());
+    B_Conferir->setEnabled(false);
+    ui::Connect(B_Conferir, &QToolButton::clicked, this, [this] { B_ConferirClick(); });
+
+    Q_CabecalhoDetalhes.SQL().SetText(
+        "SELECT OC.CODIGO_EMPRESA,\n"
+        "       E.RAZAO_SOCIAL,\n"
+        "       '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || E.RAZAO_SOCIAL EMPRESA_DESTINO,\n"
+        "       OC.ANO_ORDEM_COMPRA,\n"
+        "       OC.NUMERO_ORDEM_COMPRA,\n"
+        "       OC.ANO_ORDEM_COMPRA || '/' || OC.NUMERO_ORDEM_COMPRA DOCUMENTO_OC,\n"
+        "       OC.DATA_EMISSAO,\n"
+        "       OC.CODIGO_FORNECEDOR,\n"
+        "       F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR,\n"
+        "       OC.CODIGO_FORNECEDOR || ' - ' || F.RAZAO_SOCIAL FORNECEDOR,\n"
+        "       F.RAZAO_SOCIAL FORNECEDOR_COMPRA,\n"
+        "       TRIM(SUBSTR(VORTA.FORMATA_CNPJ(F.CGC), 1, 30)) FORNECEDOR_CNPJ_COMPRA,\n"
+        "       NVL(F.CGC_MATRIZ, F.CGC) CGC_MATRIZ_COMPRA,\n"
+        "       OC.PREVISAO_ENTREGA,\n"
+        "       NVL(CFOC.SITUACAO, 'A') SITUACAO,\n"
+        "       DECODE(CFOC.SITUACAO, 'F', 'Conferência Física', 'C', 'Concluído', 'Aguardando') "
+        "SITUACAO_COMPRA,\n"
+        "       CFOC.NUMERO_NOTA_ENTRADA,\n"
+        "       CFOC.ID_CONFERENCIA_FISICA_OC,\n"
+        "       CFOC.SERIE,\n"
+        "       CFOC.SEQUENCIAL_NOTA_ENTRADA,\n"
+        "       CFOC.USUARIO_FECHAMENTO,\n"
+        "       CFOC.DATA_FECHAMENTO,\n"
+        "       OC.REDESPACHO,\n"
+        "       NVL(CFOC.CODIGO_FORNECEDOR_NOTA, OC.CODIGO_FORNECEDOR) CODIGO_FORNECEDOR_NOTA,\n"
+        "       CASE WHEN CFOC.CODIGO_FORNECEDOR_NOTA IS NULL THEN F.RAZAO_SOCIAL\n"
+        "            ELSE FN.RAZAO_SOCIAL END FORNECEDOR_COMPRA_NOTA,\n"
+        "       CASE WHEN CFOC.CODIGO_FORNECEDOR_NOTA IS NULL THEN TRIM(SUBSTR(VORTA.FORMATA_CNPJ(F.CGC), 1, "
+        "30))\n"
+        "            ELSE TRIM(SUBSTR(VORTA.FORMATA_CNPJ(FN.CGC), 1, 30)) END FORNECEDOR_CNPJ_NOTA,\n"
+        "       NVL(FN.CGC_MATRIZ, FN.CGC) CGC_MATRIZ_NOTA,\n"
+        "       CFOC.CHAVE_ACESSO_NFE\n"
+        "  FROM VORTA_MAT.ORDEM_COMPRA OC\n"
+        " INNER JOIN VORTA_MAT.CONFERENCIA_FISICA_OC CFOC\n"
+        "    ON CFOC.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA\n"
+        "   AND CFOC.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA\n"
+        " INNER JOIN VORTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = OC.CODIGO_FORNECEDOR\n"
+        " INNER JOIN VORTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = OC.CODIGO_EMPRESA\n"
+        "  LEFT JOIN VORTA_MAT.FORNECEDOR FN ON FN.CODIGO_FORNECEDOR = CFOC.CODIGO_FORNECEDOR_NOTA\n"
+        " WHERE ((NVL(:ID_CONFERENCIA_FISICA_OC, 0) = 0\n"
+        "         AND NOT EXISTS (SELECT 1\n"
+        "                           FROM VORTA.CLAUSULA_IN CI\n"
+        "                          WHERE CI.CHAVE = 1\n"
+        "                            AND CI.NUMERO = CFOC.ID_CONFERENCIA_FISICA_OC))\n"
+        "        OR CFOC.ID_CONFERENCIA_FISICA_OC = :ID_CONFERENCIA_FISICA_OC)\n"
+        "   AND (OC.REDESPACHO = 0 OR (OC.REDESPACHO = 1 AND OC.SITUACAO_REDESPACHO IN ('A', 'C')))\n"
+        "   AND OC.APROVADO = 'S'\n"
+        "   AND OC.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA\n"
+        "   AND OC.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA");
+    for (const char* numero : {"CODIGO_EMPRESA", "ANO_ORDEM_COMPRA", "NUMERO_ORDEM_COMPRA",
+                               "CODIGO_FORNECEDOR", "NUMERO_NOTA_ENTRADA", "ID_CONFERENCIA_FISICA_OC",
+                               "SEQUENCIAL_NOTA_ENTRADA", "REDESPACHO", "CODIGO_FORNECEDOR_NOTA"}) {
+        Q_CabecalhoDetalhes.SetFieldType(numero, db::FieldType::Float);
+    }
+    for (const char* texto :
+         {"EMPRESA_DESTINO", "DOCUMENTO_OC", "FORNECEDOR", "FORNECEDOR_CNPJ_COMPRA", "CGC_MATRIZ_COMPRA",
+          "SITUACAO", "SITUACAO_COMPRA", "SERIE", "FORNECEDOR_COMPRA_NOTA", "FORNECEDOR_CNPJ_NOTA",
+          "CGC_MATRIZ_NOTA", "CHAVE_ACESSO_NFE"}) {
+        Q_CabecalhoDetalhes.SetFieldType(texto, db::FieldType::String);
+    }
+    for (const char* data : {"DATA_EMISSAO", "PREVISAO_ENTREGA", "DATA_FECHAMENTO"}) {
+        Q_CabecalhoDetalhes.SetFieldType(data, db::FieldType::Date);
+    }
+    UPD_CabecalhoDetalhes.ModifySQL().SetText(
+        "UPDATE VORTA_MAT.CONFERENCIA_FISICA_OC\n"
+        "   SET NUMERO_NOTA_ENTRADA = :NUMERO_NOTA_ENTRADA,\n"
+        "       SERIE = :SERIE,\n"
+        "       CODIGO_FORNECEDOR_NOTA = :CODIGO_FORNECEDOR_NOTA,\n"
+        "       CHAVE_ACESSO_NFE = :CHAVE_ACESSO_NFE\n"
+        " WHERE ID_CONFERENCIA_FISICA_OC = :OLD_ID_CONFERENCIA_FISICA_OC");
+    Q_CabecalhoDetalhes.SetCachedUpdates(true);
+    Q_CabecalhoDetalhes.SetUpdateObject(&UPD_CabecalhoDetalhes);
+    Q_CabecalhoDetalhes.BeforeOpen = [this](db::Query& query) { Q_CabecalhoDetalhesBeforeOpen(query); };
+    Q_CabecalhoDetalhes.AfterOpen = [this](db::Query& query) { Q_CabecalhoDetalhesAfterOpen(query); };
+    Q_CabecalhoDetalhes.BeforePost = [this](db::Query& query) { Q_CabecalhoDetalhesBeforePost(query); };
+    Q_CabecalhoDetalhes.AfterPost = [this](db::Query& query) { Q_CabecalhoDetalhesAfterPost(query); };
+
+    Q_ItemConferenciaFisica.SQL().SetText(
+        "SELECT ITEM.CODIGO_MATERIAL,\n"
+        "       M.NOME MATERIAL,\n"
+        "       ITEM.CODIGO_UNIDADE_MEDIDA,\n"
+        "       ITEM.QUANTIDADE_CONFERIDA,\n"
+        "       ITEM.ID_ITEM_CONFERENCIA_FISICA_OC\n"
+        "  FROM VORTA_MAT.ITEM_CONFERENCIA_FISICA_OC ITEM\n"
+        " INNER JOIN VORTA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = ITEM.CODIGO_MATERIAL\n"
+        " WHERE ITEM.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA\n"
+        "   AND ITEM.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA\n"
+        "   AND ITEM.ID_CONFERENCIA_FISICA_OC = :ID_CONFERENCIA_FISICA_OC");
+    Q_ItemConferenciaFisica.SetFieldType("QUANTIDADE_CONFERIDA", db::FieldType::Float);
+    UPD_ItemConferenciaFisica.ModifySQL().SetText(
+        "UPDATE VORTA_MAT.ITEM_CONFERENCIA_FISICA_OC\n"
+        "   SET QUANTIDADE_CONFERIDA = :QUANTIDADE_CONFERIDA\n"
+        " WHERE ID_ITEM_CONFERENCIA_FISICA_OC = :OLD_ID_ITEM_CONFERENCIA_FISICA_OC");
+    Q_ItemConferenciaFisica.SetCachedUpdates(true);
+    Q_ItemConferenciaFisica.SetUpdateObject(&UPD_ItemConferenciaFisica);
+    Q_ItemConferenciaFisica.BeforeOpen = [this](db::Query& query) {
+        Q_ItemConferenciaFisicaBeforeOpen(query);
+    };
+    Q_ItemConferenciaFisica.AfterPost = [this](db::Query& query) { Q_ItemConferenciaFisicaAfterPost(query); };
+
+    auto* conteudo = new QWidget(this);
+    auto* caixa = new QVBoxLayout(conteudo);
+    auto* cabecalho = new QHBoxLayout();
+    auto* campos = new QFormLayout();
+    Edt_EmpresaDestino = conferencia::TextoSomenteLeitura(
+        conteudo, campos, QStringLiteral("Edt_EmpresaDestino"), QStringLiteral("Destino"));
+    Edt_DataEmissao = conferencia::TextoSomenteLeitura(conteudo, campos, QStringLiteral("Edt_DataEmissao"),
+                                                       QStringLiteral("Emissão"));
+    Edt_PrevisaoEntrega = conferencia::TextoSomenteLeitura(
+        conteudo, campos, QStringLiteral("Edt_PrevisaoEntrega"), QStringLiteral("Previsão de Entrega"));
+
+    auto* compra = new QHBoxLayout();
+    Edt_FornecedorCnpjCompra = new QLineEdit(conteudo);
+    Edt_FornecedorCompra = new QLineEdit(conteudo);
+    Edt_FornecedorCnpjNota = new QLineEdit(conteudo);
+    Edt_FornecedorCompraNota = new QLineEdit(conteudo);
+    const std::pair<QLineEdit*, const char*> somenteLeitura[] = {
+        {Edt_FornecedorCnpjCompra, "Edt_FornecedorCnpjCompra"},
+        {Edt_FornecedorCompra, "Edt_FornecedorCompra"},
+        {Edt_FornecedorCnpjNota, "Edt_FornecedorCnpjNota"},
+        {Edt_FornecedorCompraNota, "Edt_FornecedorCompraNota"}};
+    for (const auto& [texto, nome] : somenteLeitura) {
+        texto->setObjectName(QString::fromUtf8(nome));
+        texto->setReadOnly(true);
+        texto->setFocusPolicy(Qt::NoFocus);
+    }
+    Edt_FornecedorCnpjCompra->setFixedWidth(
+        Edt_FornecedorCnpjCompra->fontMetrics().horizontalAdvance(QStringLiteral("99.999.999/9999-99")) + 16);
+    Edt_FornecedorCnpjNota->setFixedWidth(Edt_FornecedorCnpjCompra->width());
+    compra->addWidget(Edt_FornecedorCnpjCompra);
+    compra->addWidget(Edt_FornecedorCompra, 1);
+    campos->addRow(QStringLiteral("Fornecedor Compra"), compra);
+
+    Edit_ChaveNFE = new QLineEdit(conteudo);
+    Edit_ChaveNFE->setObjectName(QStringLiteral("Edit_ChaveNFE"));
+    campos->addRow(QStringLiteral("Chave de Acesso NFe"), Edit_ChaveNFE);
+
+    auto* nota = new QHBoxLayout();
+    nota->addWidget(Edt_FornecedorCnpjNota);
+    nota->addWidget(Edt_FornecedorCompraNota, 1);
+    campos->addRow(QStringLiteral("Fornecedor Nota"), nota);
+
+    auto* documento = new QHBoxLayout();
+    Edt_Documento = new QLineEdit(conteudo);
+    Edt_Documento->setObjectName(QStringLiteral("Edt_Documento"));
+    Edt_Documento->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,10}")), Edt_Documento));
+    Edt_Serie = new QLineEdit(conteudo);
+    Edt_Serie->setObjectName(QStringLiteral("Edt_Serie"));
+    Edt_Serie->setMaxLength(3);
+    documento->addWidget(Edt_Documento, 2);
+    documento->addWidget(new QLabel(QStringLiteral("Série"), conteudo));
+    documento->addWidget(Edt_Serie, 1);
+    documento->addStretch(3);
+    campos->addRow(QStringLiteral("Documento"), documento);
+    cabecalho->addLayout(campos, 3);
+
+    GroupBox_OrdemCompra = new QGroupBox(QStringLiteral("   Ordem Compra   "), conteudo);
+    GroupBox_OrdemCompra->setObjectName(QStringLiteral("GroupBox_OrdemCompra"));
+    auto* ordem = new QFormLayout(GroupBox_OrdemCompra);
+    Edt_DocumentoOC = conferencia::TextoSomenteLeitura(
+        GroupBox_OrdemCompra, ordem, QStringLiteral("Edt_DocumentoOC"), QStringLiteral("Documento"));
+    Edt_SituacaoCompra = conferencia::TextoSomenteLeitura(
+        GroupBox_OrdemCompra, ordem, QStringLiteral("Edt_SituacaoCompra"), QStringLiteral("Situação"));
+    cabecalho->addWidget(GroupBox_OrdemCompra, 1, Qt::AlignTop);
+    caixa->addLayout(cabecalho);
+
+    ui::Connect(Edit_ChaveNFE, &QLineEdit::textEdited, this,
+                [this] { CampoDigitado("CHAVE_ACESSO_NFE", ChaveDigitada()); });
+    ui::Connect(Edt_Documento, &QLineEdit::textEdited, this, [this](const QString& texto) {
+        CampoDigitado("NUMERO_NOTA_ENTRADA", texto.trimmed().toStdString());
+    });
+    ui::Connect(Edt_Serie, &QLineEdit::textEdited, this,
+                [this](const QString& texto) { CampoDigitado("SERIE", texto.toStdString()); });
+
+    Grid_ItensOrdemCompra = new QFrame(conteudo);
+    Grid_ItensOrdemCompra->setObjectName(QStringLiteral("Grid_ItensOrdemCompra"));
+    auto* grade = new QVBoxLayout(Grid_ItensOrdemCompra);
+    grade->setContentsMargins(0, 0, 0, 0);
+    View_ItensOrdemCompra = new ui::DataGrid(Q_ItemConferenciaFisica, Grid_ItensOrdemCompra);
+    View_ItensOrdemCompra->setObjectName(QStringLiteral("View_ItensOrdemCompra"));
+    conferencia::DefineColunasItens(*View_ItensOrdemCompra, ",0.0000;-,0.0000");
+    grade->addWidget(View_ItensOrdemCompra);
+    caixa->addWidget(Grid_ItensOrdemCompra, 1);
+    layout()->addWidget(conteudo);
+
+    setTabOrder(Edit_ChaveNFE, Edt_Documento);
+    setTabOrder(Edt_Documento, Edt_Serie);
+    setTabOrder(Edt_Serie, View_ItensOrdemCompra);
+    resize(1000, 620);
+}
+
+TF_ConferenciaFisicaRedespachoComprasDetalhe::~TF_ConferenciaFisicaRedespachoComprasDetalhe() = default;
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::FormShow() {
+    TF_Single_Form5::FormShow();
+    conferencia::DefineColunaQuantidade(*View_ItensOrdemCompra, true);
+    B_Conferir->setEnabled(true);
+
+    Q_CabecalhoDetalhes.Close();
+    Q_CabecalhoDetalhes.Open();
+    if (!Q_CabecalhoDetalhes.IsEmpty()) {
+        Q_CabecalhoDetalhes.Edit();
+    }
+
+    const std::string situacao = SituacaoConferenciaFisica(
+        Q_CabecalhoDetalhes.IsEmpty()
+            ? 0
+            : Q_CabecalhoDetalhes.FieldByName("ID_CONFERENCIA_FISICA_OC").AsFloat());
+    if (situacao == "A") {
+        B_Conferir->setText(QString::fromUtf8(kFechar));
+    } else {
+        B_Conferir->setEnabled(situacao != "C");
+        B_Conferir->setText(QString::fromUtf8(kReabrir));
+        conferencia::DefineColunaQuantidade(*View_ItensOrdemCompra, false);
+    }
+
+    B_Gravar->setEnabled(B_Conferir->isEnabled());
+    for (QLineEdit* edit : {Edt_Documento, Edt_Serie, Edit_ChaveNFE}) {
+        edit->setEnabled(B_Gravar->isEnabled());
+    }
+    QPalette cores = Edt_Documento->palette();
+    cores.setColor(QPalette::Base, Edt_Documento->isEnabled()
+                                       ? QApplication::palette().color(QPalette::Base)
+                                       : QApplication::palette("QMenu").color(QPalette::Window));
+    for (QLineEdit* edit : {Edt_Documento, Edt_Serie, Edit_ChaveNFE}) {
+        edit->setPalette(cores);
+    }
+
+    Q_ItemConferenciaFisica.Close();
+    Q_ItemConferenciaFisica.Open();
+    View_ItensOrdemCompra->Refresh();
+    MostraCabecalho();
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::MostraCabecalho() {
+    const std::pair<QLineEdit*, const char*> textos[] = {{Edt_EmpresaDestino, "EMPRESA_DESTINO"},
+                                                         {Edt_DataEmissao, "DATA_EMISSAO"},
+                                                         {Edt_PrevisaoEntrega, "PREVISAO_ENTREGA"},
+                                                         {Edt_FornecedorCnpjCompra, "FORNECEDOR_CNPJ_COMPRA"},
+                                                         {Edt_FornecedorCompra, "FORNECEDOR_COMPRA"},
+                                                         {Edt_FornecedorCnpjNota, "FORNECEDOR_CNPJ_NOTA"},
+                                                         {Edt_FornecedorCompraNota, "FORNECEDOR_COMPRA_NOTA"},
+                                                         {Edt_Documento, "NUMERO_NOTA_ENTRADA"},
+                                                         {Edt_Serie, "SERIE"},
+                                                         {Edt_DocumentoOC, "DOCUMENTO_OC"},
+                                                         {Edt_SituacaoCompra, "SITUACAO_COMPRA"}};
+    for (const auto& [texto, campo] : textos) {
+        texto->setText(conferencia::TextoCampo(Q_CabecalhoDetalhes, campo));
+    }
+    const QString chave = conferencia::TextoCampo(Q_CabecalhoDetalhes, "CHAVE_ACESSO_NFE");
+    if (chave != QString::fromStdString(ChaveDigitada())) {
+        Edit_ChaveNFE->setText(chave);
+    }
+}
+
+std::string TF_ConferenciaFisicaRedespachoComprasDetalhe::ChaveDigitada() const {
+    std::string chave;
+    for (const QChar c : Edit_ChaveNFE->text()) {
+        if (c.isDigit()) {
+            chave.push_back(static_cast<char>(c.unicode()));
+        }
+    }
+    return chave;
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::CampoDigitado(std::string_view campo,
+                                                                 const std::string& texto) {
+    if (!Q_CabecalhoDetalhes.Active() || Q_CabecalhoDetalhes.IsEmpty()) {
+        return;
+    }
+    if (!Editando(Q_CabecalhoDetalhes)) {
+        Q_CabecalhoDetalhes.Edit();
+    }
+    Q_CabecalhoDetalhes.FieldByName(campo).SetAsString(texto);
+}
+
+// The base form filters the application's events, those of the key field among them.
+bool TF_ConferenciaFisicaRedespachoComprasDetalhe::eventFilter(QObject* watched, QEvent* event) {
+    const bool tratado = TF_Single_Form5::eventFilter(watched, event);
+    if (watched == Edit_ChaveNFE && event->type() == QEvent::FocusOut && !saindoDaChave_) {
+        // Leaving for another control of the screen; a window that takes the focus (a message box) is not
+        // leaving the field.
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(event)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
+            saindoDaChave_ = true;
+            ui::Guard([this] { Edit_ChaveNFEExit(); });
+            saindoDaChave_ = false;
+        }
+    }
+    return tratado;
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::Edit_ChaveNFEExit() {
+    const std::string chave = core::Trim(ChaveDigitada());
+    if (chave.empty()) {
+        if (Q_CabecalhoDetalhes.Active() && !Q_CabecalhoDetalhes.IsEmpty()) {
+            // An emptied key takes the document data with it, also after a "Fechar" that stopped once the
+            // header was written.
+            if (!Editando(Q_CabecalhoDetalhes)) {
+                Q_CabecalhoDetalhes.Edit();
+            }
+            for (const char* campo : {"NUMERO_NOTA_ENTRADA", "SERIE", "SEQUENCIAL_NOTA_ENTRADA"}) {
+                Q_CabecalhoDetalhes.FieldByName(campo).Clear();
+            }
+            MostraCabecalho();
+        }
+        return;
+    }
+    if (!VerificaChaveAcessoNfe(chave)) {
+        return;
+    }
+    PreencheDadosChaveAcesso(chave);
+}
+
+bool TF_ConferenciaFisicaRedespachoComprasDetalhe::VerificaChaveAcessoNfe(const std::string& chave) {
+    const std::string achados =
+        common::ValidaChaveAcesso(core::Trim(chave), 0, "", core::Date(), 55, 0, 0, "");
+    if (core::Trim(achados).empty()) {
+        return true;
+    }
+    ui::ShowError("Atenção! " + achados + ". Por favor, verifique!");
+    Edit_ChaveNFE->setFocus();
+    return false;
+}
+
+bool TF_ConferenciaFisicaRedespachoComprasDetalhe::PreencheDadosChaveAcesso(const std::string& chave) {
+    if (!Editando(Q_CabecalhoDetalhes)) {
+        return true;
+    }
+    struct Mostra {
+        TF_ConferenciaFisicaRedespachoComprasDetalhe& tela;
+        ~Mostra() { tela.MostraCabecalho(); }
+    } mostra{*this};
+
+    std::string cnpj = core::Trim(chave.substr(6, 14));
+    std::string cnpjFormatado;
+    if (!cnpj.empty()) {
+        db::Query fornecedor("Data_Base");
+        fornecedor.SQL().SetText("SELECT F.CODIGO_FORNECEDOR,\n"
+                                 "       F.RAZAO_SOCIAL,\n"
+                                 "       NVL(F.CGC_MATRIZ, F.CGC) CGC_MATRIZ\n"
+                                 "  FROM VORTA_MAT.FORNECEDOR F\n"
+                                 " WHERE VORTA.SO_NUMERO(F.CGC) = VORTA.SO_NUMERO(:CPF_CNPJ)");
+        fornecedor.ParamByName("CPF_CNPJ").SetAsString(cnpj);
+        fornecedor.Open();
+        cnpjFormatado = cnpj;
+        common::FormataCNPJ(cnpjFormatado);
+        if (!fornecedor.IsEmpty()) {
+            Q_CabecalhoDetalhes.FieldByName("CODIGO_FORNECEDOR_NOTA")
+                .SetValue(fornecedor.FieldByName("CODIGO_FORNECEDOR").Value());
+            Q_CabecalhoDetalhes.FieldByName("FORNECEDOR_COMPRA_NOTA")
+                .SetValue(fornecedor.FieldByName("RAZAO_SOCIAL").Value());
+            Q_CabecalhoDetalhes.FieldByName("CGC_MATRIZ_NOTA")
+                .SetValue(fornecedor.FieldByName("CGC_MATRIZ").Value());
+            Q_CabecalhoDetalhes.FieldByName("FORNECEDOR_CNPJ_NOTA").SetAsString(cnpjFormatado);
+        } else {
+            for (const char* campo : {"CODIGO_FORNECEDOR_NOTA", "FORNECEDOR_COMPRA_NOTA", "CGC_MATRIZ_NOTA",
+                                      "FORNECEDOR_CNPJ_NOTA"}) {
+                Q_CabecalhoDetalhes.FieldByName(campo).Clear();
+            }
+        }
+    }
+
+    if (Q_CabecalhoDetalhes.FieldByName("CODIGO_FORNECEDOR_NOTA").IsNull()) {
+        ui::ShowError("Atenção! Não localizado uma entidade para o CNPJ/CPF da Chave de Acesso NFe (" +
+                      cnpjFormatado + "). Por favor, verifique!");
+        for (const char* campo : {"NUMERO_NOTA_ENTRADA", "SERIE", "SEQUENCIAL_NOTA_ENTRADA"}) {
+            Q_CabecalhoDetalhes.FieldByName(campo).Clear();
+        }
+        return false;
+    }
+
+    Q_CabecalhoDetalhes.FieldByName("NUMERO_NOTA_ENTRADA").SetAsString(chave.substr(25, 9));
+    const std::string serie = chave.substr(22, 3);
+    std::int32_t numeroSerie = 0;
+    Q_CabecalhoDetalhes.FieldByName("SERIE").SetAsString(
+        core::TryStrToInt(serie, numeroSerie) ? std::to_string(numeroSerie) : serie);
+    return true;
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::RecusaCabecalho(std::string_view mensagem,
+                                                                   QWidget* controle) {
+    ui::ShowWarning(mensagem);
+    if (controle->isEnabled() && controle->isVisible()) {
+        controle->setFocus();
+    }
+    throw AcaoInterrompida();
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::Q_CabecalhoDetalhesBeforePost(db::Query& query) {
+    if (!ValidarNumeroDocumentoSerieChaveNfe) {
+        return;
+    }
+    if (Texto(query, "CHAVE_ACESSO_NFE").empty()) {
+        RecusaCabecalho(
+            "Atenção! Não foi possível Fechar a Conferência porque a Chave de Acesso não foi informada!",
+            Edit_ChaveNFE);
+    }
+    if (Texto(query, "NUMERO_NOTA_ENTRADA").empty()) {
+        RecusaCabecalho("Atenção! O Número do Documento deve ser informado!", Edt_Documento);
+    }
+    if (Texto(query, "SERIE").empty()) {
+        RecusaCabecalho("Atenção! A Série deve ser informada!", Edt_Serie);
+    }
+    const db::Field& fornecedorNota = query.FieldByName("CODIGO_FORNECEDOR_NOTA");
+    const bool mesmoFornecedor = !fornecedorNota.IsNull() &&
+                                 fornecedorNota.AsFloat() == query.FieldByName("CODIGO_FORNECEDOR").AsFloat();
+    const std::string matrizCompra = Texto(query, "CGC_MATRIZ_COMPRA");
+    const std::string matrizNota = Texto(query, "CGC_MATRIZ_NOTA");
+    const bool mesmaRede = !matrizCompra.empty() && !matrizNota.empty() && matrizCompra == matrizNota;
+    if (!mesmoFornecedor && !mesmaRede) {
+        RecusaCabecalho(
+            "Não foi possível Fechar porque o Fornecedor da Nota não é o mesmo da Ordem de Compra ou não "
+            "pertence a mesma Rede!",
+            Edit_ChaveNFE);
+    }
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::Q_CabecalhoDetalhesAfterPost(db::Query& query) {
+    try {
+        query.ApplyUpdates();
+        query.CommitUpdates();
+    } catch (...) {
+        // The typed document data stays on screen, to be saved again.
+        query.Edit();
+        throw;
+    }
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::Q_CabecalhoDetalhesBeforeOpen(db::Query& query) {
+    query.ParamByName("ID_CONFERENCIA_FISICA_OC").SetAsFloat(CampoCompras("ID_CONFERENCIA_FISICA_OC"));
+    query.ParamByName("NUMERO_ORDEM_COMPRA").SetAsFloat(CampoCompras("NUMERO_ORDEM_COMPRA"));
+    query.ParamByName("ANO_ORDEM_COMPRA").SetAsFloat(CampoCompras("ANO_ORDEM_COMPRA"));
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::Q_CabecalhoDetalhesAfterOpen(db::Query&) {
+    Edit_ChaveNFE->setInputMask(QString::fromUtf8(kMascaraChave));
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::Q_ItemConferenciaFisicaBeforeOpen(db::Query& query) {
+    for (const char* campo : {"NUMERO_ORDEM_COMPRA", "ANO_ORDEM_COMPRA", "ID_CONFERENCIA_FISICA_OC"}) {
+        const core::Variant valor = Q_CabecalhoDetalhes.Active() && !Q_CabecalhoDetalhes.IsEmpty()
+                                        ? Q_CabecalhoDetalhes.FieldByName(campo).Value()
+                                        : core::Variant::Null();
+        DefineParametro(query.ParamByName(campo), db::FieldType::Float, valor);
+    }
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::Q_ItemConferenciaFisicaAfterPost(db::Query& query) {
+    query.Next();
+}
+
+std::string
+TF_ConferenciaFisicaRedespachoComprasDetalhe::SituacaoConferenciaFisica(double idConferenciaFisicaOc) {
+    db::Query consulta("Data_Base");
+    consulta.SQL().SetText("SELECT SITUACAO\n"
+                           "  FROM VORTA_MAT.CONFERENCIA_FISICA_OC\n"
+                           " WHERE ID_CONFERENCIA_FISICA_OC = :ID_CONFERENCIA_FISICA_OC");
+    consulta.ParamByName("ID_CONFERENCIA_FISICA_OC").SetAsFloat(idConferenciaFisicaOc);
+    consulta.Open();
+    return consulta.IsEmpty() ? std::string() : consulta.FieldByName("SITUACAO").AsString();
+}
+
+std::string TF_ConferenciaFisicaRedespachoComprasDetalhe::SituacaoRedespachoOrdem() {
+    db::Query consulta("Data_Base");
+    consulta.SQL().SetText("SELECT NVL(SITUACAO_REDESPACHO, 'P') SITUACAO_REDESPACHO\n"
+                           "  FROM VORTA_MAT.ORDEM_COMPRA\n"
+                           " WHERE ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA\n"
+                           "   AND NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA");
+    consulta.ParamByName("ANO_ORDEM_COMPRA")
+        .SetAsFloat(Q_CabecalhoDetalhes.FieldByName("ANO_ORDEM_COMPRA").AsFloat());
+    consulta.ParamByName("NUMERO_ORDEM_COMPRA")
+        .SetAsFloat(Q_CabecalhoDetalhes.FieldByName("NUMERO_ORDEM_COMPRA").AsFloat());
+    consulta.Open();
+    return consulta.IsEmpty() ? std::string() : consulta.FieldByName("SITUACAO_REDESPACHO").AsString();
+}
+
+bool TF_ConferenciaFisicaRedespachoComprasDetalhe::ExisteQuantidadeConferida(double idConferenciaFisicaOc) {
+    db::Query consulta("Data_Base");
+    consulta.SQL().SetText("SELECT NVL(SUM(QUANTIDADE_CONFERIDA), 0) QUANTIDADE_CONFERIDA\n"
+                           "  FROM VORTA_MAT.ITEM_CONFERENCIA_FISICA_OC\n"
+                           " WHERE ID_CONFERENCIA_FISICA_OC = :ID_CONFERENCIA_FISICA_OC");
+    consulta.ParamByName("ID_CONFERENCIA_FISICA_OC").SetAsFloat(idConferenciaFisicaOc);
+    consulta.Open();
+    return consulta.FieldByName("QUANTIDADE_CONFERIDA").AsFloat() > 0;
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::GravaItensConferencia() {
+    struct MostraItens {
+        ui::DataGrid& grid;
+        ~MostraItens() { grid.Model().RefreshCurrentRecord(); }
+    } mostra{*View_ItensOrdemCompra};
+    conferencia::GravaItens(Q_ItemConferenciaFisica);
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::VinculaNotaEntrada() {
+    db::Query vinculo("Data_Base");
+    vinculo.SQL().SetText(
+        "UPDATE VORTA_MAT.CONFERENCIA_FISICA_OC\n"
+        "   SET SEQUENCIAL_NOTA_ENTRADA = (SELECT MAX(N.SEQUENCIAL_NOTA_ENTRADA)\n"
+        "                                    FROM VORTA_MAT.NOTA_ENTRADA N\n"
+        "                                   WHERE N.NOTA_ENTRADA = :NOTA_ENTRADA\n"
+        "                                     AND N.SERIE = :SERIE\n"
+        "                                     AND N.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
+        "                                     AND N.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
+        " WHERE ID_CONFERENCIA_FISICA_OC = :ID_CONFERENCIA_FISICA_OC");
+    DefineParametro(vinculo.ParamByName("NOTA_ENTRADA"), db::FieldType::Float,
+                    Q_CabecalhoDetalhes.FieldByName("NUMERO_NOTA_ENTRADA").Value());
+    DefineParametro(vinculo.ParamByName("SERIE"), db::FieldType::String,
+                    Q_CabecalhoDetalhes.FieldByName("SERIE").Value());
+    DefineParametro(vinculo.ParamByName("CODIGO_FORNECEDOR"), db::FieldType::Float,
+                    Q_CabecalhoDetalhes.FieldByName("CODIGO_FORNECEDOR_NOTA").Value());
+    DefineParametro(vinculo.ParamByName("CODIGO_EMPRESA"), db::FieldType::Float,
+                    Q_CabecalhoDetalhes.FieldByName("CODIGO_EMPRESA").Value());
+    DefineParametro(vinculo.ParamByName("ID_CONFERENCIA_FISICA_OC"), db::FieldType::Float,
+                    Q_CabecalhoDetalhes.FieldByName("ID_CONFERENCIA_FISICA_OC").Value());
+    vinculo.ExecSQL();
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_ConferirClick() {
+    if (Q_CabecalhoDetalhes.FieldByName("REDESPACHO").AsFloat() == 1) {
+        const std::string redespacho = SituacaoRedespachoOrdem();
+        if (redespacho == "R") {
+            ui::ShowWarning("Operação não permitida! O Redespacho desta Ordem de Compra foi Recusado! ");
+            return;
+        }
+        if (redespacho != "A") {
+            ui::ShowWarning(
+                "Operação não permitida! Esta Ordem de Compra é de Redespacho e não passou pela Tela de "
+                "Controle para o Aceite!");
+            return;
+        }
+    }
+    const std::string novaSituacao = B_Conferir->text() == QString::fromUtf8(kFechar) ? "F" : "A";
+
+    ValidarNumeroDocumentoSerieChaveNfe = true;
+    if (Editando(Q_CabecalhoDetalhes)) {
+        try {
+            Q_CabecalhoDetalhes.Post();
+        } catch (const AcaoInterrompida&) {
+            return;
+        }
+    }
+    if (Q_ItemConferenciaFisica.Active() && !Q_ItemConferenciaFisica.IsEmpty()) {
+        if (Q_ItemConferenciaFisica.State() == db::DataSetState::Browse) {
+            Q_ItemConferenciaFisica.Edit();
+        }
+        GravaItensConferencia();
+    }
+    if (!Texto(Q_CabecalhoDetalhes, "NUMERO_NOTA_ENTRADA").empty() &&
+        !Texto(Q_CabecalhoDetalhes, "SERIE").empty() &&
+        !Texto(Q_CabecalhoDetalhes, "CODIGO_FORNECEDOR_NOTA").empty() &&
+        Texto(Q_CabecalhoDetalhes, "SEQUENCIAL_NOTA_ENTRADA").empty()) {
+        VinculaNotaEntrada();
+    }
+    const double id = Q_CabecalhoDetalhes.FieldByName("ID_CONFERENCIA_FISICA_OC").AsFloat();
+    if (!ExisteQuantidadeConferida(id)) {
+        ui::ShowWarning("Atenção! Nenhuma \"Quantidade Conferida\" foi informada!");
+        return;
+    }
+
+    db::Query situacao("Data_Base");
+    situacao.SQL().SetText(
+        "UPDATE VORTA_MAT.CONFERENCIA_FISICA_OC\n"
+        "   SET SITUACAO = :SITUACAO,\n"
+        "       USUARIO_FECHAMENTO = CASE WHEN :SITUACAO = 'F' THEN :USUARIO_FECHAMENTO ELSE NULL END,\n"
+        "       DATA_FECHAMENTO = CASE WHEN :SITUACAO = 'F' THEN :DATA_FECHAMENTO ELSE NULL END\n"
+        " WHERE ID_CONFERENCIA_FISICA_OC = :ID_CONFERENCIA_FISICA_OC");
+    situacao.ParamByName("SITUACAO").SetAsString(novaSituacao);
+    if (novaSituacao == "F") {
+        situacao.ParamByName("USUARIO_FECHAMENTO").SetAsString(common::UsuarioBanco());
+        situacao.ParamByName("DATA_FECHAMENTO").SetAsDate(core::DateOf(common::DataHoraServidor()));
+    } else {
+        DefineParametro(situacao.ParamByName("USUARIO_FECHAMENTO"), db::FieldType::String,
+                        core::Variant::Null());
+        DefineParametro(situacao.ParamByName("DATA_FECHAMENTO"), db::FieldType::Date, core::Variant::Null());
+    }
+    situacao.ParamByName("ID_CONFERENCIA_FISICA_OC").SetAsFloat(id);
+    situacao.ExecSQL();
+
+    if (novaSituacao == "F") {
+        close();
+    } else {
+        FormShow();
+    }
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_GravarClick() {
+    ValidarNumeroDocumentoSerieChaveNfe = false;
+    if (Editando(Q_CabecalhoDetalhes)) {
+        Q_CabecalhoDetalhes.Post();
+    }
+    if (Q_ItemConferenciaFisica.Active() && !Q_ItemConferenciaFisica.IsEmpty()) {
+        if (Q_ItemConferenciaFisica.State() == db::DataSetState::Browse) {
+            Q_ItemConferenciaFisica.Edit();
+        }
+        GravaItensConferencia();
+    }
+    try {
+        const bool mesmosDados =
+            Q_CabecalhoDetalhes.FieldByName("NUMERO_NOTA_ENTRADA").AsFloat() == Numero_Nota_Entrada &&
+            Q_CabecalhoDetalhes.FieldByName("SERIE").AsString() == Serie &&
+            Q_CabecalhoDetalhes.FieldByName("CODIGO_FORNECEDOR_NOTA").AsFloat() == Codigo_Fornecedor_Nota;
+        if (!mesmosDados) {
+            VinculaNotaEntrada();
+        }
+        close();
+    } catch (const std::exception& erro) {
+        ui::ShowWarning(std::string("Erro:") + erro.what());
+    }
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_SairClick() {
+    TF_Single_Form5::B_SairClick();
+    if (Q_ItemConferenciaFisica.Active() && !Q_ItemConferenciaFisica.IsEmpty() &&
+        !Edt_Documento->text().trimmed().isEmpty()) {
+        if (!Editando(Q_ItemConferenciaFisica)) {
+            Q_ItemConferenciaFisica.Edit();
+        }
+        GravaItensConferencia();
+    }
+}
+
+} // namespace vorta::forms

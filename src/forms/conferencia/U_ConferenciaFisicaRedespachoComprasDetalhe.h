@@ -1,0 +1,110 @@
+#pragma once
+
+#include "forms/base/C_Form5.h"
+#include "platform/db/Query.h"
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QToolButton;
+
+namespace vorta::ui {
+class DataGrid;
+}
+
+namespace vorta::forms {
+
+// The physical check of one purchase order against the electronic invoice that came with the goods: the
+// clerk types (or scans) the invoice's access key, from which the invoice's supplier, number and series are
+// taken, types the counted quantities and saves ("Gravar") or closes the check ("Fechar", state 'A' to 'F';
+// "Reabrir" back). The screen reads which check it shows from the console's current purchase row; the console
+// fills the public fields and shows the screen modally.
+class TF_ConferenciaFisicaRedespachoComprasDetalhe : public TF_Single_Form5 {
+    Q_OBJECT
+
+public:
+    explicit TF_ConferenciaFisicaRedespachoComprasDetalhe(QWidget* parent = nullptr);
+    ~TF_ConferenciaFisicaRedespachoComprasDetalhe() override;
+
+    // The check's document data as the console listed it when the screen was opened (0 and '' when none).
+    double Numero_Nota_Entrada = 0;
+    std::string Serie;
+    double Codigo_Fornecedor_Nota = 0;
+
+    void FormShow() override;
+    // Validates the typed access key and fills the invoice's supplier, number and series from it.
+    void Edit_ChaveNFEExit();
+    void B_ConferirClick();
+    void B_GravarClick();
+    void B_SairClick() override;
+
+    void Q_CabecalhoDetalhesBeforeOpen(db::Query& query);
+    void Q_CabecalhoDetalhesAfterOpen(db::Query& query);
+    void Q_CabecalhoDetalhesBeforePost(db::Query& query);
+    void Q_CabecalhoDetalhesAfterPost(db::Query& query);
+    void Q_ItemConferenciaFisicaBeforeOpen(db::Query& query);
+    void Q_ItemConferenciaFisicaAfterPost(db::Query& query);
+
+    // SITUACAO of the check; '' when there is no such check.
+    std::string SituacaoConferenciaFisica(double idConferenciaFisicaOc);
+    // The redispatch state of the header's order, 'P' where null; '' when there is no such order.
+    std::string SituacaoRedespachoOrdem();
+    // False, after showing the error and putting the focus back on the key, when the key is not a valid
+    // access key.
+    bool VerificaChaveAcessoNfe(const std::string& chave);
+    // Fills the invoice's supplier, number and series from a valid key, while the header is being edited.
+    // False, after showing the error, when no supplier has the key's registry number.
+    bool PreencheDadosChaveAcesso(const std::string& chave);
+    bool ExisteQuantidadeConferida(double idConferenciaFisicaOc);
+    // Posts the current item and writes every changed item in one transaction. On failure the transaction
+    // is rolled back, the items stay in edit mode with the typed values, and the error goes on.
+    void GravaItensConferencia();
+    // Links the check to the latest invoice entry with the header's number, series, supplier and company.
+    void VinculaNotaEntrada();
+
+    QToolButton* B_Gravar;
+    QToolButton* B_Conferir;
+    QLineEdit* Edt_EmpresaDestino;
+    QLineEdit* Edt_DataEmissao;
+    QLineEdit* Edt_PrevisaoEntrega;
+    QLineEdit* Edt_FornecedorCnpjCompra;
+    QLineEdit* Edt_FornecedorCompra;
+    QLineEdit* Edit_ChaveNFE;
+    QLineEdit* Edt_FornecedorCnpjNota;
+    QLineEdit* Edt_FornecedorCompraNota;
+    QLineEdit* Edt_Documento;
+    QLineEdit* Edt_Serie;
+    QGroupBox* GroupBox_OrdemCompra;
+    QLineEdit* Edt_DocumentoOC;
+    QLineEdit* Edt_SituacaoCompra;
+    QFrame* Grid_ItensOrdemCompra;
+    ui::DataGrid* View_ItensOrdemCompra;
+
+    db::Query Q_CabecalhoDetalhes;
+    db::UpdateSQL UPD_CabecalhoDetalhes;
+    db::Query Q_ItemConferenciaFisica;
+    db::UpdateSQL UPD_ItemConferenciaFisica;
+
+private:
+    // Shows the header's current values in its controls.
+    void MostraCabecalho();
+    // The text of the access key field without its separators.
+    std::string ChaveDigitada() const;
+    // A header control the user typed into: the header goes into edit mode, as typing in a bound control
+    // does, and the field takes the text.
+    void CampoDigitado(std::string_view campo, const std::string& texto);
+    // Warns, puts the focus on `controle` when it can take it, and stops the post of the header.
+    [[noreturn]] void RecusaCabecalho(std::string_view mensagem, QWidget* controle);
+
+    bool ValidarNumeroDocumentoSerieChaveNfe = false;
+    bool saindoDaChave_ = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+} // namespace vorta::forms

@@ -1,0 +1,229 @@
+#include "forms/conferencia/U_ConferenciaFisicaRedespachoDetalhe.h"
+
+#include "common/ServerLookups.h"
+#include "forms/conferencia/ItensConferencia.h"
+#include "forms/conferencia/U_ConferenciaFisicaRedespacho.h"
+#include "platform/core/TDateTime.h"
+#include "platform/core/Text.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/grid/DataGrid.h"
+
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace vorta::forms {
+
+namespace {
+
+constexpr const char* kFechar = "&Fechar";
+constexpr const char* kReabrir = "&Reabrir";
+
+} // namespace
+
+TF_ConferenciaFisicaRedespachoDetalhe::TF_ConferenciaFisicaRedespachoDetalhe(QWidget* parent)
+    : TF_Single_Form5(parent), Q_ItemOrdemCompra("Data_Base"), Q_CabecalhoDetalhes("Data_Base") {
+    setObjectName(QStringLiteral("F_ConferenciaFisicaRedespachoDetalhe"));
+    setWindowTitle(QStringLiteral("Detalhes Conferência Física de Suprimentos"));
+
+    B_Conferir = CriaBotaoBarra(QStringLiteral("B_Conferir"), QString::fromUtf8(kFechar), QString());
+    B_Conferir->setEnabled(false);
+    ui::Connect(B_Conferir, &QToolButton::clicked, this, [this] { B_ConferirClick(); });
+
+    Q_ItemOrdemCompra.SQL().SetText("SELECT REDESPACHO.CODIGO_MATERIAL,\n"
+                                    "       MATERIAL.NOME MATERIAL,\n"
+                                    "       REDESPACHO.CODIGO_UNIDADE_MEDIDA,\n"
+                                    "       REDESPACHO.QUANTIDADE_CONFERIDA,\n"
+                                    "       REDESPACHO.ID_ORDEM_COMPRA_REDESPACHO\n"
+                                    "  FROM VORTA_MAT.ORDEM_COMPRA_REDESPACHO REDESPACHO\n"
+                                    " INNER JOIN VORTA_MAT.MATERIAL MATERIAL\n"
+                                    "    ON MATERIAL.CODIGO_MATERIAL = REDESPACHO.CODIGO_MATERIAL\n"
+                                    " WHERE REDESPACHO.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA\n"
+                                    "   AND REDESPACHO.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA");
+    Q_ItemOrdemCompra.SetFieldType("QUANTIDADE_CONFERIDA", db::FieldType::Float);
+    UPD_ItemOrdemCompra.ModifySQL().SetText(
+        "update vorta_mat.ordem_compra_redespacho\n"
+        "   set quantidade_conferida = :quantidade_conferida\n"
+        " where id_ordem_compra_redespacho = :id_ordem_compra_redespacho");
+    Q_ItemOrdemCompra.SetCachedUpdates(true);
+    Q_ItemOrdemCompra.SetUpdateObject(&UPD_ItemOrdemCompra);
+    Q_ItemOrdemCompra.BeforeOpen = [this](db::Query& query) { Q_ItemOrdemCompraBeforeOpen(query); };
+    Q_ItemOrdemCompra.AfterPost = [this](db::Query& query) { Q_ItemOrdemCompraAfterPost(query); };
+
+    Q_CabecalhoDetalhes.SQL().SetText(
+        "SELECT OC.CODIGO_EMPRESA,\n"
+        "       E.RAZAO_SOCIAL,\n"
+        "       '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || E.RAZAO_SOCIAL EMPRESA_DESTINO,\n"
+        "       OC.ANO_ORDEM_COMPRA,\n"
+        "       OC.NUMERO_ORDEM_COMPRA,\n"
+        "       OC.ANO_ORDEM_COMPRA || '/' || OC.NUMERO_ORDEM_COMPRA DOCUMENTO_OC,\n"
+        "       OC.DATA_EMISSAO,\n"
+        "       OC.CODIGO_FORNECEDOR,\n"
+        "       F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR,\n"
+        "       OC.CODIGO_FORNECEDOR || ' - ' || F.RAZAO_SOCIAL FORNECEDOR,\n"
+        "       OC.PREVISAO_ENTREGA,\n"
+        "       OC.SITUACAO_REDESPACHO,\n"
+        "       DECODE(OC.SITUACAO_REDESPACHO, 'P', 'Aguardando', 'F', 'Conferência Física', 'A', 'Aceito',\n"
+        "              'R', 'Recusado', 'C', 'Concluído', 'Aguardando') SITUACAOREDESPACHO\n"
+        "  FROM VORTA_MAT.ORDEM_COMPRA OC\n"
+        " INNER JOIN VORTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = OC.CODIGO_FORNECEDOR\n"
+        " INNER JOIN VORTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = OC.CODIGO_EMPRESA\n"
+        "  LEFT JOIN VORTA_MAT.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA = "
+        "OC.SEQUENCIAL_LOCAL_ENTREGA\n"
+        " WHERE OC.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA\n"
+        "   AND OC.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA");
+    Q_CabecalhoDetalhes.SetFieldType("DATA_EMISSAO", db::FieldType::Date);
+    Q_CabecalhoDetalhes.SetFieldType("PREVISAO_ENTREGA", db::FieldType::Date);
+    Q_CabecalhoDetalhes.BeforeOpen = [this](db::Query& query) { Q_CabecalhoDetalhesBeforeOpen(query); };
+
+    auto* conteudo = new QWidget(this);
+    auto* caixa = new QVBoxLayout(conteudo);
+    auto* cabecalho = new QHBoxLayout();
+    auto* campos = new QFormLayout();
+    Edt_EmpresaDestino = conferencia::TextoSomenteLeitura(
+        conteudo, campos, QStringLiteral("Edt_EmpresaDestino"), QStringLiteral("Destino"));
+    Edt_Fornecedor = conferencia::TextoSomenteLeitura(conteudo, campos, QStringLiteral("Edt_Fornecedor"),
+                                                      QStringLiteral("Fornecedor"));
+    Edt_DataEmissao = conferencia::TextoSomenteLeitura(conteudo, campos, QStringLiteral("Edt_DataEmissao"),
+                                                       QStringLiteral("Emissão"));
+    Edt_PrevisaoEntrega = conferencia::TextoSomenteLeitura(
+        conteudo, campos, QStringLiteral("Edt_PrevisaoEntrega"), QStringLiteral("Previsão de Entrega"));
+    cabecalho->addLayout(campos, 3);
+    GroupBox_OrdemCompra = new QGroupBox(QStringLiteral("   Ordem Compra   "), conteudo);
+    GroupBox_OrdemCompra->setObjectName(QStringLiteral("GroupBox_OrdemCompra"));
+    auto* ordem = new QFormLayout(GroupBox_OrdemCompra);
+    Edt_DocumentoOC = conferencia::TextoSomenteLeitura(
+        GroupBox_OrdemCompra, ordem, QStringLiteral("Edt_DocumentoOC"), QStringLiteral("Documento"));
+    Edt_SituacaoRedespacho = conferencia::TextoSomenteLeitura(
+        GroupBox_OrdemCompra, ordem, QStringLiteral("Edt_SituacaoRedespacho"), QStringLiteral("Situação"));
+    cabecalho->addWidget(GroupBox_OrdemCompra, 1, Qt::AlignTop);
+    caixa->addLayout(cabecalho);
+
+    Grid_ItensOrdemCompra = new QFrame(conteudo);
+    Grid_ItensOrdemCompra->setObjectName(QStringLiteral("Grid_ItensOrdemCompra"));
+    auto* grade = new QVBoxLayout(Grid_ItensOrdemCompra);
+    grade->setContentsMargins(0, 0, 0, 0);
+    View_ItensOrdemCompra = new ui::DataGrid(Q_ItemOrdemCompra, Grid_ItensOrdemCompra);
+    View_ItensOrdemCompra->setObjectName(QStringLiteral("View_ItensOrdemCompra"));
+    conferencia::DefineColunasItens(*View_ItensOrdemCompra, ",0.0000");
+    grade->addWidget(View_ItensOrdemCompra);
+    caixa->addWidget(Grid_ItensOrdemCompra, 1);
+    layout()->addWidget(conteudo);
+    resize(900, 560);
+}
+
+TF_ConferenciaFisicaRedespachoDetalhe::~TF_ConferenciaFisicaRedespachoDetalhe() = default;
+
+void TF_ConferenciaFisicaRedespachoDetalhe::FormShow() {
+    TF_Single_Form5::FormShow();
+    conferencia::DefineColunaQuantidade(*View_ItensOrdemCompra, true);
+    B_Conferir->setEnabled(true);
+
+    const std::string situacao = core::Trim(situacao_fechamento_redespacho);
+    if (situacao == "P") {
+        B_Conferir->setText(QString::fromUtf8(kFechar));
+    } else {
+        B_Conferir->setEnabled(situacao != "A" && situacao != "R" && situacao != "C");
+        B_Conferir->setText(QString::fromUtf8(kReabrir));
+        conferencia::DefineColunaQuantidade(*View_ItensOrdemCompra, false);
+    }
+
+    Q_ItemOrdemCompra.Close();
+    Q_ItemOrdemCompra.Open();
+    View_ItensOrdemCompra->Refresh();
+    Q_CabecalhoDetalhes.Close();
+    Q_CabecalhoDetalhes.Open();
+    MostraCabecalho();
+}
+
+void TF_ConferenciaFisicaRedespachoDetalhe::MostraCabecalho() {
+    Edt_EmpresaDestino->setText(conferencia::TextoCampo(Q_CabecalhoDetalhes, "EMPRESA_DESTINO"));
+    Edt_Fornecedor->setText(conferencia::TextoCampo(Q_CabecalhoDetalhes, "FORNECEDOR"));
+    Edt_DataEmissao->setText(conferencia::TextoCampo(Q_CabecalhoDetalhes, "DATA_EMISSAO"));
+    Edt_PrevisaoEntrega->setText(conferencia::TextoCampo(Q_CabecalhoDetalhes, "PREVISAO_ENTREGA"));
+    Edt_DocumentoOC->setText(conferencia::TextoCampo(Q_CabecalhoDetalhes, "DOCUMENTO_OC"));
+    Edt_SituacaoRedespacho->setText(conferencia::TextoCampo(Q_CabecalhoDetalhes, "SITUACAOREDESPACHO"));
+}
+
+void TF_ConferenciaFisicaRedespachoDetalhe::GravaItensRedespacho() {
+    struct MostraItens {
+        ui::DataGrid& grid;
+        ~MostraItens() { grid.Model().RefreshCurrentRecord(); }
+    } mostra{*View_ItensOrdemCompra};
+    conferencia::GravaItens(Q_ItemOrdemCompra);
+}
+
+void TF_ConferenciaFisicaRedespachoDetalhe::B_ConferirClick() {
+    const std::string novaSituacao = B_Conferir->text() == QString::fromUtf8(kFechar) ? "F" : "P";
+
+    if (Q_ItemOrdemCompra.Active() && !Q_ItemOrdemCompra.IsEmpty()) {
+        if (Q_ItemOrdemCompra.State() == db::DataSetState::Browse) {
+            Q_ItemOrdemCompra.Edit();
+        }
+        GravaItensRedespacho();
+    }
+
+    db::Query situacao("Data_Base");
+    situacao.SQL().SetText(
+        "UPDATE VORTA_MAT.ORDEM_COMPRA\n"
+        "   SET SITUACAO_REDESPACHO = :SITUACAO,\n"
+        "       USUARIO_FECHAMENTO_REDESPACHO = CASE WHEN :SITUACAO = 'F' THEN :USUARIO_FECHAMENTO\n"
+        "                                            ELSE NULL END,\n"
+        "       DATA_FECHAMENTO_REDESPACHO = CASE WHEN :SITUACAO = 'F' THEN :DATA_FECHAMENTO\n"
+        "                                         ELSE NULL END\n"
+        " WHERE ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA\n"
+        "   AND NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA");
+    situacao.ParamByName("SITUACAO").SetAsString(novaSituacao);
+    if (novaSituacao == "F") {
+        situacao.ParamByName("USUARIO_FECHAMENTO").SetAsString(common::UsuarioBanco());
+        situacao.ParamByName("DATA_FECHAMENTO").SetAsDate(core::DateOf(common::DataHoraServidor()));
+    } else {
+        situacao.ParamByName("USUARIO_FECHAMENTO").SetDataType(db::FieldType::String);
+        situacao.ParamByName("USUARIO_FECHAMENTO").Clear();
+        situacao.ParamByName("DATA_FECHAMENTO").SetDataType(db::FieldType::Date);
+        situacao.ParamByName("DATA_FECHAMENTO").Clear();
+    }
+    situacao.ParamByName("ANO_ORDEM_COMPRA").SetAsFloat(ano_ordem_compra);
+    situacao.ParamByName("NUMERO_ORDEM_COMPRA").SetAsFloat(numero_ordem_compra);
+    situacao.ExecSQL();
+
+    if (F_ConferenciaFisicaRedespacho) {
+        F_ConferenciaFisicaRedespacho->B_LocalizaClick();
+    }
+
+    if (novaSituacao == "F") {
+        close();
+    } else {
+        situacao_fechamento_redespacho = novaSituacao;
+        FormShow();
+    }
+}
+
+void TF_ConferenciaFisicaRedespachoDetalhe::B_SairClick() {
+    TF_Single_Form5::B_SairClick();
+    if (Q_ItemOrdemCompra.Active() && !Q_ItemOrdemCompra.IsEmpty()) {
+        if (Q_ItemOrdemCompra.State() == db::DataSetState::Browse) {
+            Q_ItemOrdemCompra.Edit();
+        }
+        GravaItensRedespacho();
+    }
+}
+
+void TF_ConferenciaFisicaRedespachoDetalhe::Q_ItemOrdemCompraBeforeOpen(db::Query& query) {
+    query.ParamByName("NUMERO_ORDEM_COMPRA").SetAsFloat(numero_ordem_compra);
+    query.ParamByName("ANO_ORDEM_COMPRA").SetAsFloat(ano_ordem_compra);
+}
+
+void TF_ConferenciaFisicaRedespachoDetalhe::Q_CabecalhoDetalhesBeforeOpen(db::Query& query) {
+    query.ParamByName("NUMERO_ORDEM_COMPRA").SetAsFloat(numero_ordem_compra);
+    query.ParamByName("ANO_ORDEM_COMPRA").SetAsFloat(ano_ordem_compra);
+}
+
+void TF_ConferenciaFisicaRedespachoDetalhe::Q_ItemOrdemCompraAfterPost(db::Query& query) {
+    query.Next();
+}
+
+} // namespace vorta::forms

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "forms/base/C_Form5.h"
+#include "platform/db/Query.h"
+
+#include <QString>
+#include <string>
+
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QToolButton;
+
+namespace vorta::ui {
+class DataGrid;
+}
+
+namespace vorta::forms {
+
+// The check of one redispatch order: the clerk types the quantity counted for each material and closes the
+// check ("Fechar", the order's redispatch state goes from 'P' to 'F') or reopens a closed one ("Reabrir").
+// The console fills the public fields and shows the screen modally.
+class TF_ConferenciaFisicaRedespachoDetalhe : public TF_Single_Form5 {
+    Q_OBJECT
+
+public:
+    explicit TF_ConferenciaFisicaRedespachoDetalhe(QWidget* parent = nullptr);
+    ~TF_ConferenciaFisicaRedespachoDetalhe() override;
+
+    double ano_ordem_compra = 0;
+    double numero_ordem_compra = 0;
+    // The order's redispatch state when the screen was opened: 'P', 'F', 'A', 'R' or 'C'.
+    std::string situacao_fechamento_redespacho;
+
+    // Sets the screen up for situacao_fechamento_redespacho and reads the order and its items.
+    void FormShow() override;
+    // Closes the check (caption "&Fechar") or reopens it ("&Reabrir").
+    void B_ConferirClick();
+    // Closes the screen, then saves the typed quantities.
+    void B_SairClick() override;
+    // Posts the current item and writes every changed item in one transaction. On failure the transaction
+    // is rolled back, the items stay in edit mode with the typed values, and the error goes on.
+    void GravaItensRedespacho();
+
+    void Q_ItemOrdemCompraBeforeOpen(db::Query& query);
+    void Q_CabecalhoDetalhesBeforeOpen(db::Query& query);
+    void Q_ItemOrdemCompraAfterPost(db::Query& query);
+
+    QToolButton* B_Conferir;
+    QLineEdit* Edt_EmpresaDestino;
+    QLineEdit* Edt_Fornecedor;
+    QLineEdit* Edt_DataEmissao;
+    QLineEdit* Edt_PrevisaoEntrega;
+    QGroupBox* GroupBox_OrdemCompra;
+    QLineEdit* Edt_DocumentoOC;
+    QLineEdit* Edt_SituacaoRedespacho;
+    QFrame* Grid_ItensOrdemCompra;
+    ui::DataGrid* View_ItensOrdemCompra;
+
+    db::Query Q_ItemOrdemCompra;
+    db::UpdateSQL UPD_ItemOrdemCompra;
+    db::Query Q_CabecalhoDetalhes;
+
+private:
+    void MostraCabecalho();
+};
+
+} // namespace vorta::forms

@@ -1,0 +1,258 @@
+// The redispatch check screen against a real suite database: how each state sets the screen up, closing
+// and reopening, the typed quantities on every failure path, and leaving.
+
+#include "ConferenciaFixture.h"
+#include "forms/conferencia/U_ConferenciaFisicaRedespachoDetalhe.h"
+#include "platform/core/TDateTime.h"
+
+#include <QAbstractItemModelTester>
+#include <QBrush>
+#include <QColor>
+#include <QLineEdit>
+#include <QPalette>
+#include <QToolButton>
+#include <QToolTip>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace vorta::forms {
+namespace {
+
+using ui::MessageKind;
+
+class RedespachoDetalheTest : public testing::ConferenciaFixture {
+protected:
+    void SetUp() override {
+        ConferenciaFixture::SetUp();
+        if (HasFatalFailure() || IsSkipped()) {
+            return;
+        }
+        Execute(
+            "INSERT INTO VORTA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_EMPRESA, "
+            "CODIGO_FORNECEDOR, DATA_EMISSAO, PREVISAO_ENTREGA, APROVADO, REDESPACHO, SITUACAO_REDESPACHO) "
+            "VALUES (2026, 7, 1, 10, TO_DATE('01/12/2026', 'DD/MM/YYYY'), "
+            "TO_DATE('15/12/2026', 'DD/MM/YYYY'), 'S', 1, 'P')");
+        for (int item : {1, 2}) {
+            Execute(
+                "INSERT INTO VORTA_MAT.ORDEM_COMPRA_REDESPACHO (ID_ORDEM_COMPRA_REDESPACHO, "
+                "ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, QUANTIDADE) "
+                "VALUES (" +
+                std::to_string(70 + item) + ", 2026, 7, " + std::to_string(item) + ", 'UN', 10)");
+        }
+    }
+
+    void TearDown() override {
+        tela_.reset();
+        ConferenciaFixture::TearDown();
+    }
+
+    TF_ConferenciaFisicaRedespachoDetalhe& Abre(const std::string& situacao) {
+        tela_ = std::make_unique<TF_ConferenciaFisicaRedespachoDetalhe>();
+        tela_->ano_ordem_compra = 2026;
+        tela_->numero_ordem_compra = 7;
+        tela_->situacao_fechamento_redespacho = situacao;
+        Mostra(*tela_);
+        return *tela_;
+    }
+
+    std::string Quantidade(int id) {
+        return Valor("SELECT QUANTIDADE_CONFERIDA FROM VORTA_MAT.ORDEM_COMPRA_REDESPACHO "
+                     "WHERE ID_ORDEM_COMPRA_REDESPACHO = " +
+                     std::to_string(id));
+    }
+    std::string Situacao() {
+        return Valor("SELECT SITUACAO_REDESPACHO || '/' || USUARIO_FECHAMENTO_REDESPACHO || '/' || "
+                     "TO_CHAR(DATA_FECHAMENTO_REDESPACHO, 'DD/MM/YYYY') FROM VORTA_MAT.ORDEM_COMPRA");
+    }
+    std::string Hoje() { return Valor("SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY') FROM DUAL"); }
+
+    std::unique_ptr<TF_ConferenciaFisicaRedespachoDetalhe> tela_;
+};
+
+TEST_F(RedespachoDetalheTest, EachStateSetsUpTheButtonAndTheQuantityColumn) {
+    const QColor dica = QToolTip::palette().color(QPalette::ToolTipBase);
+    const QColor cinza(212, 208, 200);
+    struct Caso {
+        const char* situacao;
+        bool habilitado;
+        const char* legenda;
+        bool editavel;
+    };
+    for (const Caso& caso : {Caso{"P", true, "&Fechar", true}, Caso{"P  ", true, "&Fechar", true},
+                             Caso{"F", true, "&Reabrir", false}, Caso{" F ", true, "&Reabrir", false},
+                             Caso{"A", false, "&Reabrir", false}, Caso{"R", false, "&Reabrir", false},
+                             Caso{"C", false, "&Reabrir", false}, Caso{"X", true, "&Reabrir", false},
+                             Caso{"", true, "&Reabrir", false}}) {
+        SCOPED_TRACE(std::string("state '") + caso.situacao + "'");
+        auto& tela = Abre(caso.situacao);
+        QAbstractItemModelTester verificador(&tela.View_ItensOrdemCompra->Model(),
+                                             QAbstractItemModelTester::FailureReportingMode::Warning);
+        EXPECT_EQ(tela.B_Conferir->isEnabled(), caso.habilitado);
+        EXPECT_EQ(tela.B_Conferir->text(), caso.legenda);
+        const QModelIndex celula = tela.View_ItensOrdemCompra->Model().index(0, 3);
+        EXPECT_EQ(bool(celula.flags() & Qt::ItemIsEditable), caso.editavel);
+        EXPECT_EQ(celula.data(Qt::BackgroundRole).value<QBrush>().color(), caso.editavel ? dica : cinza);
+    }
+}
+
+TEST_F(RedespachoDetalheTest, ShowsTheOrderAndItsItems) {
+    auto& tela = Abre("P");
+    EXPECT_EQ(tela.windowTitle(), "Detalhes Conferência Física de Suprimentos");
+    EXPECT_EQ(tela.findChild<QLineEdit*>("Edt_EmpresaDestino")->text(), "( 01) MATRIZ");
+    EXPECT_EQ(tela.findChild<QLineEdit*>("Edt_Fornecedor")->text(), "10 - FORNECEDOR A");
+    EXPECT_EQ(tela.findChild<QLineEdit*>("Edt_DataEmissao")->text(), "01/12/2026");
+    EXPECT_EQ(tela.findChild<QLineEdit*>("Edt_PrevisaoEntrega")->text(), "15/12/2026");
+    EXPECT_EQ(tela.findChild<QLineEdit*>("Edt_DocumentoOC")->text(), "2026/7");
+    EXPECT_EQ(tela.findChild<QLineEdit*>("Edt_SituacaoRedespacho")->text(), "Aguardando");
+    auto& modelo = tela.findChild<ui::DataGrid*>("View_ItensOrdemCompra")->Model();
+    ASSERT_EQ(modelo.rowCount(), 2);
+    EXPECT_EQ(modelo.index(1, 1).data().toString(), "ARRUELA");
+    EXPECT_EQ(modelo.headerData(3, Qt::Horizontal).toString(), "Quantidade Conferida");
+    EXPECT_FALSE(modelo.index(0, 0).flags() & Qt::ItemIsEditable);
+}
+
+TEST_F(RedespachoDetalheTest, TypedQuantityMovesToTheNextRowAndShowsFourDecimals) {
+    auto& tela = Abre("P");
+    ui::DataGrid& grade = *tela.View_ItensOrdemCompra;
+    grade.setFocus();
+    grade.setCurrentIndex(grade.Model().index(0, 3));
+    // The first key opens the cell's editor, which takes the rest.
+    for (const char tecla : std::string("1234,5")) {
+        QTest::keyClick(QApplication::focusWidget(), tecla);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Mostrado(grade, 0), "1.234,5000");
+    EXPECT_EQ(grade.currentIndex().row(), 1);
+    EXPECT_EQ(tela.Q_ItemOrdemCompra.RecNo(), 2);
+}
+
+TEST_F(RedespachoDetalheTest, FecharSavesTheQuantitiesAndClosesTheCheck) {
+    auto& tela = Abre("P");
+    Digita(*tela.View_ItensOrdemCompra, 0, "12,5");
+    Digita(*tela.View_ItensOrdemCompra, 1, "3");
+    tela.B_Conferir->click();
+    EXPECT_TRUE(mensagens_.Messages().empty());
+    EXPECT_EQ(Quantidade(71), "12,5");
+    EXPECT_EQ(Quantidade(72), "3");
+    EXPECT_EQ(Situacao(), "F/CONFERENTE/" + Hoje());
+    EXPECT_FALSE(tela.isVisible());
+}
+
+TEST_F(RedespachoDetalheTest, FecharWithoutItemsStillClosesTheOrder) {
+    Execute("DELETE FROM VORTA_MAT.ORDEM_COMPRA_REDESPACHO");
+    auto& tela = Abre("P");
+    tela.B_Conferir->click();
+    EXPECT_EQ(Situacao(), "F/CONFERENTE/" + Hoje());
+    EXPECT_FALSE(tela.isVisible());
+}
+
+TEST_F(RedespachoDetalheTest, ReabrirClearsTheClosingAndMakesTheCheckEditableAgain) {
+    Execute("UPDATE VORTA_MAT.ORDEM_COMPRA SET SITUACAO_REDESPACHO = 'F', "
+            "USUARIO_FECHAMENTO_REDESPACHO = 'FECHADOR', DATA_FECHAMENTO_REDESPACHO = TRUNC(SYSDATE)");
+    auto& tela = Abre("F");
+    tela.B_Conferir->click();
+    EXPECT_EQ(Situacao(), "P//");
+    EXPECT_TRUE(tela.isVisible());
+    EXPECT_EQ(tela.situacao_fechamento_redespacho, "P");
+    EXPECT_EQ(tela.B_Conferir->text(), "&Fechar");
+    EXPECT_TRUE(tela.View_ItensOrdemCompra->Model().index(0, 3).flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(tela.findChild<QLineEdit*>("Edt_SituacaoRedespacho")->text(), "Aguardando");
+}
+
+// Every database step of "Fechar" fails in turn: the typed quantities stay on screen in edit mode, the
+// items are written all or none, the state changes only when everything before it was written, and the
+// failure reaches the user.
+TEST_F(RedespachoDetalheTest, FecharFaultSweepKeepsTheTypedQuantities) {
+    for (std::size_t passo = 1;; ++passo) {
+        SCOPED_TRACE("failing step " + std::to_string(passo));
+        Execute("UPDATE VORTA_MAT.ORDEM_COMPRA_REDESPACHO SET QUANTIDADE_CONFERIDA = NULL");
+        Execute("UPDATE VORTA_MAT.ORDEM_COMPRA SET SITUACAO_REDESPACHO = 'P'");
+        mensagens_.Clear();
+        auto& tela = Abre("P");
+        Digita(*tela.View_ItensOrdemCompra, 0, "12,5");
+        Digita(*tela.View_ItensOrdemCompra, 1, "3");
+
+        FalhaNoPasso(passo);
+        tela.B_Conferir->click();
+        const bool falhou = Passos() >= passo;
+        FalhaNoPasso(0);
+        if (!falhou) {
+            EXPECT_EQ(Situacao(), "F/CONFERENTE/" + Hoje());
+            EXPECT_GE(passo, 3u);
+            break;
+        }
+        EXPECT_TRUE(Mostrou(MessageKind::Error, "falha simulada")) << mensagens_.Messages().size();
+        EXPECT_TRUE(tela.isVisible());
+        EXPECT_EQ(Situacao().substr(0, 1), "P");
+        const std::string gravadas = Quantidade(71) + "|" + Quantidade(72);
+        EXPECT_TRUE(gravadas == "<null>|<null>" || gravadas == "12,5|3") << gravadas;
+        if (gravadas == "<null>|<null>") {
+            EXPECT_NE(tela.Q_ItemOrdemCompra.State(), db::DataSetState::Browse);
+            EXPECT_TRUE(tela.Q_ItemOrdemCompra.UpdatesPending());
+        }
+        EXPECT_EQ(Mostrado(*tela.View_ItensOrdemCompra, 0), "12,5000");
+        EXPECT_EQ(Mostrado(*tela.View_ItensOrdemCompra, 1), "3,0000");
+
+        // The user tries again once the database answers: nothing typed was lost.
+        tela.B_Conferir->click();
+        EXPECT_EQ(Quantidade(71), "12,5");
+        EXPECT_EQ(Quantidade(72), "3");
+        EXPECT_EQ(Situacao(), "F/CONFERENTE/" + Hoje());
+    }
+}
+
+// A commit that the database refuses (a deferred constraint, checked only at commit) rolls the items back
+// and keeps them on screen.
+TEST_F(RedespachoDetalheTest, RefusedCommitRollsBackAndKeepsTheTypedQuantities) {
+    Execute(
+        "CREATE TABLE VORTA_MAT.TRAVA_COMMIT (PAI NUMBER(10), CONSTRAINT TRAVA_COMMIT_FK FOREIGN KEY (PAI) "
+        "REFERENCES VORTA_MAT.MATERIAL (CODIGO_MATERIAL) DEFERRABLE INITIALLY DEFERRED)");
+    Execute("CREATE TRIGGER VORTA_MAT.TG_TRAVA_COMMIT AFTER UPDATE ON VORTA_MAT.ORDEM_COMPRA_REDESPACHO "
+            "FOR EACH ROW BEGIN INSERT INTO VORTA_MAT.TRAVA_COMMIT (PAI) VALUES (-1); END;");
+    auto& tela = Abre("P");
+    Digita(*tela.View_ItensOrdemCompra, 0, "12,5");
+    tela.B_Conferir->click();
+
+    ASSERT_EQ(mensagens_.Messages().size(), 1u);
+    EXPECT_EQ(mensagens_.Messages()[0].kind, MessageKind::Error);
+    EXPECT_EQ(Quantidade(71), "<null>");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM VORTA_MAT.TRAVA_COMMIT"), "0");
+    EXPECT_EQ(Situacao(), "P//");
+    EXPECT_TRUE(tela.isVisible());
+    EXPECT_FALSE(tela.Q_CabecalhoDetalhes.GetDatabase().InTransaction());
+    EXPECT_EQ(tela.Q_ItemOrdemCompra.State(), db::DataSetState::Edit);
+    EXPECT_EQ(Mostrado(*tela.View_ItensOrdemCompra, 0), "12,5000");
+}
+
+TEST_F(RedespachoDetalheTest, EscSavesTheTypedQuantitiesAndLeaves) {
+    auto& tela = Abre("P");
+    Digita(*tela.View_ItensOrdemCompra, 1, "2,25");
+    tela.View_ItensOrdemCompra->setFocus();
+    QTest::keyClick(tela.View_ItensOrdemCompra, Qt::Key_Escape);
+    EXPECT_FALSE(tela.isVisible());
+    EXPECT_EQ(Quantidade(72), "2,25");
+    EXPECT_EQ(Situacao(), "P//");
+}
+
+TEST_F(RedespachoDetalheTest, SairFromAReadOnlyCheckStillSavesAndAFailedSaveIsReported) {
+    auto& tela = Abre("F");
+    // A quantity pending in the cache (the column itself is read-only in this state).
+    tela.Q_ItemOrdemCompra.Edit();
+    tela.Q_ItemOrdemCompra.FieldByName("QUANTIDADE_CONFERIDA").SetAsFloat(4);
+    tela.Q_ItemOrdemCompra.Post();
+    FalhaNoPasso(1);
+    tela.B_Sair->click();
+    FalhaNoPasso(0);
+    EXPECT_FALSE(tela.isVisible());
+    EXPECT_TRUE(Mostrou(MessageKind::Error, "falha simulada"));
+    EXPECT_EQ(Quantidade(71), "<null>");
+
+    auto& outra = Abre("F");
+    outra.Q_ItemOrdemCompra.Edit();
+    outra.Q_ItemOrdemCompra.FieldByName("QUANTIDADE_CONFERIDA").SetAsFloat(4);
+    outra.B_Sair->click();
+    EXPECT_EQ(Quantidade(71), "4");
+}
+
+} // namespace
+} // namespace vorta::forms
