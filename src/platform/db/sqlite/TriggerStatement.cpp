@@ -17,6 +17,9 @@
 namespace vorta::db::sqlite {
 namespace {
 
+// ORA-04079: what a trigger definition may not contain here (statement-level triggers, WHEN, REFERENCING...).
+constexpr const char* kInvalidTrigger = "invalid trigger definition";
+
 constexpr const char* kFireFunction = "ORA_FIRE_TRIGGER";
 
 // The events of a trigger and the suffix of SQLite's trigger for each.
@@ -148,20 +151,20 @@ public:
         if (accept("AFTER"))
             ddl.before = false;
         else if (!accept("BEFORE"))
-            Fail(4079, "invalid trigger specification", context_);
+            Fail(4079, kInvalidTrigger, context_);
         do {
             const auto event = std::find_if(std::begin(kEvents), std::end(kEvents),
                                             [&](const Event& e) { return is(e.word); });
             if (event == std::end(kEvents))
-                Fail(4079, "invalid trigger specification", context_);
+                Fail(4079, kInvalidTrigger, context_);
             ++pos_;
             ddl.events.push_back(event);
         } while (accept("OR"));
         if (!accept("ON"))
-            Fail(4079, "invalid trigger specification", context_);
+            Fail(4079, kInvalidTrigger, context_);
         ddl.table = qualifiedName();
         if (!accept("FOR") || !accept("EACH") || !accept("ROW") || !(is("DECLARE") || is("BEGIN")))
-            Fail(4079, "invalid trigger specification", context_);
+            Fail(4079, kInvalidTrigger, context_);
         ddl.body = std::string(text_.substr(words_[pos_].offset));
         while (!ddl.body.empty() && std::isspace(static_cast<unsigned char>(ddl.body.back())))
             ddl.body.pop_back();
@@ -178,7 +181,7 @@ private:
     }
     void expect(std::string_view word) {
         if (!accept(word))
-            Fail(4079, "invalid trigger specification", context_);
+            Fail(4079, kInvalidTrigger, context_);
     }
     bool isName() const {
         return pos_ < words_.size() && (words_[pos_].kind == TokenKind::Identifier ||
@@ -187,12 +190,12 @@ private:
     // name := identifier [ '.' identifier ]
     std::string qualifiedName() {
         if (!isName())
-            Fail(4079, "invalid trigger specification", context_);
+            Fail(4079, kInvalidTrigger, context_);
         std::string first = words_[pos_++].folded();
         if (pos_ < words_.size() && words_[pos_].isOperator(".")) {
             ++pos_;
             if (!isName())
-                Fail(4079, "invalid trigger specification", context_);
+                Fail(4079, kInvalidTrigger, context_);
             return first + "." + words_[pos_++].folded();
         }
         return schema_ + "." + first;
