@@ -1,12 +1,13 @@
 // Opening the console's purchase list (Qr_Compras) and redispatch list (Q_Redespacho) for one site and one
-// month, on the scaled demo database. Build that database once, outside the repository:
+// month, on the scaled demo database (200,000 orders: about five years of a plant that receives a hundred
+// orders a day over its four sites). Build that database once, outside the repository:
 //
 //   build/bin/vorta-mkdb --scale 1000 --date 2026-12-15 /tmp/vorta-scaled.db
 //
 // and run: build/bin/bench_console_lists [--db PATH] [--month YYYY-MM] (defaults /tmp/vorta-scaled.db and
 // the month of the server's date). The console is built once, on site 1; each iteration closes and opens
 // the list with the console's filters, as B_Localiza does, without the grid: /0 with the state boxes as the
-// console opens, /1 with every state.
+// console opens, /1 with every state; BM_AbreComprasPrimeiraVez opens the list on a new connection.
 
 #include "forms/conferencia/U_ConferenciaFisicaRedespacho.h"
 #include "platform/core/TDateTime.h"
@@ -95,6 +96,25 @@ void BM_AbreCompras(benchmark::State& state) {
     Abre(state, Env().console->Qr_Compras);
 }
 BENCHMARK(BM_AbreCompras)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The first opening after login: a new connection, whose page cache is empty (the system's file cache is
+// warm). Connecting is not timed.
+void BM_AbreComprasPrimeiraVez(benchmark::State& state) {
+    Ambiente& ambiente = Env();
+    ambiente.DefineEstados(false);
+    db::Query& lista = ambiente.console->Qr_Compras;
+    for (auto _ : state) {
+        state.PauseTiming();
+        lista.Close();
+        ambiente.base->Close();
+        ambiente.base->Open();
+        state.ResumeTiming();
+        lista.Open();
+        benchmark::DoNotOptimize(lista.RecordCount());
+    }
+    state.counters["rows"] = static_cast<double>(lista.RecordCount());
+}
+BENCHMARK(BM_AbreComprasPrimeiraVez)->Unit(benchmark::kMillisecond);
 
 void BM_AbreRedespachos(benchmark::State& state) {
     Abre(state, Env().console->Q_Redespacho);

@@ -146,6 +146,49 @@ TEST(DemoData, ScaleMultipliesTheOrders) {
     EXPECT_THROW(GenerateDemoData(Options(1, 0), one), std::invalid_argument);
 }
 
+// Orders beyond the plant's daily pace for the days around the base date go to the months before, long
+// since received: no open or closed check there, no redispatch still under way.
+TEST(DemoData, OrdersBeyondThePaceGoToEarlierMonthsConcluded) {
+    const double base = Options(4).baseDate.value;
+    auto expectedDays = [&](const std::map<std::string, core::Variant>& order) {
+        return order.at("PREVISAO_ENTREGA").toDouble() - base;
+    };
+    Recorder usual;
+    GenerateDemoData(Options(4), usual);
+    for (const auto& order : usual.byColumn.at("VORTA_MAT.ORDEM_COMPRA")) {
+        EXPECT_GE(expectedDays(order), -90);
+        EXPECT_LE(expectedDays(order), 30);
+    }
+
+    DemoOptions slow = Options(4);
+    slow.ordersPerDay = 1; // 121 places around the base date for 200 orders
+    Recorder data;
+    GenerateDemoData(slow, data);
+    std::set<std::pair<long long, long long>> oldOrders;
+    for (const auto& order : data.byColumn.at("VORTA_MAT.ORDEM_COMPRA")) {
+        if (expectedDays(order) >= -90)
+            continue;
+        EXPECT_GE(expectedDays(order), -90 - 79) << "the history is as long as the orders it holds";
+        const core::Variant state = order.at("SITUACAO_REDESPACHO");
+        EXPECT_TRUE(state.isNull() || state.toString() == "C" || state.toString() == "R") << state.toString();
+        oldOrders.insert({order.at("ANO_ORDEM_COMPRA").toInt64(), order.at("NUMERO_ORDEM_COMPRA").toInt64()});
+    }
+    EXPECT_GT(oldOrders.size(), 50u);
+    EXPECT_LT(oldOrders.size(), 110u);
+    int oldChecks = 0;
+    for (const auto& check : data.byColumn.at("VORTA_MAT.CONFERENCIA_FISICA_OC")) {
+        if (oldOrders.count(
+                {check.at("ANO_ORDEM_COMPRA").toInt64(), check.at("NUMERO_ORDEM_COMPRA").toInt64()})) {
+            EXPECT_EQ(check.at("SITUACAO").toString(), "C");
+            ++oldChecks;
+        }
+    }
+    EXPECT_GT(oldChecks, 30);
+
+    slow.ordersPerDay = 0;
+    EXPECT_THROW(GenerateDemoData(slow, data), std::invalid_argument);
+}
+
 TEST(DemoData, RegistryNumbersAndKeysAreValid) {
     Recorder data;
     GenerateDemoData(Options(3), data);

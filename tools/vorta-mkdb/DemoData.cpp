@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <random>
 #include <stdexcept>
 
@@ -252,6 +253,13 @@ constexpr std::array<Scenario, 16> kShowcase{
 // Weights of the scenarios in the bulk of the orders, in kShowcase order (a plant mostly concludes its
 // checks).
 constexpr std::array<int, 16> kWeights{28, 2, 3, 8, 3, 12, 1, 30, 2, 1, 1, 1, 2, 1, 1, 4};
+// Weights of the orders of earlier months: long since received and concluded, a few never approved or
+// refused.
+constexpr std::array<int, 16> kHistoryWeights{0, 2, 0, 0, 0, 0, 0, 90, 0, 0, 0, 0, 0, 0, 1, 7};
+// The days around the base date that hold orders in every state; orders beyond the plant's pace for these
+// days go to the months before.
+constexpr int kRecentFrom = -90;
+constexpr int kRecentTo = 30;
 
 struct Supplier {
     long long code;
@@ -549,22 +557,27 @@ private:
 
     void Orders() {
         const int count = 200 * options_.scale;
+        const int recentCapacity = options_.ordersPerDay * (kRecentTo - kRecentFrom + 1);
+        const int older = std::max(0, count - recentCapacity);
+        const int historyDays = (older + options_.ordersPerDay - 1) / options_.ordersPerDay;
         int written = 0;
         for (Scenario scenario : kShowcase)
             written += Write(scenario, 1, 0);
-        int totalWeight = 0;
-        for (int w : kWeights)
-            totalWeight += w;
         while (written < count) {
-            int pick = random_.Between(0, totalWeight - 1);
+            const bool old = older > 0 && random_.Below(static_cast<std::uint32_t>(count)) <
+                                              static_cast<std::uint32_t>(older);
+            const std::array<int, 16>& weights = old ? kHistoryWeights : kWeights;
+            int pick = random_.Between(0, std::accumulate(weights.begin(), weights.end(), 0) - 1);
             std::size_t index = 0;
-            while (pick >= kWeights[index])
-                pick -= kWeights[index++];
+            while (pick >= weights[index])
+                pick -= weights[index++];
             // A pair does not fit in the last place.
             if (kShowcase[index] == Scenario::PartialReceipt && written + 1 == count)
                 index = 0;
             const int company = random_.Chance(60) ? 1 : random_.Between(2, static_cast<int>(kSites.size()));
-            written += Write(kShowcase[index], company, random_.Between(-90, 30));
+            const int expectedInDays = old ? random_.Between(kRecentFrom - historyDays, kRecentFrom - 1)
+                                           : random_.Between(kRecentFrom, kRecentTo);
+            written += Write(kShowcase[index], company, expectedInDays);
         }
     }
 
@@ -818,6 +831,8 @@ private:
 DemoSummary GenerateDemoData(const DemoOptions& options, RowSink& sink) {
     if (options.scale < 1)
         throw std::invalid_argument("the scale must be 1 or more");
+    if (options.ordersPerDay < 1)
+        throw std::invalid_argument("the orders per day must be 1 or more");
     return Generator(options, sink).Run();
 }
 

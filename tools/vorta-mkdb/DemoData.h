@@ -30,6 +30,7 @@ public:
 struct DemoOptions {
     std::uint32_t seed = 1;
     int scale = 1;                   // 200 purchase orders per unit
+    int ordersPerDay = 100;          // the plant's pace: orders beyond it go to the months before
     core::TDateTime baseDate{};      // the day the demo revolves around (whole day)
     std::string user = "CONFERENTE"; // database user allowed on the first two sites
     std::string estacao = "ESTACAO"; // workstation that gets scale parameters at every site
@@ -45,7 +46,7 @@ struct DemoSummary {
     std::vector<SequenceRestart> sequences;
 };
 
-// Throws std::invalid_argument for a scale below 1.
+// Throws std::invalid_argument for a scale or a pace below 1.
 DemoSummary GenerateDemoData(const DemoOptions& options, RowSink& sink);
 
 } // namespace vorta::mkdb

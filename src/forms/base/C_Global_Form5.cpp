@@ -1,5 +1,7 @@
 #include "forms/base/C_Global_Form5.h"
 
+#include "forms/base/BotaoBarra.h"
+
 #include <QBoxLayout>
 #include <QEvent>
 #include <QFrame>
@@ -61,7 +63,7 @@ TF_Global_Form5::TF_Global_Form5(QWidget* parent) : QDialog(parent) {
 
 QToolButton* TF_Global_Form5::CriaBotaoBarra(const QString& nome, const QString& caption, const QString& hint,
                                              const QIcon& icone) {
-    auto* botao = new QToolButton(ToolBar1);
+    auto* botao = new BotaoBarra(ToolBar1);
     botao->setObjectName(nome);
     botao->setText(caption);
     botao->setToolTip(hint);

@@ -10,9 +10,11 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -89,6 +91,41 @@ TEST_F(BaseFormsTest, ComponentesComSeusNomes) {
     EXPECT_EQ(barra->itemAt(0)->widget(), tela.findChild<QFrame*>("Panel_Separator_1"));
     EXPECT_EQ(barra->itemAt(1)->widget(), tela.findChild<QToolButton*>("B_Sair"));
     EXPECT_EQ(barra->itemAt(2)->widget(), tela.findChild<QToolButton*>("B_Conferir"));
+}
+
+// Pixels of the navy caption in an image.
+int PixelsDaLegenda(const QImage& imagem) {
+    int total = 0;
+    for (int y = 0; y < imagem.height(); ++y) {
+        for (int x = 0; x < imagem.width(); ++x) {
+            const QColor cor = imagem.pixelColor(x, y);
+            total += cor.blue() > cor.red() + 40 ? 1 : 0;
+        }
+    }
+    return total;
+}
+
+// The caption under the picture is drawn whole inside the 26-pixel button: accents, descenders and the
+// shortcut's underline included.
+TEST_F(BaseFormsTest, LegendaDoBotaoDaBarraCabeInteira) {
+    TelaTeste tela;
+    QToolButton* botao = tela.CriaBotaoBarra("B_Teste", "&Ápq", QString(),
+                                             tela.style()->standardIcon(QStyle::SP_DialogApplyButton));
+    ASSERT_EQ(botao->size(), QSize(70, 26));
+    const QImage desenhado = botao->grab().toImage();
+
+    QImage referencia(70, 60, QImage::Format_RGB32);
+    referencia.fill(Qt::white);
+    QPainter pintor(&referencia);
+    pintor.setFont(botao->font());
+    pintor.setPen(botao->palette().color(QPalette::ButtonText));
+    pintor.drawText(QRect(0, 20, 70, 40), Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic,
+                    botao->text());
+    pintor.end();
+
+    const int esperado = PixelsDaLegenda(referencia);
+    ASSERT_GT(esperado, 20);
+    EXPECT_GE(PixelsDaLegenda(desenhado), esperado * 95 / 100);
 }
 
 TEST_F(BaseFormsTest, EscEmQualquerControleSaiPeloBotaoSair) {

@@ -210,6 +210,9 @@ public:
         exec("PRAGMA journal_mode = WAL");
         exec("PRAGMA synchronous = NORMAL");
         exec("PRAGMA foreign_keys = ON");
+        // The console's lists walk a month of orders with their checks at random places in the file; the
+        // default 2 MB page cache would read most of them again on every refresh.
+        exec("PRAGMA cache_size = -65536");
 
         RegisterOracleFunctions(db());
         sqlite3_create_function(db(), "ORA_USER", 0, SQLITE_UTF8 | SQLITE_DETERMINISTIC, this, &userFunction,

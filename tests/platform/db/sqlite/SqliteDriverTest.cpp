@@ -104,6 +104,7 @@ TEST_F(SqliteDriverTest, ConnectionRunsInWalWithForeignKeysAndKnowsItsUser) {
     EXPECT_EQ(pragma("PRAGMA journal_mode"), "wal");
     EXPECT_EQ(pragma("PRAGMA foreign_keys"), "1");
     EXPECT_EQ(pragma("PRAGMA busy_timeout"), "2000");
+    EXPECT_EQ(pragma("PRAGMA cache_size"), "-65536");
 
     auto s = Run(*db_, "select user \"USER\" from dual");
     ASSERT_TRUE(s->next());
