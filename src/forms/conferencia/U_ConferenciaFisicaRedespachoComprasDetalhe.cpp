@@ -247,8 +247,10 @@ TF_ConferenciaFisicaRedespachoComprasDetalhe::TF_ConferenciaFisicaRedespachoComp
     cabecalho->addWidget(GroupBox_OrdemCompra, 1, Qt::AlignTop);
     caixa->addLayout(cabecalho);
 
-    ui::Connect(Edit_ChaveNFE, &QLineEdit::textEdited, this,
-                [this] { CampoDigitado("CHAVE_ACESSO_NFE", ChaveDigitada()); });
+    ui::Connect(Edit_ChaveNFE, &QLineEdit::textEdited, this, [this] {
+        chavePendente_ = true;
+        CampoDigitado("CHAVE_ACESSO_NFE", ChaveDigitada());
+    });
     ui::Connect(Edt_Documento, &QLineEdit::textEdited, this, [this](const QString& texto) {
         CampoDigitado("NUMERO_NOTA_ENTRADA", texto.trimmed().toStdString());
     });
@@ -281,6 +283,7 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::FormShow() {
 
     Q_CabecalhoDetalhes.Close();
     Q_CabecalhoDetalhes.Open();
+    chavePendente_ = false;
     if (!Q_CabecalhoDetalhes.IsEmpty()) {
         Q_CabecalhoDetalhes.Edit();
     }
@@ -374,6 +377,11 @@ bool TF_ConferenciaFisicaRedespachoComprasDetalhe::eventFilter(QObject* watched,
 }
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::Edit_ChaveNFEExit() {
+    ConfereChave();
+}
+
+bool TF_ConferenciaFisicaRedespachoComprasDetalhe::ConfereChave() {
+    chavePendente_ = true;
     const std::string chave = core::Trim(ChaveDigitada());
     if (chave.empty()) {
         if (Q_CabecalhoDetalhes.Active() && !Q_CabecalhoDetalhes.IsEmpty()) {
@@ -387,12 +395,14 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::Edit_ChaveNFEExit() {
             }
             MostraCabecalho();
         }
-        return;
+        chavePendente_ = false;
+        return true;
     }
-    if (!VerificaChaveAcessoNfe(chave)) {
-        return;
+    if (!VerificaChaveAcessoNfe(chave) || !PreencheDadosChaveAcesso(chave)) {
+        return false;
     }
-    PreencheDadosChaveAcesso(chave);
+    chavePendente_ = false;
+    return true;
 }
 
 bool TF_ConferenciaFisicaRedespachoComprasDetalhe::VerificaChaveAcessoNfe(const std::string& chave) {
@@ -614,6 +624,9 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_ConferirClick() {
             return;
         }
     }
+    if (chavePendente_ && !ConfereChave()) {
+        return;
+    }
     const std::string novaSituacao = B_Conferir->text() == QString::fromUtf8(kFechar) ? "F" : "A";
 
     ValidarNumeroDocumentoSerieChaveNfe = true;
@@ -669,6 +682,9 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_ConferirClick() {
 }
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_GravarClick() {
+    if (chavePendente_ && !ConfereChave()) {
+        return;
+    }
     ValidarNumeroDocumentoSerieChaveNfe = false;
     if (Editando(Q_CabecalhoDetalhes)) {
         Q_CabecalhoDetalhes.Post();

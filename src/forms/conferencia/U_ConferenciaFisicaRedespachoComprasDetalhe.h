@@ -99,6 +99,11 @@ private:
     void CampoDigitado(std::string_view campo, const std::string& texto);
     // Warns, puts the focus on `controle` when it can take it, and stops the post of the header.
     [[noreturn]] void RecusaCabecalho(std::string_view mensagem, QWidget* controle);
+    // The key's check on leaving the field; false when it stopped with a message. A key typed and not yet
+    // accepted stays pending, and the tool-bar buttons, which never take the focus, check it first.
+    bool ConfereChave();
+
+    bool chavePendente_ = false;
 
     bool ValidarNumeroDocumentoSerieChaveNfe = false;
     bool saindoDaChave_ = false;

@@ -284,6 +284,46 @@ TEST_F(ComprasDetalheTest, FecharWithAnInvoiceOfTheSameNetworkClosesAndLinksTheC
     EXPECT_EQ(Quantidades(), "2.5|10");
 }
 
+// The tool-bar buttons never take the focus, so a key typed over another without leaving the field is
+// checked by the button before it acts: its document data, not the old key's, reach the check.
+TEST_F(ComprasDetalheTest, AKeyTypedWithoutLeavingTheFieldIsCheckedBeforeTheButtonsAct) {
+    auto& tela = Abre();
+    DigitaChave(tela, Chave(kCnpjFilial, "001", "000012345"));
+    Digita(*tela.View_ItensOrdemCompra, 0, "10");
+    const std::string outra = Chave(kCnpjFilial, "002", "000067890");
+    tela.Edit_ChaveNFE->setFocus();
+    tela.Edit_ChaveNFE->home(false);
+    QTest::keyClicks(tela.Edit_ChaveNFE, QString::fromStdString(outra));
+    tela.B_Conferir->click();
+
+    EXPECT_TRUE(mensagens_.Messages().empty()) << Textos();
+    EXPECT_FALSE(tela.isVisible());
+    EXPECT_EQ(Conferencia("SITUACAO || '/' || CHAVE_ACESSO_NFE || '/' || NUMERO_NOTA_ENTRADA || '/' || SERIE "
+                          "|| '/' || SEQUENCIAL_NOTA_ENTRADA"),
+              "F/" + outra + "/67890/2/");
+
+    // A key that fails the check stops "Gravar" and "Fechar" each time, with nothing written.
+    Execute("UPDATE VORTA_MAT.CONFERENCIA_FISICA_OC SET SITUACAO = 'A', CHAVE_ACESSO_NFE = NULL, "
+            "NUMERO_NOTA_ENTRADA = NULL, SERIE = NULL");
+    auto& outraTela = Abre();
+    DigitaChave(outraTela, Chave(kCnpjFilial, "001", "000012345"));
+    std::string errada = Chave(kCnpjFilial, "003", "000011111");
+    errada[43] = errada[43] == '9' ? '0' : static_cast<char>(errada[43] + 1);
+    outraTela.Edit_ChaveNFE->setFocus();
+    outraTela.Edit_ChaveNFE->home(false);
+    QTest::keyClicks(outraTela.Edit_ChaveNFE, QString::fromStdString(errada));
+    mensagens_.Clear();
+    outraTela.B_Gravar->click();
+    outraTela.B_Conferir->click();
+    ASSERT_EQ(mensagens_.Messages().size(), 2u) << Textos();
+    for (const auto& mensagem : mensagens_.Messages()) {
+        EXPECT_EQ(mensagem.text, "Atenção! Chave de Acesso Inválida!\r\n. Por favor, verifique!");
+    }
+    EXPECT_TRUE(outraTela.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), outraTela.Edit_ChaveNFE);
+    EXPECT_EQ(Conferencia("SITUACAO || '/' || CHAVE_ACESSO_NFE || '/' || NUMERO_NOTA_ENTRADA"), "A//");
+}
+
 TEST_F(ComprasDetalheTest, FecharWithoutCountedQuantityStopsAfterSavingTheInvoiceData) {
     auto& tela = Abre();
     DigitaChave(tela, Chave(kCnpjFilial, "001", "000012345"));
