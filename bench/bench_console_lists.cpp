@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QToolButton>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -115,6 +116,22 @@ void BM_AbreComprasPrimeiraVez(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(lista.RecordCount());
 }
 BENCHMARK(BM_AbreComprasPrimeiraVez)->Unit(benchmark::kMillisecond);
+
+// What the clerk waits for: "Localiza" on the shown console, the purchase list re-run and drawn in its
+// grid, whose columns fit their contents.
+void BM_LocalizaComGrade(benchmark::State& state) {
+    Ambiente& ambiente = Env();
+    ambiente.DefineEstados(false);
+    ambiente.console->showMaximized();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        ambiente.console->B_Localiza->click();
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = static_cast<double>(ambiente.console->Qr_Compras.RecordCount());
+    ambiente.console->hide();
+}
+BENCHMARK(BM_LocalizaComGrade)->Unit(benchmark::kMillisecond);
 
 void BM_AbreRedespachos(benchmark::State& state) {
     Abre(state, Env().console->Q_Redespacho);
