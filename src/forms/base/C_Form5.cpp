@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -27,6 +28,18 @@ ui::DBGrid* GradeDe(QWidget* widget) {
         }
     }
     return nullptr;
+}
+
+// Esc pressed in a cell editor of a grid of `form`.
+bool EscDeEditorDeGrade(QObject* watched, const QWidget& form, QEvent* event) {
+    const auto& tecla = *static_cast<QKeyEvent*>(event);
+    QWidget* focado = QApplication::focusWidget();
+    if (tecla.key() != Qt::Key_Escape || tecla.modifiers() != Qt::NoModifier || watched != focado ||
+        focado->window() != &form) {
+        return false;
+    }
+    ui::DBGrid* grade = GradeDe(focado);
+    return grade != nullptr && grade != focado;
 }
 
 bool EMemo(QWidget* widget) {
@@ -123,7 +136,22 @@ bool TF_Single_Form5::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && PreviaTecla(watched, event)) {
         return true;
     }
+    if (event->type() == QEvent::ShortcutOverride && EscDeEditorDeGrade(watched, *this, event)) {
+        // Left unaccepted, the key goes to the form's Esc shortcut instead of cancelling the editor.
+        return true;
+    }
     return TF_Global_Form5::eventFilter(watched, event);
+}
+
+// The window system's close (the title bar, the window manager) leaves as B_Sair does; the form's own
+// close() goes through.
+void TF_Single_Form5::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous()) {
+        event->ignore();
+        ui::Guard([this] { B_SairClick(); });
+        return;
+    }
+    TF_Global_Form5::closeEvent(event);
 }
 
 // Runs FormKeyPress for a key on its way to a control of this form; true when the key is swallowed. A key

@@ -16,6 +16,10 @@ namespace vorta::forms {
 //
 // A screen that overrides a handler calls the base handler first and then does its own work. Event handlers
 // of a screen are connected with ui::Connect so that their exceptions reach the application's handler.
+//
+// Esc leaves through B_SairClick also from a grid's open cell editor (the screen commits the editor first),
+// and so does closing the window from its title bar: what a screen does on leaving happens whichever way
+// the user leaves.
 class TF_Single_Form5 : public TF_Global_Form5 {
     Q_OBJECT
 
@@ -46,6 +50,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     bool PreviaTecla(QObject* watched, QEvent* event);

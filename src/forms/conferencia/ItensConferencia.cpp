@@ -3,6 +3,7 @@
 #include "platform/core/DateTimeFormat.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QColor>
 #include <QFormLayout>
@@ -31,6 +32,13 @@ void DefineColunasItens(ui::DataGrid& grid, std::string formatoQuantidade) {
                                   .editDecimals = 4};
     grid.SetColumns(std::move(colunas));
     grid.SetColumnAutoWidth(true);
+    grid.Model().OnEditValue = [](int, int coluna, const core::Variant& valor) {
+        if (coluna == kColunaQuantidade && !valor.isEmptyOrNull() && valor.toDouble() < 0) {
+            ui::ShowWarning("Atenção! A Quantidade Conferida não pode ser negativa!");
+            return false;
+        }
+        return true;
+    };
 }
 
 void DefineColunaQuantidade(ui::DataGrid& grid, bool editavel) {
@@ -79,6 +87,12 @@ void EditaEGravaItens(db::Query& itens) {
         itens.Edit();
     }
     GravaItens(itens);
+}
+
+bool ItensAlterados(const db::Query& itens) {
+    const bool editando =
+        itens.State() == db::DataSetState::Edit || itens.State() == db::DataSetState::Insert;
+    return itens.Active() && (itens.UpdatesPending() || (editando && itens.Modified()));
 }
 
 QString TextoCampo(db::Query& query, std::string_view campo) {

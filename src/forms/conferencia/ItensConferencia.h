@@ -20,7 +20,8 @@ namespace vorta::forms::conferencia {
 inline constexpr int kColunaQuantidade = 3;
 
 // "Material", "Nome", "Unidade" (neither editable nor focusable) and "Quantidade Conferida", numbers with
-// 4 decimals shown with `formatoQuantidade`.
+// 4 decimals shown with `formatoQuantidade`. A negative quantity is refused with a warning and stays in the
+// cell's editor to be corrected.
 void DefineColunasItens(ui::DataGrid& grid, std::string formatoQuantidade);
 
 // The counted-quantity column editable with the tooltip background, or read-only in grey RGB(212, 208, 200).
@@ -34,6 +35,9 @@ void GravaItens(db::Query& itens);
 
 // Puts the items into edit mode (when they are not being edited) and saves them, when there are any.
 void EditaEGravaItens(db::Query& itens);
+
+// True when the items hold typed quantities not yet written to the database.
+bool ItensAlterados(const db::Query& itens);
 
 // A field's value as the screen shows it: dates in the short date format, NULL as "".
 QString TextoCampo(db::Query& query, std::string_view campo);

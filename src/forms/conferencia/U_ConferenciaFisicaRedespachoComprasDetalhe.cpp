@@ -376,8 +376,12 @@ bool TF_ConferenciaFisicaRedespachoComprasDetalhe::eventFilter(QObject* watched,
     return tratado;
 }
 
+// Only a key typed since it was last checked is checked again: passing through the field changes nothing
+// (an untouched empty key would otherwise clear a document number typed without a key).
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::Edit_ChaveNFEExit() {
-    ConfereChave();
+    if (chavePendente_) {
+        ConfereChave();
+    }
 }
 
 bool TF_ConferenciaFisicaRedespachoComprasDetalhe::ConfereChave() {
@@ -624,7 +628,7 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_ConferirClick() {
             return;
         }
     }
-    if (chavePendente_ && !ConfereChave()) {
+    if (!View_ItensOrdemCompra->CommitEditor() || (chavePendente_ && !ConfereChave())) {
         return;
     }
     const std::string novaSituacao = B_Conferir->text() == QString::fromUtf8(kFechar) ? "F" : "A";
@@ -682,7 +686,7 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_ConferirClick() {
 }
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_GravarClick() {
-    if (chavePendente_ && !ConfereChave()) {
+    if (!View_ItensOrdemCompra->CommitEditor() || (chavePendente_ && !ConfereChave())) {
         return;
     }
     ValidarNumeroDocumentoSerieChaveNfe = false;
@@ -709,10 +713,20 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_GravarClick() {
     }
 }
 
+// The quantities are kept with a document number; without one the clerk is asked whether to keep the ones
+// typed, rather than losing the count.
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_SairClick() {
+    if (!View_ItensOrdemCompra->CommitEditor()) {
+        return;
+    }
+    bool gravar = !Edt_Documento->text().trimmed().isEmpty();
+    if (!gravar && conferencia::ItensAlterados(Q_ItemConferenciaFisica)) {
+        gravar = ui::AskConfirmation(
+            "Atenção! O Número do Documento não foi informado. Deseja gravar as Quantidades Conferidas "
+            "digitadas?");
+    }
     TF_Single_Form5::B_SairClick();
-    if (Q_ItemConferenciaFisica.Active() && !Q_ItemConferenciaFisica.IsEmpty() &&
-        !Edt_Documento->text().trimmed().isEmpty()) {
+    if (gravar && Q_ItemConferenciaFisica.Active() && !Q_ItemConferenciaFisica.IsEmpty()) {
         if (!Editando(Q_ItemConferenciaFisica)) {
             Q_ItemConferenciaFisica.Edit();
         }

@@ -157,6 +157,9 @@ void TF_ConferenciaFisicaRedespachoDetalhe::GravaItensRedespacho() {
 }
 
 void TF_ConferenciaFisicaRedespachoDetalhe::B_ConferirClick() {
+    if (!View_ItensOrdemCompra->CommitEditor()) {
+        return;
+    }
     const std::string novaSituacao = B_Conferir->text() == QString::fromUtf8(kFechar) ? "F" : "P";
 
     if (Q_ItemOrdemCompra.Active() && !Q_ItemOrdemCompra.IsEmpty()) {
@@ -203,6 +206,9 @@ void TF_ConferenciaFisicaRedespachoDetalhe::B_ConferirClick() {
 }
 
 void TF_ConferenciaFisicaRedespachoDetalhe::B_SairClick() {
+    if (!View_ItensOrdemCompra->CommitEditor()) {
+        return;
+    }
     TF_Single_Form5::B_SairClick();
     if (Q_ItemOrdemCompra.Active() && !Q_ItemOrdemCompra.IsEmpty()) {
         if (Q_ItemOrdemCompra.State() == db::DataSetState::Browse) {

@@ -1,5 +1,6 @@
 #include "platform/ui/DBGrid.h"
 
+#include <QApplication>
 #include <QHeaderView>
 
 namespace vorta::ui {
@@ -20,7 +21,20 @@ int VisibleColumnFrom(const QTableView& grid, int from) {
 
 } // namespace
 
+bool DBGrid::CommitEditor() {
+    QWidget* editor = QApplication::focusWidget();
+    if (state() == EditingState && editor != nullptr && editor != this && isAncestorOf(editor)) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+    return true;
+}
+
 void DBGrid::SelectNextColumn() {
+    const QModelIndex before = currentIndex();
+    if (!CommitEditor() || currentIndex() != before) {
+        return;
+    }
     QAbstractItemModel* data = model();
     const int firstColumn = VisibleColumnFrom(*this, 0);
     if (data == nullptr || data->rowCount(rootIndex()) == 0 || firstColumn < 0) {

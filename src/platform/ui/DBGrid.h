@@ -12,8 +12,14 @@ class DBGrid : public QTableView {
 public:
     using QTableView::QTableView;
 
+    // Commits the cell editor that is open, if any, and closes it. False when the grid kept the editor open
+    // because it did not take the typed text (after telling the user); the editor then has the focus.
+    virtual bool CommitEditor();
+
     // Selects the next visible column of the current row; from the last one, the first visible column of the
-    // next row (of the same row when it is the last). Without a current cell, selects the first cell.
+    // next row (of the same row when it is the last). Without a current cell, selects the first cell. An
+    // open editor is committed first; nothing moves when the grid keeps it, or when its commit already
+    // moved the current cell.
     void SelectNextColumn();
 };
 

@@ -398,13 +398,7 @@ TEST_F(ComprasDetalheTest, GravarRelinksOnlyWhenTheDocumentChanged) {
     EXPECT_EQ(Conferencia("NUMERO_NOTA_ENTRADA || '/' || SEQUENCIAL_NOTA_ENTRADA"), "999/");
 }
 
-TEST_F(ComprasDetalheTest, SairSavesTheQuantitiesOnlyWithADocumentAndNeverTheHeader) {
-    auto& tela = Abre();
-    Digita(*tela.View_ItensOrdemCompra, 0, "4");
-    tela.B_Sair->click();
-    EXPECT_FALSE(tela.isVisible());
-    EXPECT_EQ(Quantidades(), "0|0");
-
+TEST_F(ComprasDetalheTest, EscWithADocumentSavesTheQuantitiesAndNeverTheHeader) {
     Execute("UPDATE VORTA_MAT.CONFERENCIA_FISICA_OC SET NUMERO_NOTA_ENTRADA = 12345, SERIE = '1', "
             "CHAVE_ACESSO_NFE = '" +
             Chave(kCnpjFilial, "001", "000012345") + "'");
@@ -415,6 +409,61 @@ TEST_F(ComprasDetalheTest, SairSavesTheQuantitiesOnlyWithADocumentAndNeverTheHea
     EXPECT_FALSE(outra.isVisible());
     EXPECT_EQ(Quantidades(), "0|4");
     EXPECT_EQ(Conferencia("SERIE"), "1");
+}
+
+// A quantity still in the open cell editor is committed by whatever the clerk does next, before it acts.
+TEST_F(ComprasDetalheTest, EveryWayOfActingOrLeavingCommitsTheOpenEditorFirst) {
+    using Tela = TF_ConferenciaFisicaRedespachoComprasDetalhe;
+    struct Caso {
+        const char* nome;
+        std::function<void(Tela&)> acao;
+        const char* situacao;
+    };
+    const Caso casos[] = {
+        {"Fechar", [](Tela& t) { QTest::mouseClick(t.B_Conferir, Qt::LeftButton); }, "F"},
+        {"Gravar", [](Tela& t) { QTest::mouseClick(t.B_Gravar, Qt::LeftButton); }, "A"},
+        {"Sair", [](Tela& t) { QTest::mouseClick(t.B_Sair, Qt::LeftButton); }, "A"},
+        {"Esc", [](Tela&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }, "A"},
+        {"closing the window", [](Tela& t) { FechaJanela(t); }, "A"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Execute("UPDATE VORTA_MAT.CONFERENCIA_FISICA_OC SET SITUACAO = 'A', NUMERO_NOTA_ENTRADA = NULL");
+        Execute("UPDATE VORTA_MAT.ITEM_CONFERENCIA_FISICA_OC SET QUANTIDADE_CONFERIDA = 0");
+        auto& tela = Abre();
+        DigitaChave(tela, Chave(kCnpjFilial, "001", "000012345"));
+        Digita(*tela.View_ItensOrdemCompra, 0, "10");
+        Digita(*tela.View_ItensOrdemCompra, 1, "7", false);
+        caso.acao(tela);
+        EXPECT_TRUE(mensagens_.Messages().empty()) << Textos();
+        EXPECT_FALSE(tela.isVisible());
+        EXPECT_EQ(Quantidades(), "7|10");
+        EXPECT_EQ(Conferencia("SITUACAO"), caso.situacao);
+    }
+}
+
+// Leaving without a document number asks whether to keep the typed quantities, and keeps them on "Sim".
+TEST_F(ComprasDetalheTest, LeavingWithoutADocumentNumberAsksWhetherToKeepTheQuantities) {
+    for (const bool manter : {false, true}) {
+        SCOPED_TRACE(manter ? "Sim" : "Não");
+        Execute("UPDATE VORTA_MAT.ITEM_CONFERENCIA_FISICA_OC SET QUANTIDADE_CONFERIDA = 0");
+        mensagens_.Clear();
+        mensagens_.QueueAnswer(manter);
+        auto& tela = Abre();
+        Digita(*tela.View_ItensOrdemCompra, 0, "4", false);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        ASSERT_EQ(mensagens_.Messages().size(), 1u) << Textos();
+        EXPECT_EQ(mensagens_.Messages()[0].kind, MessageKind::Confirmation);
+        EXPECT_EQ(mensagens_.Messages()[0].text, "Atenção! O Número do Documento não foi informado. Deseja "
+                                                 "gravar as Quantidades Conferidas digitadas?");
+        EXPECT_FALSE(tela.isVisible());
+        EXPECT_EQ(Quantidades(), manter ? "0|4" : "0|0");
+        EXPECT_EQ(Conferencia("NUMERO_NOTA_ENTRADA"), "<null>");
+    }
+    // Nothing typed: nothing to ask.
+    mensagens_.Clear();
+    Abre().B_Sair->click();
+    EXPECT_TRUE(mensagens_.Messages().empty()) << Textos();
 }
 
 // Every database step of "Fechar" fails in turn: what was typed stays on screen, the items are written all

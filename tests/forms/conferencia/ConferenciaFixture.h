@@ -14,7 +14,10 @@
 #include "platform/ui/grid/DataGrid.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
 #include <QWidget>
+#include <QWindow>
 #include <QtTest/QTest>
 #include <cstddef>
 #include <functional>
@@ -102,9 +105,35 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
     }
 
-    // Types a quantity into a row of a check's grid, as the user does in the cell's editor.
-    static void Digita(ui::DataGrid& grade, int linha, const QString& quantidade) {
-        grade.Model().setData(grade.Model().index(linha, 3), quantidade, Qt::EditRole);
+    // Types a quantity into a row of a check's grid as the clerk does: a click on the row's "Quantidade
+    // Conferida" cell, the keys at once, and Enter unless `enter` is false (the editor then stays open).
+    static void Digita(ui::DataGrid& grade, int linha, const QString& quantidade, bool enter = true) {
+        ClicaQuantidade(grade, linha);
+        Teclas(quantidade);
+        if (enter) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+    }
+    static void ClicaQuantidade(ui::DataGrid& grade, int linha) {
+        const QModelIndex celula = grade.Model().index(linha, 3);
+        grade.scrollTo(celula);
+        QTest::mouseClick(grade.viewport(), Qt::LeftButton, {}, grade.visualRect(celula).center());
+    }
+    // Keys typed into whatever has the focus, one after another.
+    static void Teclas(const QString& texto) {
+        for (const QChar tecla : texto) {
+            QTest::keyClick(QApplication::focusWidget(), tecla.toLatin1());
+        }
+    }
+    // The text of the grid's open cell editor; "<closed>" when none is open.
+    static QString Editor(ui::DataGrid& grade) {
+        const auto* editor = qobject_cast<QLineEdit*>(grade.Editor());
+        return editor == nullptr ? QStringLiteral("<closed>") : editor->text();
+    }
+    // Closes the window as its title bar does.
+    static void FechaJanela(QWidget& tela) {
+        QCloseEvent fechar;
+        QCoreApplication::sendEvent(tela.windowHandle(), &fechar);
     }
     static QString Mostrado(ui::DataGrid& grade, int linha) {
         return grade.Model().index(linha, 3).data(Qt::DisplayRole).toString();

@@ -65,6 +65,9 @@ protected:
                 return;
             }
             vista = true;
+            // The clerk types into the screen once it has the keyboard.
+            QApplication::setActiveWindow(tela);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(tela));
             naTela(*tela);
             if (tela->isVisible()) {
                 tela->B_Sair->click();

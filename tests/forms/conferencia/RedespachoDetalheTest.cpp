@@ -12,6 +12,7 @@
 #include <QPalette>
 #include <QToolButton>
 #include <QToolTip>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -136,6 +137,80 @@ TEST_F(RedespachoDetalheTest, FecharSavesTheQuantitiesAndClosesTheCheck) {
     EXPECT_EQ(Quantidade(72), "3");
     EXPECT_EQ(Situacao(), "F/CONFERENTE/" + Hoje());
     EXPECT_FALSE(tela.isVisible());
+}
+
+// A quantity still in the open cell editor is committed by whatever the clerk does next, before it acts.
+TEST_F(RedespachoDetalheTest, EveryWayOfActingOrLeavingCommitsTheOpenEditorFirst) {
+    struct Caso {
+        const char* nome;
+        std::function<void(TF_ConferenciaFisicaRedespachoDetalhe&)> acao;
+        const char* situacao;
+    };
+    const Caso casos[] = {
+        {"Fechar", [](auto& t) { QTest::mouseClick(t.B_Conferir, Qt::LeftButton); }, "F"},
+        {"Sair", [](auto& t) { QTest::mouseClick(t.B_Sair, Qt::LeftButton); }, "P"},
+        {"Esc", [](auto&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }, "P"},
+        {"closing the window", [](auto& t) { FechaJanela(t); }, "P"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Execute("UPDATE VORTA_MAT.ORDEM_COMPRA SET SITUACAO_REDESPACHO = 'P'");
+        Execute("UPDATE VORTA_MAT.ORDEM_COMPRA_REDESPACHO SET QUANTIDADE_CONFERIDA = NULL");
+        auto& tela = Abre("P");
+        Digita(*tela.View_ItensOrdemCompra, 0, "10");
+        Digita(*tela.View_ItensOrdemCompra, 1, "7", false);
+        ASSERT_EQ(Editor(*tela.View_ItensOrdemCompra), "7");
+        caso.acao(tela);
+        EXPECT_TRUE(mensagens_.Messages().empty()) << Textos();
+        EXPECT_FALSE(tela.isVisible());
+        EXPECT_EQ(Quantidade(71) + "|" + Quantidade(72), "10|7");
+        EXPECT_EQ(Situacao().substr(0, 1), caso.situacao);
+    }
+}
+
+// A text the cell does not take (a lone sign, a negative quantity) stays in its editor with the focus and a
+// message, whatever tries to commit it; nothing is written until the clerk corrects it.
+TEST_F(RedespachoDetalheTest, AnUnreadableOrNegativeQuantityStaysInTheEditor) {
+    struct Caso {
+        const char* digitado;
+        std::string mensagem;
+    };
+    for (const Caso& caso :
+         {Caso{"-", "Atenção! \"-\" não é um valor válido para Quantidade Conferida. Por favor, verifique!"},
+          Caso{"-5", "Atenção! A Quantidade Conferida não pode ser negativa!"}}) {
+        SCOPED_TRACE(caso.digitado);
+        Execute(
+            "UPDATE VORTA_MAT.ORDEM_COMPRA SET SITUACAO_REDESPACHO = 'P', USUARIO_FECHAMENTO_REDESPACHO = "
+            "NULL, DATA_FECHAMENTO_REDESPACHO = NULL");
+        Execute("UPDATE VORTA_MAT.ORDEM_COMPRA_REDESPACHO SET QUANTIDADE_CONFERIDA = NULL");
+        mensagens_.Clear();
+        auto& tela = Abre("P");
+        ui::DataGrid& grade = *tela.View_ItensOrdemCompra;
+        Digita(grade, 0, "10");
+        Digita(grade, 1, caso.digitado);
+        QTest::mouseClick(tela.B_Conferir, Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        ClicaQuantidade(grade, 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        FechaJanela(tela);
+
+        ASSERT_EQ(mensagens_.Messages().size(), 6u) << Textos();
+        for (const auto& mensagem : mensagens_.Messages()) {
+            EXPECT_EQ(mensagem.kind, MessageKind::Warning);
+            EXPECT_EQ(mensagem.text, caso.mensagem);
+        }
+        EXPECT_TRUE(tela.isVisible());
+        EXPECT_EQ(Editor(grade), caso.digitado);
+        EXPECT_EQ(QApplication::focusWidget(), grade.Editor());
+        EXPECT_EQ(grade.currentIndex().row(), 1);
+        EXPECT_EQ(Quantidade(71) + "|" + Quantidade(72) + "|" + Situacao(), "<null>|<null>|P//");
+
+        QTest::keyClick(grade.Editor(), Qt::Key_A, Qt::ControlModifier);
+        Teclas("7");
+        QTest::mouseClick(tela.B_Conferir, Qt::LeftButton);
+        EXPECT_FALSE(tela.isVisible());
+        EXPECT_EQ(Quantidade(71) + "|" + Quantidade(72) + "|" + Situacao(), "10|7|F/CONFERENTE/" + Hoje());
+    }
 }
 
 TEST_F(RedespachoDetalheTest, FecharWithoutItemsStillClosesTheOrder) {

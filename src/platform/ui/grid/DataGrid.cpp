@@ -3,10 +3,13 @@
 #include "platform/core/FormatSettings.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -17,18 +20,17 @@
 
 namespace vorta::ui {
 
-namespace {
-
 // Cells are edited in a line edit; numeric fields take a sign, digits and the decimal separator of the
 // module's format settings, with at most the column's decimals.
 class GridDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit GridDelegate(DataGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                           const QModelIndex& index) const override {
         auto* editor = new QLineEdit(parent);
         editor->setFrame(false);
+        grid_.EditorOpened(editor, index);
         const auto* model = qobject_cast<const DatasetTableModel*>(index.model());
         if (model == nullptr) {
             return editor;
@@ -52,18 +54,19 @@ public:
     }
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (grid_.KeepsEditorText(editor)) {
+            // The record changed under a text the user typed: the typing stays.
+            return;
+        }
         auto* line = static_cast<QLineEdit*>(editor);
         line->setText(index.data(Qt::EditRole).toString());
         // What the user types replaces the value.
         line->selectAll();
     }
 
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
-        model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
-    }
+private:
+    DataGrid& grid_;
 };
-
-} // namespace
 
 // The row of summaries under the cells, kept in line with the columns.
 class GridFooter : public QWidget {
@@ -101,21 +104,24 @@ DataGrid::DataGrid(db::Query& query, QWidget* parent)
       footer_(new GridFooter(*this)) {
     setHorizontalHeader(header_);
     setModel(model_);
-    setItemDelegate(new GridDelegate(this));
+    setItemDelegate(new GridDelegate(*this));
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // No SelectedClicked: Qt opens that editor only after a double-click interval, and drops every key typed
+    // meanwhile. A click on the current cell opens its editor at once instead (mouseReleaseEvent).
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
-                    QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
+                    QAbstractItemView::DoubleClicked);
     setWordWrap(false);
 
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                // When the query cannot leave its record (posting a pending edit failed), the grid goes back.
-                if (current.isValid() && !Guard([&] { model_->SetCurrentRow(current.row()); })) {
-                    FollowQuery(model_->CurrentRow());
-                }
-            });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        // The view's current cell, not the signal's: a move may have been taken back meanwhile. When
+        // the query cannot leave its record (posting a pending edit failed), the grid goes back.
+        const QModelIndex current = currentIndex();
+        if (current.isValid() && !Guard([&] { model_->SetCurrentRow(current.row()); })) {
+            FollowQuery(model_->CurrentRow());
+        }
+    });
     connect(model_, &DatasetTableModel::CurrentRowChanged, this, &DataGrid::FollowQuery);
     connect(this, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { emit RowDoubleClicked(index.row()); });
@@ -242,6 +248,11 @@ int DataGrid::FocusableColumnNear(int column, bool forward) const {
 
 void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     DBGrid::currentChanged(current, previous);
+    if (EditorRefused() && current != editorIndex_) {
+        // The move committed an editor whose text the grid did not take: the current cell stays with it.
+        setCurrentIndex(editorIndex_);
+        return;
+    }
     if (!current.isValid() || model_->Column(current.column()).focusable) {
         return;
     }
@@ -263,6 +274,111 @@ void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
     if (column >= 0) {
         setCurrentIndex(model_->index(row, column));
     }
+}
+
+void DataGrid::EditorOpened(QWidget* editor, const QModelIndex& index) {
+    editor_ = editor;
+    editorIndex_ = index;
+    typed_ = false;
+    refused_ = false;
+    connect(static_cast<QLineEdit*>(editor), &QLineEdit::textEdited, this, [this] { typed_ = true; });
+}
+
+bool DataGrid::CommitEditor() {
+    if (editor_ == nullptr) {
+        return true;
+    }
+    QWidget* editor = editor_;
+    commitData(editor);
+    if (EditorRefused()) {
+        editor->setFocus();
+        return false;
+    }
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+void DataGrid::commitData(QWidget* editor) {
+    if (editor == nullptr || editor != editor_) {
+        DBGrid::commitData(editor);
+        return;
+    }
+    if (committing_) {
+        // The focus left the editor for this commit's own message.
+        return;
+    }
+    committing_ = true;
+    typed_ = false;
+    refused_ = false;
+    const QString text = static_cast<QLineEdit*>(editor)->text();
+    const QModelIndex index = editorIndex_;
+    const DatasetTableModel::EditOutcome outcome = model_->ApplyEdit(index, text);
+    if (outcome == DatasetTableModel::EditOutcome::Unreadable ||
+        outcome == DatasetTableModel::EditOutcome::Refused) {
+        refused_ = true;
+    }
+    if (outcome == DatasetTableModel::EditOutcome::Unreadable) {
+        Guard([&] {
+            ShowWarning("Atenção! \"" + text.trimmed().toStdString() + "\" não é um valor válido para " +
+                        model_->Column(index.column()).caption.toStdString() + ". Por favor, verifique!");
+        });
+    }
+    committing_ = false;
+}
+
+void DataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (editor != nullptr && editor == editor_) {
+        if (committing_) {
+            // Whoever runs the commit closes the editor once the text was taken.
+            return;
+        }
+        // Whatever closes the editor, the typed text is committed first, unless the user cancelled it.
+        const bool cancelled = hint == QAbstractItemDelegate::RevertModelCache;
+        if (typed_ && !cancelled) {
+            commitData(editor);
+        }
+        if (refused_ && !cancelled) {
+            editor->setFocus();
+            return;
+        }
+        editor_ = nullptr;
+        refused_ = false;
+        typed_ = false;
+    }
+    DBGrid::closeEditor(editor, hint);
+}
+
+void DataGrid::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (EditorRefused() && index != editorIndex_) {
+        // The text the grid did not take waits in its editor.
+        editor_->setFocus();
+        event->accept();
+        return;
+    }
+    pressedCurrent_ = event->button() == Qt::LeftButton && index.isValid() && index == currentIndex() &&
+                      selectionModel()->isSelected(index) && editor_ == nullptr;
+    DBGrid::mousePressEvent(event);
+}
+
+void DataGrid::mouseReleaseEvent(QMouseEvent* event) {
+    DBGrid::mouseReleaseEvent(event);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (pressedCurrent_ && index == currentIndex() && editor_ == nullptr &&
+        (model_->flags(index) & Qt::ItemIsEditable)) {
+        edit(index);
+    }
+    pressedCurrent_ = false;
+}
+
+// Keys the editor leaves to the grid (the arrows up and down, the page keys) move the current cell: the
+// editor is committed first, and a text it did not take keeps it where it is.
+void DataGrid::keyPressEvent(QKeyEvent* event) {
+    if (editor_ != nullptr && !CommitEditor()) {
+        event->accept();
+        return;
+    }
+    DBGrid::keyPressEvent(event);
 }
 
 void DataGrid::updateGeometries() {

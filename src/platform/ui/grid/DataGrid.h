@@ -6,6 +6,8 @@
 #include "platform/ui/grid/DatasetTableModel.h"
 #include "platform/ui/grid/GridColumn.h"
 
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QString>
 #include <vector>
 
@@ -17,8 +19,10 @@ class GridFooter;
 //
 // As a DBGrid it gets the base forms' Enter rule (the next column, wrapping to the first column of the next
 // row); columns that are not focusable are skipped, as the current cell never rests on them. Typing in an
-// editable cell starts editing it; the value goes into the query when the editor closes. The grid's current
-// row and the query's current record move together.
+// editable cell starts editing it, and so do a click on the current cell and a double click; the value goes
+// into the query when the editor closes. A typed text that the cell does not take (it does not read as the
+// field's type, or OnEditValue refused it) stays in the open editor, which keeps the focus and the current
+// cell. The grid's current row and the query's current record move together.
 class DataGrid : public DBGrid {
     Q_OBJECT
 
@@ -47,17 +51,37 @@ public:
     QString FooterText(int column) const;
     bool FooterVisible() const;
 
+    // Commits the open cell editor into the query. A text that does not read as the field's type is shown
+    // to the user in a warning; false, with the editor kept open and focused, when the text was not taken.
+    bool CommitEditor() override;
+    // The cell editor that is open, or nullptr.
+    QWidget* Editor() const { return editor_; }
+
 signals:
     // A double click on a row's cell; none on the empty area of the grid.
     void RowDoubleClicked(int row);
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void updateGeometries() override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    friend class GridDelegate;
+    // The delegate opened an editor on the cell.
+    void EditorOpened(QWidget* editor, const QModelIndex& index);
+    // The open editor holds a text the grid did not take.
+    bool EditorRefused() const { return editor_ != nullptr && refused_; }
+    // The editor holds typing that the record's value must not overwrite.
+    bool KeepsEditorText(const QWidget* editor) const {
+        return editor == editor_ && (typed_ || refused_ || committing_);
+    }
     void ApplyColumnLayout();
     void FitColumns();
     void FollowQuery(int row);
@@ -69,6 +93,12 @@ private:
     std::vector<FooterSummary> summaries_;
     bool autoWidth_ = false;
     bool fitting_ = false;
+    QPointer<QWidget> editor_;
+    QPersistentModelIndex editorIndex_;
+    bool typed_ = false;      // the editor's text changed since it was last committed
+    bool refused_ = false;    // its last commit was not taken
+    bool committing_ = false; // a commit is running (its message box may move the focus)
+    bool pressedCurrent_ = false;
 };
 
 } // namespace vorta::ui

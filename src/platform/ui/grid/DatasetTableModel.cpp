@@ -442,23 +442,30 @@ bool DatasetTableModel::Convert(int column, const QVariant& value, int role, cor
 }
 
 bool DatasetTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    return ApplyEdit(index, value, role) == EditOutcome::Written;
+}
+
+DatasetTableModel::EditOutcome DatasetTableModel::ApplyEdit(const QModelIndex& index, const QVariant& value,
+                                                            int role) {
     if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid) ||
         !IsEditable(index.column())) {
-        return false;
+        return EditOutcome::ReadOnly;
     }
     core::Variant converted;
     if (!Convert(index.column(), value, role, converted)) {
-        return false;
+        return EditOutcome::Unreadable;
     }
     const int row = index.row();
-    bool written = false;
+    EditOutcome outcome = EditOutcome::Failed;
     try {
         MoveTo(row);
-        if (!OnEditValue || OnEditValue(row, index.column(), converted)) {
+        if (OnEditValue && !OnEditValue(row, index.column(), converted)) {
+            outcome = EditOutcome::Refused;
+        } else {
             query_.Edit();
             query_.Fields(bindings_.at(static_cast<std::size_t>(index.column())).field).SetValue(converted);
             query_.Post();
-            written = true;
+            outcome = EditOutcome::Written;
         }
     } catch (...) {
         // A refused post keeps the record in edit mode with the typed value: nothing the user typed is lost,
@@ -470,7 +477,7 @@ bool DatasetTableModel::setData(const QModelIndex& index, const QVariant& value,
     const int now = CurrentRow();
     if (rows_.size() != query_.RecordCount()) {
         Refresh();
-        return written;
+        return outcome;
     }
     MoveTo(row);
     RefreshCurrentRecord();
@@ -478,7 +485,7 @@ bool DatasetTableModel::setData(const QModelIndex& index, const QVariant& value,
     if (now != row) {
         emit CurrentRowChanged(now);
     }
-    return written;
+    return outcome;
 }
 
 } // namespace vorta::ui

@@ -82,10 +82,19 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // Text is read with the module's format settings (decimal comma); a text that does not read as the
-    // field's type returns false and leaves the record as it was. A failure of the query's Edit or Post
-    // goes to the application's exception handler and false is returned; a refused post leaves the record
-    // in edit mode holding the typed value. True when the model wrote the value.
+    // What became of an edited value.
+    enum class EditOutcome {
+        Written,    // the record holds it
+        Unreadable, // it does not read as the field's type; the record is as it was
+        Refused,    // OnEditValue refused it (and told the user) or wrote the record itself
+        Failed,     // the query's Edit or Post failed (reported); a refused post keeps it in edit mode
+        ReadOnly,   // the cell takes no edits
+    };
+    // Text is read with the module's format settings (decimal comma). A failure of the query's Edit or Post
+    // goes to the application's exception handler; a refused post leaves the record in edit mode holding
+    // the typed value.
+    EditOutcome ApplyEdit(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole);
+    // ApplyEdit; true when the value was written.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
 signals:
