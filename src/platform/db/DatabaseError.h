@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/StatementSecrets.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -8,18 +10,19 @@ namespace vorta::db {
 // A failure reported by the database or the access layer. what() is the text the database gave
 // (for the Oracle dialect "ORA-01403: no data found"); code() is the engine's error number (1403, 20001,
 // 2289, ...) or 0 when the layer itself refused; context() names the statement and its parameters and
-// belongs in technical information, never in the message shown to the user.
+// belongs in technical information, never in the message shown to the user. Every piece of context is kept
+// with its passwords masked (MaskStatementSecrets), whoever builds it.
 class DatabaseError : public std::runtime_error {
 public:
     explicit DatabaseError(const std::string& message, int code = 0, std::string context = {})
-        : std::runtime_error(message), code_(code), context_(std::move(context)) {}
+        : std::runtime_error(message), code_(code), context_(MaskStatementSecrets(context)) {}
 
     int code() const { return code_; }
     const std::string& context() const { return context_; }
     void addContext(const std::string& more) {
         if (!context_.empty())
             context_ += '\n';
-        context_ += more;
+        context_ += MaskStatementSecrets(more);
     }
 
 private:

@@ -56,6 +56,23 @@ INSTANTIATE_TEST_SUITE_P(
                   {"select 1 from dual", "select 2\nfrom dual"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Each line used to re-scan everything read so far: a statement of 32,000 lines took minutes to split.
+TEST(ScriptSplittingSize, LongStatementsAndLongScriptsSplitInOnePass) {
+    std::string statement = "select 0";
+    for (int line = 1; line < 32000; ++line)
+        statement += "\n + " + std::to_string(line);
+    statement += " from dual";
+    std::string block = "BEGIN\n";
+    for (int line = 0; line < 32000; ++line)
+        block += "  x := " + std::to_string(line) + ";\n";
+    block += "END;";
+    const auto statements = SplitScript(statement + ";\n" + block + "\n/\nselect 1 from dual;");
+    ASSERT_EQ(statements.size(), 3u);
+    EXPECT_EQ(statements[0], statement);
+    EXPECT_EQ(statements[1], block);
+    EXPECT_EQ(statements[2], "select 1 from dual");
+}
+
 TEST(ResultFormat, PrintsValuesAsTheServerWritesThem) {
     EXPECT_EQ(FormatValue(core::Variant::Null()), "");
     EXPECT_EQ(FormatValue(core::Variant("a b\tc")), "a b\tc");

@@ -102,6 +102,10 @@ std::string renderPart(const NamePart& p) {
     return p.quoted ? quotedName(p.value) : p.value;
 }
 
+// The deepest nesting of parentheses (calls and subqueries included) a statement may have; Oracle allows 255
+// levels of subqueries.
+constexpr int kMaxNesting = 255;
+
 [[noreturn]] void fail(int code, const std::string& text) {
     char prefix[16];
     std::snprintf(prefix, sizeof prefix, "ORA-%05d: ", code);
@@ -120,6 +124,7 @@ public:
         for (std::size_t i = 0; i < tokens_.size(); ++i)
             if (!tokens_[i].isTrivia())
                 significant_.push_back(i);
+        findDrawnSequences();
     }
 
     Translation run() {
@@ -161,6 +166,25 @@ private:
                sigWord(n, "TRIGGER") || sigWord(n, "TYPE");
     }
 
+    // The sequences whose NEXTVAL the statement names (seq.NEXTVAL, schema.seq.NEXTVAL), written as name()
+    // reads them: the CURRVAL of one of them gives the row's NEXTVAL, wherever it stands.
+    void findDrawnSequences() {
+        const auto isName = [&](std::size_t k) {
+            return tokens_[k].kind == TokenKind::Identifier || tokens_[k].kind == TokenKind::QuotedIdentifier;
+        };
+        for (std::size_t k = 2; k < tokens_.size(); ++k) {
+            if (!tokens_[k].isWord("NEXTVAL") || !tokens_[k - 1].isOperator(".") || !isName(k - 2))
+                continue;
+            std::size_t first = k - 2;
+            while (first >= 2 && tokens_[first - 1].isOperator(".") && isName(first - 2))
+                first -= 2;
+            std::string sequence;
+            for (std::size_t p = first; p < k - 1; p += 2)
+                sequence += (p == first ? "" : ".") + tokens_[p].folded();
+            drawnSequences_.insert(std::move(sequence));
+        }
+    }
+
     // Tokens.
 
     const SqlToken* sig(std::size_t n) const {
@@ -197,7 +221,13 @@ private:
     Atom group(std::size_t& i) {
         const std::size_t begin = tokens_[i].offset;
         ++i;
+        // Each level of parentheses, call or subquery costs a few frames of the stack; refuse what no
+        // statement needs long before the stack runs out.
+        if (depth_ >= kMaxNesting)
+            fail(3095, "expression level is too deep, maximum " + std::to_string(kMaxNesting));
+        ++depth_;
         auto inner = level(i);
+        --depth_;
         std::size_t end = text_.size();
         if (i < tokens_.size()) {
             end = tokens_[i].offset + 1;
@@ -322,8 +352,12 @@ private:
         if (parts.size() >= 2 && !parts.back().quoted && (last == "NEXTVAL" || last == "CURRVAL")) {
             a.kind = AtomKind::Operand;
             const std::string sequence = joinParts(parts, 0, parts.size() - 1);
-            a.out = (last == "NEXTVAL" ? "ORA_NEXTVAL(" : "ORA_CURRVAL(") + sqlString(sequence) + ")";
-            result_.drawsSequence = result_.drawsSequence || last == "NEXTVAL";
+            if (last == "CURRVAL" && !drawnSequences_.contains(sequence)) {
+                a.out = "ORA_CURRVAL(" + sqlString(sequence) + ")";
+                return a;
+            }
+            a.out = "ORA_NEXTVAL(" + sqlString(sequence) + ", " + std::to_string(++sequenceReferences_) + ")";
+            result_.drawsSequence = true;
             return a;
         }
 
@@ -893,6 +927,9 @@ private:
     std::map<std::string, std::size_t> parameterIndex_;
     Translation result_;
     bool ddl_ = false;
+    int depth_ = 0; // of the parentheses being read
+    std::set<std::string> drawnSequences_;
+    int sequenceReferences_ = 0;
 };
 
 } // namespace

@@ -32,8 +32,11 @@ struct Translation {
     StatementKind kind = StatementKind::Query;
     std::vector<std::string> steps;          // SQLite statements, run in order (one for queries and DML)
     std::vector<std::string> parameterNames; // upper case; parameter i is ?(i+1) in every step
-    bool drawsSequence = false;              // uses NEXTVAL: must run inside a write transaction
-    bool changesSchemas = false;             // CREATE USER: the set of schemas changed
+    // Uses NEXTVAL: must run inside a write transaction. NEXTVAL draws one number per row and sequence
+    // however often the row names it, CURRVAL beside it included, as in Oracle: each reference is
+    // ORA_NEXTVAL(sequence, n), the statement's references numbered n = 1, 2...
+    bool drawsSequence = false;
+    bool changesSchemas = false; // CREATE USER: the set of schemas changed
     // When nonzero, the last step must change a row, otherwise ORA-<code> with this text is raised.
     int codeWhenUnchanged = 0;
     std::string textWhenUnchanged;

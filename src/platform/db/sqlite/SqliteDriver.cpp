@@ -1,6 +1,7 @@
 #include "platform/db/sqlite/SqliteDriver.h"
 
 #include "platform/db/DatabaseError.h"
+#include "platform/db/LruCache.h"
 #include "platform/db/SqlTokenizer.h"
 #include "platform/db/sqlite/RoleStatement.h"
 #include "platform/db/sqlite/SqliteErrors.h"
@@ -9,7 +10,6 @@
 #include "platform/db/sqlite/plsql/SqliteHost.h"
 
 #include <charconv>
-#include <climits>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -161,7 +161,13 @@ std::string describe(const core::Variant& value) {
     if (value.isEmpty())
         return "(unassigned)";
     try {
-        return value.isText() ? "'" + value.toString() + "'" : value.toString();
+        if (!value.isText())
+            return value.toString();
+        // Quoted as a literal, so that the context reads as SQL whatever the text holds.
+        std::string quoted = "'";
+        for (char c : value.toString())
+            quoted += c == '\'' ? std::string("''") : std::string(1, c);
+        return quoted + "'";
     } catch (const std::exception&) {
         return "(value)";
     }
@@ -217,7 +223,7 @@ public:
         RegisterOracleFunctions(db());
         sqlite3_create_function(db(), "ORA_USER", 0, SQLITE_UTF8 | SQLITE_DETERMINISTIC, this, &userFunction,
                                 nullptr, nullptr);
-        sqlite3_create_function(db(), "ORA_NEXTVAL", 1, SQLITE_UTF8, this, &nextvalFunction, nullptr,
+        sqlite3_create_function(db(), "ORA_NEXTVAL", 2, SQLITE_UTF8, this, &nextvalFunction, nullptr,
                                 nullptr);
         sqlite3_create_function(db(), "ORA_CURRVAL", 1, SQLITE_UTF8, this, &currvalFunction, nullptr,
                                 nullptr);
@@ -256,11 +262,11 @@ public:
     // Translation.
 
     std::shared_ptr<const Translation> translate(std::string_view text) {
-        if (auto it = cache_.find(text); it != cache_.end())
-            return it->second;
+        if (auto* cached = cache_.find(text))
+            return *cached;
         TranslatorContext context{&schemas_, resolver_};
         auto translation = std::make_shared<const Translation>(TranslateOracle(text, context));
-        cache_.emplace(std::string(text), translation);
+        cache_.insert(std::string(text), translation);
         return translation;
     }
 
@@ -345,6 +351,28 @@ public:
         if (sqlite3_get_autocommit(db()))
             sequenceAdvances_.clear();
     }
+    // The statements whose rows SQLite is making, innermost last (a trigger's statements run inside the
+    // step of the statement that fired it).
+    class Stepping {
+    public:
+        Stepping(ConnectionCore& core, const void* statement) : core_(core) {
+            core_.stepping_.push_back(statement);
+        }
+        ~Stepping() { core_.stepping_.pop_back(); }
+        Stepping(const Stepping&) = delete;
+        Stepping& operator=(const Stepping&) = delete;
+
+    private:
+        ConnectionCore& core_;
+    };
+
+    // A statement starts (again) or goes: its rows are drawn afresh.
+    void forgetRowDraws(const void* statement) {
+        for (auto it = rowDraws_.lower_bound({statement, std::string()});
+             it != rowDraws_.end() && it->first.first == statement;)
+            it = rowDraws_.erase(it);
+    }
+
     void statementSucceeded() {
         if (sqlite3_get_autocommit(db()))
             sequenceAdvances_.clear();
@@ -433,23 +461,40 @@ private:
 
     long long nextval(const std::string& name) {
         const SequenceRow row = readSequence(name);
+        const auto exhausted = [&] {
+            return DatabaseError("ORA-08004: sequence " + name + ".NEXTVAL " +
+                                     (row.increment > 0 ? "exceeds MAXVALUE" : "goes below MINVALUE") +
+                                     " and cannot be instantiated",
+                                 8004);
+        };
+        // The catalogue keeps the value after the one handed out, in 64 bits: a value whose successor would
+        // not fit is past the sequence's end as much as one beyond MAXVALUE.
         long long value = row.next;
-        const bool past = row.increment > 0 ? value > row.maxValue : value < row.minValue;
-        if (past) {
-            if (!row.cycle)
-                throw DatabaseError("ORA-08004: sequence " + name + ".NEXTVAL " +
-                                        (row.increment > 0 ? "exceeds MAXVALUE" : "goes below MINVALUE") +
-                                        " and cannot be instantiated",
-                                    8004);
-            value = row.increment > 0 ? row.minValue : row.maxValue;
-        }
         long long following = 0;
-        if (__builtin_add_overflow(value, row.increment, &following))
-            following = row.increment > 0 ? row.maxValue + (row.maxValue < LLONG_MAX ? 1 : 0) : row.minValue;
+        if ((row.increment > 0 ? value > row.maxValue : value < row.minValue) ||
+            __builtin_add_overflow(value, row.increment, &following)) {
+            if (!row.cycle)
+                throw exhausted();
+            value = row.increment > 0 ? row.minValue : row.maxValue;
+            if (__builtin_add_overflow(value, row.increment, &following))
+                throw exhausted();
+        }
         writeSequence(name, following);
         sequenceAdvances_[name] = following;
         currval_[name] = value;
         return value;
+    }
+
+    // The NEXTVAL of one row of the statement being stepped: the row's first reference draws, the others
+    // give the same number; a reference met again starts the next row.
+    long long nextvalOfRow(const std::string& name, long long reference) {
+        auto& draw = rowDraws_[{stepping_.empty() ? nullptr : stepping_.back(), name}];
+        if (draw.references.empty() || draw.references.contains(reference)) {
+            draw.references.clear();
+            draw.value = nextval(name);
+        }
+        draw.references.insert(reference);
+        return draw.value;
     }
 
     long long currval(const std::string& name) {
@@ -479,9 +524,11 @@ private:
         sqlite3_result_text(context, user.data(), static_cast<int>(user.size()), SQLITE_TRANSIENT);
     }
 
+    // ORA_NEXTVAL(sequence, reference); see Translation::drawsSequence.
     static void nextvalFunction(sqlite3_context* context, int, sqlite3_value** argv) {
         try {
-            sqlite3_result_int64(context, self(context)->nextval(textArg(argv[0])));
+            sqlite3_result_int64(context,
+                                 self(context)->nextvalOfRow(textArg(argv[0]), sqlite3_value_int64(argv[1])));
         } catch (const DatabaseError& e) {
             sqlite3_result_error(context, e.what(), -1);
         }
@@ -496,6 +543,7 @@ private:
     }
 
     static constexpr std::size_t kMaxIdleStatements = 64;
+    static constexpr std::size_t kMaxTranslations = 2000;
 
     DbPtr db_; // declared first: destroyed after the statements below
     StmtPtr selectSequence_, updateSequence_;
@@ -503,10 +551,16 @@ private:
     std::string user_;
     std::set<std::string> schemas_;
     RoutineResolver resolver_;
-    std::unordered_map<std::string, std::shared_ptr<const Translation>, TextHash, std::equal_to<>> cache_;
+    LruCache<std::shared_ptr<const Translation>> cache_{kMaxTranslations};
     bool inTransaction_ = false;
     std::map<std::string, long long> currval_;
     std::map<std::string, long long> sequenceAdvances_; // drawn since the last commit: survive a rollback
+    struct RowDraw {
+        long long value = 0;
+        std::set<long long> references; // of the row being made
+    };
+    std::map<std::pair<const void*, std::string>, RowDraw> rowDraws_; // by statement and sequence
+    std::vector<const void*> stepping_;
 };
 
 // Statements.
@@ -533,6 +587,8 @@ public:
     }
 
     ~SqliteStatement() override {
+        if (translation_->drawsSequence)
+            core_->forgetRowDraws(this);
         if (!stmt_ || !reusable())
             return;
         try {
@@ -568,6 +624,8 @@ public:
             return;
         }
 
+        if (translation_->drawsSequence)
+            core_->forgetRowDraws(this);
         // NEXTVAL writes the sequence catalogue from inside the statement: outside a transaction it gets a
         // write transaction of its own, and its rows are read before that ends.
         const bool ownTransaction = translation_->drawsSequence && sqlite3_get_autocommit(core_->db());
@@ -741,6 +799,7 @@ private:
             return;
         }
         int rc;
+        const ConnectionCore::Stepping stepping(*core_, this);
         while ((rc = sqlite3_step(stmt_.get())) == SQLITE_ROW) {
         }
         if (rc != SQLITE_DONE)
@@ -755,6 +814,7 @@ private:
 
     // One step of a query; true when it gave a row.
     bool step_() {
+        const ConnectionCore::Stepping stepping(*core_, this);
         const int rc = sqlite3_step(stmt_.get());
         if (rc == SQLITE_ROW)
             return true;
@@ -860,6 +920,9 @@ SqliteConnection::~SqliteConnection() {
 }
 
 std::unique_ptr<DriverStatement> SqliteConnection::prepare(std::string_view text) {
+    // SQLite stops reading at a NUL byte: what follows one (in a comment, say) would silently not run.
+    if (text.find('\0') != std::string_view::npos)
+        throw DatabaseError("ORA-00911: invalid character", 911, "SQL: " + std::string(text));
     if (auto role = PrepareRoleStatement(core_->db(), text))
         return role;
     if (auto trigger = PrepareTriggerStatement(core_->db(), text, core_->user()))

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"aliasedDualStaysATable", "select d.dummy from dual d", "SELECT D.DUMMY FROM DUAL D"},
         Case{"qualifiedSequence",
              "select vorta_pcp.sq_producao_automatica.nextval id_producao_automatica from dual",
-             "SELECT ORA_NEXTVAL('VORTA_PCP.SQ_PRODUCAO_AUTOMATICA') ID_PRODUCAO_AUTOMATICA"},
+             "SELECT ORA_NEXTVAL('VORTA_PCP.SQ_PRODUCAO_AUTOMATICA', 1) ID_PRODUCAO_AUTOMATICA"},
         Case{"currval", "insert into t values (sq.currval)", "INSERT INTO T VALUES (ORA_CURRVAL('SQ'))"},
         Case{"emptyStringIsNull", "update t set a = '' where b = 'it''s'",
              "UPDATE T SET A = NULL WHERE B = 'it''s'"},
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"caseWithAlias", "select case when a = 1 then 2 end x from t",
              "SELECT CASE WHEN A = 1 THEN 2 END X FROM T"},
         Case{"star", "select t.*, * from t", "SELECT T.*, * FROM T"},
-        Case{"sequence", "select sq.nextval from dual", "SELECT ORA_NEXTVAL('SQ') AS \"SQ.NEXTVAL\""},
+        Case{"sequence", "select sq.nextval from dual", "SELECT ORA_NEXTVAL('SQ', 1) AS \"SQ.NEXTVAL\""},
         Case{"subqueryList", "select x from (select a + 1 from t)",
              "SELECT X FROM (SELECT A + 1 AS \"A+1\" FROM T)"}),
     [](const auto& info) { return std::string(info.param.name); });

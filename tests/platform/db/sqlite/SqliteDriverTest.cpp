@@ -261,6 +261,32 @@ TEST_F(SqliteDriverTest, SequenceLimits) {
     EXPECT_EQ(Scalar("select c.nextval from dual").toInt(), 1);
 }
 
+TEST_F(SqliteDriverTest, SequenceAtTheEndOfTheNumbersStopsInsteadOfRepeatingItsLastValue) {
+    Run("create sequence up start with 9223372036854775805");
+    Run("create sequence down increment by -1 start with -9223372036854775806");
+    for (const char* sequence : {"up", "down"}) {
+        const std::string draw = std::string("select ") + sequence + ".nextval from dual";
+        const long long first = Scalar(draw).toInt64();
+        EXPECT_EQ(Scalar(draw).toInt64(), first + (sequence[0] == 'u' ? 1 : -1));
+        EXPECT_EQ(ErrorCode(draw), 8004) << sequence;
+        EXPECT_EQ(ErrorCode(draw), 8004) << sequence;
+    }
+}
+
+TEST_F(SqliteDriverTest, NextvalDrawsOneNumberPerRowHoweverOftenTheRowNamesIt) {
+    CreateOrders();
+    Run("create sequence sq");
+    Run("insert into vorta_mat.ordem (id, valor) values (sq.nextval, sq.nextval)");
+    Run("insert into vorta_mat.ordem (valor, id) values (sq.currval, sq.nextval)");
+    EXPECT_EQ(Rows("select id, valor from vorta_mat.ordem order by id"),
+              (std::vector<Row>{{Variant(1LL), Variant(1.0)}, {Variant(2LL), Variant(2.0)}}));
+    const auto rows = Rows("select sq.nextval a, sq.currval b, sq.nextval c from vorta_mat.ordem");
+    ASSERT_EQ(rows.size(), 2u);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        EXPECT_EQ(rows[r], (Row(3, Variant(static_cast<long long>(3 + r)))));
+    EXPECT_EQ(Scalar("select sq.nextval from dual").toInt(), 5);
+}
+
 TEST_F(SqliteDriverTest, SequenceNumbersAreNotGivenBackLikeOracle) {
     CreateOrders();
     Run("create sequence sq");

@@ -188,6 +188,15 @@ void Replace(Args& args) {
     }
     const std::string sought = args.Text(1);
     const std::string replacement = args.size() == 3 && !args.IsNull(2) ? args.Text(2) : std::string();
+    // The size of the result is known before it is built: a result past the length limit is refused
+    // without first taking the memory for it.
+    if (replacement.size() > sought.size()) {
+        long long occurrences = 0;
+        for (auto at = text.find(sought); at != std::string::npos; at = text.find(sought, at + sought.size()))
+            ++occurrences;
+        const auto growth = static_cast<long long>(replacement.size() - sought.size());
+        CheckLength(args.context(), static_cast<long long>(text.size()) + occurrences * growth);
+    }
     std::string result;
     std::size_t from = 0;
     for (auto at = text.find(sought); at != std::string::npos; at = text.find(sought, from)) {

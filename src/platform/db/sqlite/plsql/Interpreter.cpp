@@ -1,5 +1,7 @@
 #include "platform/db/sqlite/plsql/Interpreter.h"
 
+#include "platform/db/LruCache.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -9,12 +11,14 @@
 #include <mutex>
 #include <set>
 #include <type_traits>
-#include <unordered_map>
 
 namespace vorta::db::sqlite::plsql {
 namespace {
 
 constexpr int kMaxCallDepth = 200;
+// SQL run from inside SQL (a trigger's body, a stored function called by a query) nests as deep as this, as
+// Oracle's recursive SQL levels do.
+constexpr int kMaxRecursiveSqlLevels = 50;
 
 struct Predefined {
     const char* name;
@@ -58,6 +62,36 @@ const Predefined* FindPredefined(const std::vector<std::string>& name) {
 [[noreturn]] void ValueError(const std::string& detail) {
     throw PlsqlError("ORA-06502: PL/SQL: numeric or value error: " + detail, 6502);
 }
+
+[[noreturn]] void NumericOverflow() {
+    throw PlsqlError("ORA-01426: numeric overflow", 1426);
+}
+
+// A whole number that fits the 64 bits of the runner's integers; ORA-01426 for any other.
+long long CheckedInteger(double value) {
+    constexpr double kLimit = 9223372036854775808.0; // 2^63
+    if (!(value >= -kLimit && value < kLimit))
+        NumericOverflow();
+    return static_cast<long long>(value);
+}
+
+// One level more of SQL run from inside SQL while it lives; ORA-00036 past Oracle's limit.
+class RecursiveSql {
+public:
+    explicit RecursiveSql(int& level) : level_(level) {
+        if (level_ >= kMaxRecursiveSqlLevels)
+            throw PlsqlError("ORA-00036: maximum number of recursive SQL levels (" +
+                                 std::to_string(kMaxRecursiveSqlLevels) + ") exceeded",
+                             36);
+        ++level_;
+    }
+    ~RecursiveSql() { --level_; }
+    RecursiveSql(const RecursiveSql&) = delete;
+    RecursiveSql& operator=(const RecursiveSql&) = delete;
+
+private:
+    int& level_;
+};
 
 std::string Joined(const std::vector<std::string>& parts) {
     std::string out;
@@ -138,13 +172,13 @@ core::Variant Coerce(const core::Variant& v, const DataType& type) {
         const core::Variant n = ToNumber(v);
         if (n.isInteger())
             return core::Variant(n.toInt64());
-        return core::Variant(static_cast<long long>(std::round(n.toDouble())));
+        return core::Variant(CheckedInteger(std::round(n.toDouble())));
     }
     case DataType::Base::Number: {
         core::Variant n = ToNumber(v);
         if (type.scale >= 0 && !n.isInteger()) {
             const double rounded = RoundHalfAway(n.toDouble(), type.scale);
-            n = type.scale == 0 ? core::Variant(static_cast<long long>(rounded)) : core::Variant(rounded);
+            n = type.scale == 0 ? core::Variant(CheckedInteger(rounded)) : core::Variant(rounded);
         }
         if (type.length > 0) {
             const double limit = std::pow(10.0, type.length - std::max(type.scale, 0));
@@ -338,11 +372,7 @@ void ReadBinds(Scope& root, BindValues& binds) {
 } // namespace
 
 void Interpreter::runNested(const Unit& unit, BindValues& binds) {
-    ++state_.sqlCallDepth;
-    struct Guard {
-        int& depth;
-        ~Guard() { --depth; }
-    } guard{state_.sqlCallDepth};
+    const RecursiveSql level(state_.sqlCallDepth);
     Scope root(nullptr, &unit);
     root.schema = host_.currentSchema();
     DeclareBinds(root, binds);
@@ -449,11 +479,7 @@ core::Variant Interpreter::callFunction(const std::string& fullName, const std::
     if (!callable || !callable->subprogram->isFunction)
         throw PlsqlError("ORA-06508: PL/SQL: could not find program unit being called: \"" + fullName + "\"",
                          6508);
-    ++state_.sqlCallDepth;
-    struct Guard {
-        int& depth;
-        ~Guard() { --depth; }
-    } guard{state_.sqlCallDepth};
+    const RecursiveSql level(state_.sqlCallDepth);
     return invoke(*callable, nullptr, &args, root, 0);
 }
 
@@ -1168,7 +1194,12 @@ Interpreter::Flow Interpreter::run(const ForRangeStmt& s, const Statement&, Scop
         ValueError("NULL loop bound");
     DataType integer;
     integer.base = DataType::Base::Integer;
+    // The loop counter is a PLS_INTEGER: bounds outside its range overflow, as in Oracle. Counting in 64 bits
+    // within them can never wrap.
     const long long from = Coerce(low, integer).toInt64(), to = Coerce(high, integer).toInt64();
+    constexpr long long kLowest = -2147483648LL, kHighest = 2147483647LL;
+    if (from < kLowest || from > kHighest || to < kLowest || to > kHighest)
+        NumericOverflow();
     Scope loop(&scope, scope.unit);
     Variable counter;
     counter.type = integer;
@@ -1640,33 +1671,39 @@ core::Variant Interpreter::invoke(const Callable& callable, const std::vector<Ar
 
 // ---- the process-wide parse cache
 
-std::shared_ptr<const Unit> CompiledUnit(const std::string& createText) {
-    static std::mutex mutex;
-    static std::unordered_map<std::string, std::shared_ptr<const Unit>> cache;
-    {
-        std::lock_guard lock(mutex);
-        if (auto it = cache.find(createText); it != cache.end())
-            return it->second;
+namespace {
+
+// Parsed texts shared by every connection, the least recently used forgotten past kCapacity.
+class ParseCache {
+public:
+    template <class Parse> std::shared_ptr<const Unit> get(std::string_view text, Parse&& parse) {
+        {
+            std::lock_guard lock(mutex_);
+            if (auto* unit = units_.find(text))
+                return *unit;
+        }
+        auto unit = parse(std::string(text));
+        std::lock_guard lock(mutex_);
+        units_.insert(std::string(text), unit);
+        return unit;
     }
-    auto unit = ParseCreate(createText);
-    std::lock_guard lock(mutex);
-    cache.emplace(createText, unit);
-    return unit;
+
+private:
+    static constexpr std::size_t kCapacity = 1000;
+    std::mutex mutex_;
+    LruCache<std::shared_ptr<const Unit>> units_{kCapacity};
+};
+
+} // namespace
+
+std::shared_ptr<const Unit> CompiledUnit(const std::string& createText) {
+    static ParseCache cache;
+    return cache.get(createText, [](std::string text) { return ParseCreate(std::move(text)); });
 }
 
 std::shared_ptr<const Unit> CompiledBlock(std::string_view text) {
-    static std::mutex mutex;
-    static std::unordered_map<std::string, std::shared_ptr<const Unit>> cache;
-    std::string key(text);
-    {
-        std::lock_guard lock(mutex);
-        if (auto it = cache.find(key); it != cache.end())
-            return it->second;
-    }
-    auto unit = ParseBlock(key);
-    std::lock_guard lock(mutex);
-    cache.emplace(std::move(key), unit);
-    return unit;
+    static ParseCache cache;
+    return cache.get(text, [](std::string source) { return ParseBlock(std::move(source)); });
 }
 
 } // namespace vorta::db::sqlite::plsql

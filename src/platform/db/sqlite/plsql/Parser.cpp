@@ -23,6 +23,10 @@ bool IsExpressionKeyword(const SqlToken& t) {
     return false;
 }
 
+// The deepest nesting of blocks, statements and calls a unit may have, as Oracle's compiler allows for
+// blocks.
+constexpr int kMaxNesting = 255;
+
 class Parser {
 public:
     explicit Parser(Unit& unit) : unit_(unit) {
@@ -134,6 +138,33 @@ private:
             message += "Encountered the symbol \"" + std::string(t.text) + "\"";
         message += ": " + expected + " expected";
         throw DatabaseError(message, 6550);
+    }
+
+    // Counts one level of nesting while it lives; past kMaxNesting the unit is refused before the parser's
+    // recursion can exhaust the stack.
+    class Nested {
+    public:
+        explicit Nested(Parser& parser) : parser_(parser) {
+            if (parser_.depth_ >= kMaxNesting)
+                parser_.tooDeep();
+            ++parser_.depth_;
+        }
+        ~Nested() { --parser_.depth_; }
+        Nested(const Nested&) = delete;
+        Nested& operator=(const Nested&) = delete;
+
+    private:
+        Parser& parser_;
+    };
+
+    [[noreturn]] void tooDeep() const {
+        const SqlToken& t = current();
+        throw DatabaseError(
+            "ORA-06550: line " + std::to_string(t.line) + ", column " +
+                std::to_string(atEnd() ? columnOf(end_) : columnOf(t)) +
+                ":\nPLS-00102: parser stack overflow because nesting is too deep (more than " +
+                std::to_string(kMaxNesting) + " levels)",
+            6550);
     }
 
     // A closing word pair such as END IF, naming where the construct opened.
@@ -305,9 +336,23 @@ private:
             init.name = identifier("an exception name");
             expectOp(",");
             const bool negative = acceptOp("-");
-            if (current().kind != TokenKind::Number)
+            const SqlToken& number = current();
+            long long code = 0;
+            const auto read =
+                std::from_chars(number.text.data(), number.text.data() + number.text.size(), code);
+            if (number.kind != TokenKind::Number)
                 fail("an error number");
-            init.code = std::atoi(std::string(current().text).c_str()) * (negative ? -1 : 1);
+            // Oracle's error numbers run from -1 to -999999; 100 is NO_DATA_FOUND's ANSI number.
+            if (negative)
+                code = -code;
+            if (read.ec != std::errc{} || read.ptr != number.text.data() + number.text.size() ||
+                !((code < 0 && code > -1000000) || code == 100))
+                throw DatabaseError("ORA-06550: line " + std::to_string(number.line) + ", column " +
+                                        std::to_string(columnOf(number)) +
+                                        ":\nPLS-00701: illegal ORACLE error number " + (negative ? "-" : "") +
+                                        std::string(number.text) + " for PRAGMA EXCEPTION_INIT",
+                                    6550);
+            init.code = static_cast<int>(code);
             advance();
             expectOp(")");
             expectSemicolon();
@@ -334,6 +379,7 @@ private:
     //                    ( ';' | ( IS | AS ) declarations block_body )
     std::shared_ptr<const Subprogram> subprogramRest(const std::string& name, bool isFunction, int line,
                                                      bool bodyRequired) {
+        const Nested nested(*this);
         auto sub = std::make_shared<Subprogram>();
         sub->name = name;
         sub->isFunction = isFunction;
@@ -471,6 +517,7 @@ private:
     }
 
     Statement statement() {
+        const Nested nested(*this);
         Statement s;
         s.line = current().line;
         const std::string lbl = label();
@@ -747,6 +794,7 @@ private:
 
     // args := '(' [ arg { ',' arg } ] ')'      arg := [ name '=>' ] expr
     std::vector<Arg> arguments() {
+        const Nested nested(*this);
         expectOp("(");
         std::vector<Arg> args;
         if (acceptOp(")"))
@@ -908,6 +956,7 @@ private:
     std::vector<std::size_t> significant_;
     std::size_t pos_ = 0;
     SqlToken end_;
+    int depth_ = 0;
 };
 
 std::shared_ptr<Unit> Tokenized(std::string text) {

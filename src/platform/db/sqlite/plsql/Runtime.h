@@ -3,16 +3,17 @@
 // The interpreter's run-time structures. Internal to the runner.
 
 #include "platform/db/DatabaseError.h"
+#include "platform/db/LruCache.h"
 #include "platform/db/sqlite/plsql/Ast.h"
 #include "platform/db/sqlite/plsql/PlsqlHost.h"
 #include "platform/db/sqlite/plsql/PlsqlSession.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace vorta::db::sqlite::plsql {
@@ -111,18 +112,34 @@ public:
     };
 
     Lease acquire(PlsqlHost& host, const std::string& text) {
-        auto& entries = entries_[text];
-        for (auto& e : entries)
-            if (!e->busy)
-                return Lease(*e);
+        Entries* entries = entries_.find(text);
+        if (entries)
+            for (auto& e : *entries)
+                if (!e->busy)
+                    return Lease(*e);
         auto entry = std::make_unique<Entry>();
         entry->statement = host.prepare(text);
-        entries.push_back(std::move(entry));
-        return Lease(*entries.back());
+        Entry& prepared = *entry;
+        if (!entries) {
+            Entries fresh;
+            fresh.push_back(std::move(entry));
+            entries_.insert(text, std::move(fresh));
+        } else {
+            entries->push_back(std::move(entry));
+        }
+        return Lease(prepared);
     }
 
 private:
-    std::unordered_map<std::string, std::vector<std::unique_ptr<Entry>>> entries_;
+    using Entries = std::vector<std::unique_ptr<Entry>>;
+    // Texts whose statements are all idle may be forgotten.
+    struct Idle {
+        bool operator()(const Entries& entries) const {
+            return std::none_of(entries.begin(), entries.end(), [](const auto& e) { return e->busy; });
+        }
+    };
+    static constexpr std::size_t kCapacity = 256;
+    LruCache<Entries, Idle> entries_{kCapacity};
 };
 
 struct SessionState {
