@@ -75,6 +75,19 @@ bool IsAnonymousBlock(std::string_view text) {
     return false;
 }
 
+std::string DoubledColonAssignments(std::string_view block) {
+    const std::vector<SqlToken> tokens = TokenizeSql(block);
+    std::string text;
+    text.reserve(block.size());
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const bool assignment = tokens[i].isOperator("::") && i + 1 < tokens.size() &&
+                                tokens[i + 1].kind == TokenKind::Operator &&
+                                tokens[i + 1].text.starts_with('=');
+        text += assignment ? std::string_view(":") : tokens[i].text;
+    }
+    return text;
+}
+
 void RunBlock(PlsqlHost& host, std::string_view text, const BindValues& binds) {
     const auto unit = CompiledBlock(text);
     Interpreter(host).runBlock(*unit, binds);

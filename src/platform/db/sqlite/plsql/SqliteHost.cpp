@@ -362,7 +362,7 @@ void SqliteHost::runUnitDdl(std::string_view text) {
 
 std::unique_ptr<DriverStatement> SqliteHost::prepareProgram(std::string_view text) {
     if (IsAnonymousBlock(text))
-        return std::make_unique<ProgramStatement>(*this, std::string(text), true);
+        return std::make_unique<ProgramStatement>(*this, DoubledColonAssignments(text), true);
     if (RecognizeUnitDdl(text))
         return std::make_unique<ProgramStatement>(*this, std::string(text), false);
     return nullptr;

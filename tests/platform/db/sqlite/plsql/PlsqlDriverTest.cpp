@@ -168,6 +168,19 @@ TEST_F(PlsqlDriverTest, SlaughterLotBlockAddsOrInsertsAndDrawsSequencesInsideThe
     EXPECT_EQ(column("SELECT VORTA_PCP.SQ_TESTE.NEXTVAL FROM DUAL"), std::vector<std::string>{"3"});
 }
 
+TEST_F(PlsqlDriverTest, DoubledColonAssignmentRunsAsWrittenOutsideStrings) {
+    // The stored blocks write the assignment "::=", which the client sends as ":=".
+    exec("declare\n"
+         "  v_texto varchar2(20);\n"
+         "begin\n"
+         "  v_texto ::= 'a::=b' || /* x ::= y */ ':';\n"
+         "  update vorta_fis.empresa set razao_social = v_texto where codigo_empresa = :codigo;\n"
+         "end;",
+         {{"CODIGO", core::Variant(2.0)}});
+    EXPECT_EQ(column("SELECT RAZAO_SOCIAL FROM VORTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2"),
+              std::vector<std::string>{"a::=b:"});
+}
+
 TEST_F(PlsqlDriverTest, DuplicateKeyIsCaughtAsDupValOnIndex) {
     exec("DECLARE\n"
          "  v_erro VARCHAR2(200);\n"
