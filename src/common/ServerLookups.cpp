@@ -3,6 +3,7 @@
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
 
+#include <algorithm>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
@@ -45,6 +46,20 @@ bool IsObjectName(std::string_view name) {
 void RequireObjectName(std::string_view name) {
     if (!IsObjectName(name))
         throw std::invalid_argument("Nome de objeto inválido: " + std::string(name));
+}
+
+// A column name, or a text function of one: UPPER(NAME), with blanks allowed around the name.
+bool IsKeyExpression(std::string_view expression) {
+    if (IsObjectName(expression))
+        return true;
+    const std::size_t open = expression.find('(');
+    if (open == std::string_view::npos || expression.back() != ')')
+        return false;
+    const std::string function = core::UpperCase(expression.substr(0, open));
+    static constexpr std::string_view kFunctions[] = {"UPPER", "LOWER", "TRIM", "LTRIM", "RTRIM"};
+    if (std::find(std::begin(kFunctions), std::end(kFunctions), function) == std::end(kFunctions))
+        return false;
+    return IsObjectName(core::Trim(expression.substr(open + 1, expression.size() - open - 2)));
 }
 
 int HexDigit(char c) {
@@ -104,8 +119,8 @@ std::function<core::TDateTime()> localClock;
 
 } // namespace
 
-core::TDateTime DataHoraServidor() {
-    db::Query query(kDataBase);
+core::TDateTime DataHoraServidor(db::Session& sessao) {
+    db::Query query(kDataBase, sessao);
     query.SQL().Add("SELECT SYSDATE \"Data\" FROM DUAL");
     query.Open();
     return query.FieldByName("Data").AsDateTime();
@@ -118,18 +133,18 @@ std::string UsuarioBanco() {
     return query.FieldByName("USER").AsString();
 }
 
-core::Variant EmpresaAtual() {
-    db::Query query(kDataBase);
+core::Variant EmpresaAtual(db::Session& sessao) {
+    db::Query query(kDataBase, sessao);
     query.SQL().Add("select VORTA.PKG_VORTA.Get_Empresa EMPRESA from dual");
     query.Open();
     return core::Variant(query.FieldByName("EMPRESA").AsInteger());
 }
 
-double ProximoSequencial(std::string_view sequencia) {
+double ProximoSequencial(std::string_view sequencia, db::Session& sessao) {
     const std::string nome = core::Trim(sequencia);
     try {
         RequireObjectName(nome);
-        db::Query query(kDataBase);
+        db::Query query(kDataBase, sessao);
         query.SQL().Add("SELECT " + nome + ".NEXTVAL SEQUENCIAL FROM DUAL");
         query.Open();
         return query.FieldByName("SEQUENCIAL").AsFloat();
@@ -139,11 +154,12 @@ double ProximoSequencial(std::string_view sequencia) {
 }
 
 core::Variant ConsultaCampo(std::string_view tabela, std::string_view campo, std::string_view campoChave,
-                            std::string_view condicao, const core::Variant& chave) {
+                            std::string_view condicao, const core::Variant& chave, db::Session& sessao) {
     RequireObjectName(tabela);
     RequireObjectName(campo);
-    RequireObjectName(campoChave);
-    db::Query query("data_base");
+    if (!IsKeyExpression(campoChave))
+        throw std::invalid_argument("Coluna chave inválida: " + std::string(campoChave));
+    db::Query query("data_base", sessao);
     query.SQL().Add("SELECT " + std::string(campo) + " FROM " + std::string(tabela) + " WHERE " +
                     std::string(campoChave) + " = :1");
     if (!condicao.empty())
@@ -210,8 +226,8 @@ std::string HexParaTexto(std::string_view hexadecimal) {
     return Utf16ToUtf8(units);
 }
 
-void AtualizaDataUtilizacaoLayout(std::string_view nomeBanco, double idLayout) {
-    db::Query query{std::string(nomeBanco)};
+void AtualizaDataUtilizacaoLayout(std::string_view nomeBanco, double idLayout, db::Session& sessao) {
+    db::Query query{std::string(nomeBanco), sessao};
     query.SQL().Add(" begin ");
     query.SQL().Add("   vorta_ven.pkg_layout_exp.setar_data_utilizacao(:id_layout_exp); ");
     query.SQL().Add(" end; ");

@@ -3,10 +3,12 @@
 // Small questions that only the database server can answer, and the scratch key table VORTA.CLAUSULA_IN
 // through which a list of values is handed to server-side code. Each routine runs one statement through a
 // query of its own on the module's database (alias Data_Base) and keeps no state; database failures reach
-// the caller unchanged unless a routine says otherwise.
+// the caller unchanged unless a routine says otherwise. A label job passes its own session, whose Data_Base
+// is the job's own connection.
 
 #include "platform/core/TDateTime.h"
 #include "platform/core/Variant.h"
+#include "platform/db/Session.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,25 +18,27 @@
 namespace vorta::common {
 
 // The server's current date and time.
-core::TDateTime DataHoraServidor();
+core::TDateTime DataHoraServidor(db::Session& sessao = db::Session::Default());
 
 // The database user of the connection.
 std::string UsuarioBanco();
 
 // The current company kept by the suite's package, as a 32-bit integer variant.
-core::Variant EmpresaAtual();
+core::Variant EmpresaAtual(db::Session& sessao = db::Session::Default());
 
 // The next value of a sequence, named with or without its schema; blanks around the name are ignored.
 // Any failure, a name that is not a plain (schema.)identifier included, throws std::runtime_error
 // "Sequence <name> não existe!".
-double ProximoSequencial(std::string_view sequencia);
+double ProximoSequencial(std::string_view sequencia, db::Session& sessao = db::Session::Default());
 
 // The column's value in the first row of `tabela` whose `campoChave` equals `chave` (sent as text) and that
 // meets `condicao` (a fixed comparison of the caller's; empty for none); Null when no row matches.
-// Table and column names must be plain (schema.)identifiers: anything else throws std::invalid_argument
-// before a statement is sent.
+// Table and column names must be plain (schema.)identifiers, and the key column a column name or one of
+// UPPER, LOWER, TRIM, LTRIM, RTRIM of a column name ("upper(ESTACAO)"): anything else throws
+// std::invalid_argument before a statement is sent.
 core::Variant ConsultaCampo(std::string_view tabela, std::string_view campo, std::string_view campoChave,
-                            std::string_view condicao, const core::Variant& chave);
+                            std::string_view condicao, const core::Variant& chave,
+                            db::Session& sessao = db::Session::Default());
 
 // The company's name in upper case (letters a to z), "" when the company does not exist, and "<Todas>" for a
 // code of 0 or less (without asking the database).
@@ -53,7 +57,8 @@ void InsereClausulaIn(std::int32_t chave, const core::Variant& valor);
 std::string HexParaTexto(std::string_view hexadecimal);
 
 // Stamps the layout's date of last use, on the database of the given alias.
-void AtualizaDataUtilizacaoLayout(std::string_view nomeBanco, double idLayout);
+void AtualizaDataUtilizacaoLayout(std::string_view nomeBanco, double idLayout,
+                                  db::Session& sessao = db::Session::Default());
 
 // The local clock against which the server's clock is compared. Tests replace it; an empty function puts the
 // computer's clock back.

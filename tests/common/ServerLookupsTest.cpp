@@ -115,7 +115,29 @@ TEST_F(ServerLookupsTest, ConsultaCampoRefusesNamesThatAreNotIdentifiers) {
     EXPECT_THROW(ConsultaCampo("VORTA_FIS.EMPRESA E, VORTA.USUARIO", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", 1),
                  std::invalid_argument);
     EXPECT_THROW(ConsultaCampo("VORTA_FIS.EMPRESA", "1", "CODIGO_EMPRESA", "", 1), std::invalid_argument);
+    for (const char* chave : {"upper(ESTACAO) OR 1=1 --", "upper(ESTACAO||'x')", "SUBSTR(ESTACAO)",
+                              "upper(ESTACAO) = :1 OR upper(ESTACAO)", "upper((ESTACAO))", "upper ESTACAO"})
+        EXPECT_THROW(ConsultaCampo("VORTA_PCP.PARAMETRO_BALANCA", "ID_PARAMETRO_BALANCA", chave, "", "X"),
+                     std::invalid_argument)
+            << chave;
     EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(ServerLookupsTest, ConsultaCampoTakesAKeyColumnUnderATextFunction) {
+    Execute("INSERT INTO VORTA_PCP.PARAMETRO_BALANCA (ID_PARAMETRO_BALANCA, CODIGO_EMPRESA, ESTACAO) "
+            "VALUES (4, 1, 'Balanca-2')");
+    Execute("INSERT INTO VORTA_PCP.PARAMETRO_BALANCA (ID_PARAMETRO_BALANCA, CODIGO_EMPRESA, ESTACAO) "
+            "VALUES (5, 2, 'BALANCA-2')");
+    EXPECT_EQ(ConsultaCampo("VORTA_PCP.PARAMETRO_BALANCA", "ID_PARAMETRO_BALANCA", "upper(ESTACAO)",
+                            "CODIGO_EMPRESA = 2", "BALANCA-2")
+                  .toInt(),
+              5);
+    EXPECT_EQ(ConsultaCampo("VORTA_PCP.PARAMETRO_BALANCA", "ID_PARAMETRO_BALANCA", "Lower( ESTACAO )",
+                            "CODIGO_EMPRESA = 1", "balanca-2")
+                  .toInt(),
+              4);
+    EXPECT_EQ(sent().front().text, "SELECT ID_PARAMETRO_BALANCA FROM VORTA_PCP.PARAMETRO_BALANCA WHERE "
+                                   "upper(ESTACAO) = :1\nAND (CODIGO_EMPRESA = 2)");
 }
 
 TEST_F(ServerLookupsTest, NomeEmpresa) {
