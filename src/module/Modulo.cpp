@@ -1,11 +1,16 @@
 #include "module/Modulo.h"
 
 #include "common/ServerLookups.h"
+#include "forms/base/U_MensagemPadrao.h"
 #include "forms/conferencia/U_ConferenciaFisicaRedespacho.h"
+#include "labels/ConexaoEtiqueta.h"
+#include "labels/U_GeraEtiquetaProducao.h"
+#include "labels/ui/TelaEtiquetaQt.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
+#include "platform/print/ConfiguracaoImpressao.h"
 #include "platform/soap/NamespaceSettings.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBox.h"
@@ -95,7 +100,14 @@ template <class T> void Destroi(QPointer<T>& referencia) {
         delete objeto;
 }
 
+// Running label jobs still use the module's objects: they are asked to stop after their current label and
+// waited for, the user-interface thread answering their screen steps meanwhile.
+void EncerraEtiquetas() {
+    labels::TGeraEtiquetaTesteira::EncerraTrabalhos([] { ui::Application::ProcessMessages(); });
+}
+
 void LiberaObjetosModulo() {
+    EncerraEtiquetas();
     EstadoModulo& estado = Estado();
     Destroi(estado.F_PesquisaGlobal);
     Destroi(estado.F_PesquisaGlobal2);
@@ -149,6 +161,12 @@ void IniciaModulo() {
         const core::Settings settings = core::Settings::Load(core::SettingsFilePath());
 
         soap::ApplyNamespaceValues(settings.serviceNamespaces);
+        print::DefineConfiguracao(print::ConfiguracaoImpressao::DasConfiguracoes(settings));
+        forms::DefineSomErro(settings.errorSound);
+        labels::InstalaTelaEtiquetaQt();
+        if (!settings.rolePassword.Empty())
+            labels::DefinePreparacaoConexao(
+                [senha = settings.rolePassword](db::Database& banco) { HabilitaPapel(banco, senha); });
         contracts::InitializeServiceContracts();
         json::InicializaMapasCamposJSON();
 

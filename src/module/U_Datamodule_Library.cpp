@@ -86,14 +86,20 @@ void TDataModule_Library::DataModuleCreate(QObject*) {
     cxLocalizer->SetActive(true);
 }
 
-void TDataModule_Library::Database1AfterConnect(db::Database& sender) {
+void HabilitaPapel(db::Database& banco, const core::SecretText& senhaPapel) {
     // Oracle takes no bound value here: the password goes into the text as a quoted identifier, which a
     // double quote or a control character would break open. Traces and error details mask it.
-    const std::string& senha = senhaPapel_.Reveal();
+    const std::string& senha = senhaPapel.Reveal();
     if (std::any_of(senha.begin(), senha.end(),
                     [](char c) { return c == '"' || static_cast<unsigned char>(c) < ' '; }))
         throw std::runtime_error("Senha do papel VORTA_USER inválida nas configurações.");
-    Executa("SET ROLE VORTA_USER IDENTIFIED BY \"" + senha + "\"");
+    db::Query query(banco.DatabaseName(), *banco.OwnerSession());
+    query.SQL().Add("SET ROLE VORTA_USER IDENTIFIED BY \"" + senha + "\"");
+    query.ExecSQL();
+}
+
+void TDataModule_Library::Database1AfterConnect(db::Database& sender) {
+    HabilitaPapel(sender, senhaPapel_);
     Executa("BEGIN VORTA.SET_NLS_PARAMETERS; END;");
     const double empresa = EmpresaPadrao(sender.Params().Value("DEFAULT COMPANY"));
     Executa("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(:empresa); END;",

@@ -44,6 +44,10 @@ private:
     core::SecretText senhaPapel_;
 };
 
+// Enables the suite's role on a connection with the installation's role password. A password holding a double
+// quote or a control character is refused before anything is sent.
+void HabilitaPapel(db::Database& banco, const core::SecretText& senha);
+
 // The design-time parameter list of Database1 for these settings.
 db::Strings ParametrosProjeto(const core::Settings& settings);
 

@@ -49,12 +49,21 @@ public:
             aoConcluirEtiqueta(resultado);
     }
     void IniciaBarraStatus(const labels::TEtiqueta& etiqueta) override {
-        std::lock_guard lock(mutex_);
-        contagemInicial_ = etiqueta.qtdEtiquetas;
+        {
+            std::lock_guard lock(mutex_);
+            contagemInicial_ = etiqueta.qtdEtiquetas;
+        }
+        if (aoIniciar)
+            aoIniciar();
     }
     void AvancaBarraProgressao(const labels::TEtiqueta&) override {
-        std::lock_guard lock(mutex_);
-        ++avancos_;
+        int avancos = 0;
+        {
+            std::lock_guard lock(mutex_);
+            avancos = ++avancos_;
+        }
+        if (aoAvancar)
+            aoAvancar(avancos);
     }
     void TrabalhoConcluido() override {
         std::lock_guard lock(mutex_);
@@ -66,6 +75,10 @@ public:
     bool Aguarda() {
         std::unique_lock lock(mutex_);
         return mudou_.wait_for(lock, std::chrono::seconds(60), [this] { return concluido_; });
+    }
+    bool Concluido() const {
+        std::lock_guard lock(mutex_);
+        return concluido_;
     }
     std::vector<Mensagem> Mensagens() const {
         std::lock_guard lock(mutex_);
@@ -84,6 +97,8 @@ public:
         return avancos_;
     }
 
+    std::function<void()> aoIniciar;
+    std::function<void(int)> aoAvancar;
     std::function<void(const std::string&)> aoMostrarMensagem;
     std::function<void(const labels::ResultadoEtiqueta&)> aoConcluirEtiqueta;
 
