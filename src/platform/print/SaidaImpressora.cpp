@@ -2,6 +2,7 @@
 
 #include "platform/core/Text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
@@ -98,13 +99,16 @@ void EscreveTudo(int fd, std::string_view bytes, Relogio::time_point limite, boo
 // Waits until the bytes queued in the kernel for the descriptor have left it (for a socket: until the
 // printer acknowledged them); `pedido` is TIOCOUTQ or SIOCOUTQ. False when the deadline passes first.
 bool AguardaEsvaziar(int fd, unsigned long pedido, Relogio::time_point limite) {
+    // A printer that is reading acknowledges within microseconds: look often at first, then less.
+    auto pausa = std::chrono::microseconds(20);
     while (true) {
         int pendentes = 0;
         if (::ioctl(fd, pedido, &pendentes) != 0 || pendentes <= 0)
             return true;
         if (Relogio::now() >= limite)
             return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(pausa);
+        pausa = std::min(pausa * 2, std::chrono::microseconds(5000));
     }
 }
 
@@ -187,7 +191,14 @@ public:
         dicas.ai_family = AF_UNSPEC;
         dicas.ai_socktype = SOCK_STREAM;
         addrinfo* enderecos = nullptr;
-        if (const int erro = ::getaddrinfo(host.c_str(), servico.c_str(), &dicas, &enderecos); erro != 0)
+        // An address written as numbers needs no name service (whose look-up costs milliseconds).
+        dicas.ai_flags = AI_NUMERICHOST;
+        int erro = ::getaddrinfo(host.c_str(), servico.c_str(), &dicas, &enderecos);
+        if (erro == EAI_NONAME) {
+            dicas.ai_flags = 0;
+            erro = ::getaddrinfo(host.c_str(), servico.c_str(), &dicas, &enderecos);
+        }
+        if (erro != 0)
             throw FalhaSaida(EtapaSaida::Abertura, host + ":" + servico + ": " + ::gai_strerror(erro));
         std::unique_ptr<addrinfo, decltype(&::freeaddrinfo)> lista(enderecos, &::freeaddrinfo);
         const auto limite = Relogio::now() + configuracao.tempoConexao;

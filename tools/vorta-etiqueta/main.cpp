@@ -1,0 +1,205 @@
+// vorta-etiqueta: prints box labels without a screen, for administrators and scripts. It fills a label
+// request as the label screen does, registers each label's production lot, runs the label jobs, waits for
+// them, and prints one line per label: box number, lot, and "impressa" or the reason it was not printed.
+
+#include "common/ServerLookups.h"
+#include "common/Terminal.h"
+#include "labels/TelaEtiqueta.h"
+#include "labels/U_GeraEtiquetaProducao.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Settings.h"
+#include "platform/core/Text.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/print/ConfiguracaoImpressao.h"
+
+#include <algorithm>
+#include <atomic>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace vorta;
+
+constexpr const char* kUso =
+    "uso: vorta-etiqueta --db ARQUIVO --empresa N --material CODIGO --porta PORTA\n"
+    "                    [--pecas N] [--quantidade N] [--layout ID] [--caixa NUMERO]\n"
+    "  --pecas       peças por caixa (padrão 1)\n"
+    "  --quantidade  etiquetas a imprimir, uma por caixa (padrão 1)\n"
+    "  --layout      layout de etiqueta (padrão: o da empresa nos Parâmetros de Materiais)\n"
+    "  --caixa       número da caixa de cada etiqueta (padrão: um número novo por etiqueta)\n";
+
+struct ErroUso : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Opcoes {
+    std::string banco, material, porta, caixa;
+    double empresa = 0;
+    std::int32_t pecas = 1, quantidade = 1;
+    std::optional<double> layout;
+};
+
+double Numero(const std::string& nome, const std::string& valor) {
+    double numero = 0;
+    if (!core::TryStrToFloat(valor, numero) &&
+        !core::TryStrToFloat(core::StringReplace(valor, ".", ","), numero))
+        throw ErroUso("valor inválido para " + nome + ": " + valor);
+    return numero;
+}
+
+Opcoes LeOpcoes(int argc, char** argv) {
+    std::map<std::string, std::string> valores;
+    for (int i = 1; i < argc; ++i) {
+        const std::string nome = argv[i];
+        static const std::vector<std::string> conhecidas{"--db",    "--empresa",    "--material", "--porta",
+                                                         "--pecas", "--quantidade", "--layout",   "--caixa"};
+        if (std::find(conhecidas.begin(), conhecidas.end(), nome) == conhecidas.end())
+            throw ErroUso("opção desconhecida: " + nome);
+        if (i + 1 >= argc)
+            throw ErroUso("falta o valor de " + nome);
+        valores[nome] = argv[++i];
+    }
+    for (const char* obrigatoria : {"--db", "--empresa", "--material", "--porta"})
+        if (!valores.contains(obrigatoria))
+            throw ErroUso(std::string("falta ") + obrigatoria);
+    Opcoes opcoes;
+    opcoes.banco = valores["--db"];
+    opcoes.empresa = Numero("--empresa", valores["--empresa"]);
+    opcoes.material = valores["--material"];
+    opcoes.porta = valores["--porta"];
+    if (valores.contains("--pecas"))
+        opcoes.pecas = static_cast<std::int32_t>(Numero("--pecas", valores["--pecas"]));
+    if (valores.contains("--quantidade"))
+        opcoes.quantidade = static_cast<std::int32_t>(Numero("--quantidade", valores["--quantidade"]));
+    if (valores.contains("--layout"))
+        opcoes.layout = Numero("--layout", valores["--layout"]);
+    opcoes.caixa = valores["--caixa"];
+    if (opcoes.pecas <= 0 || opcoes.quantidade <= 0)
+        throw ErroUso("--pecas e --quantidade devem ser maiores que zero");
+    return opcoes;
+}
+
+// One line per label on the standard output; the jobs' messages on the standard error output.
+class TelaTexto final : public labels::TelaEtiqueta {
+public:
+    void MostraMensagem(const std::string& texto, int, bool) override {
+        std::lock_guard lock(Saida());
+        std::cerr << "vorta-etiqueta: " << core::StringReplace(texto, "\r", " ") << '\n';
+    }
+    void EtiquetaConcluida(const labels::ResultadoEtiqueta& resultado) override {
+        std::lock_guard lock(Saida());
+        std::cout << resultado.numeroCaixa << '\t'
+                  << (resultado.idLoteEntrada.isEmptyOrNull() ? std::string("-")
+                                                              : resultado.idLoteEntrada.toString())
+                  << '\t'
+                  << (resultado.impressa
+                          ? std::string("impressa")
+                          : "não impressa: " + core::StringReplace(resultado.motivo, "\r", " "))
+                  << std::endl;
+        if (!resultado.impressa)
+            falhas_ = true;
+    }
+    bool Falhou() const { return falhas_; }
+
+private:
+    static std::mutex& Saida() {
+        static std::mutex mutex;
+        return mutex;
+    }
+    std::atomic<bool> falhas_{false};
+};
+
+void Executa(const std::string& texto, const std::optional<double>& empresa = {}) {
+    db::Query query("Data_Base");
+    query.SQL().Add(texto);
+    if (empresa)
+        query.ParamByName("empresa").SetAsFloat(*empresa);
+    query.ExecSQL();
+}
+
+// The company's label layout as the label screen finds it: the first of its materials parameters.
+std::pair<double, core::Variant> Layout(const Opcoes& opcoes) {
+    db::Query layout("Data_Base");
+    if (opcoes.layout) {
+        layout.SQL().Add("select l.id_layout_exp, l.id_idioma from VORTA_VEN.LAYOUT_EXP l "
+                         "where l.id_layout_exp = :id_layout_exp");
+        layout.ParamByName("id_layout_exp").SetAsFloat(*opcoes.layout);
+    } else {
+        layout.SQL().Add("select l.id_layout_exp, l.id_idioma from VORTA_VEN.LAYOUT_EXP l, "
+                         "VORTA_MAT.PARAMETRO_MATERIAIS p where p.id_layout_etq_material = l.id_layout_exp "
+                         "and p.codigo_empresa = :codigo_empresa");
+        layout.ParamByName("codigo_empresa").SetAsFloat(opcoes.empresa);
+    }
+    layout.Open();
+    if (layout.IsEmpty())
+        throw std::runtime_error(opcoes.layout
+                                     ? "layout " + core::FloatToStr(*opcoes.layout) + " não encontrado"
+                                     : "a empresa " + core::FloatToStr(opcoes.empresa) +
+                                           " não tem layout de etiqueta de material");
+    return {layout.FieldByName("id_layout_exp").AsFloat(),
+            core::Variant(layout.FieldByName("id_idioma").AsFloat())};
+}
+
+int Roda(int argc, char** argv) {
+    const Opcoes opcoes = LeOpcoes(argc, argv);
+    const core::Settings settings = core::Settings::Load(core::SettingsFilePath());
+    print::DefineConfiguracao(print::ConfiguracaoImpressao::DasConfiguracoes(settings));
+
+    db::Database banco("Data_Base", "SQLITE");
+    banco.Params().Add("PATH=" + opcoes.banco);
+    banco.Params().Add("USER NAME=" +
+                       (settings.userName.empty() ? std::string("CONFERENTE") : settings.userName));
+    banco.Open();
+    const std::string& senha = settings.rolePassword.Reveal();
+    if (!senha.empty()) {
+        if (std::any_of(senha.begin(), senha.end(),
+                        [](char c) { return c == '"' || static_cast<unsigned char>(c) < ' '; }))
+            throw std::runtime_error("senha do papel VORTA_USER inválida nas configurações");
+        Executa("SET ROLE VORTA_USER IDENTIFIED BY \"" + senha + "\"");
+    }
+    Executa("BEGIN VORTA.SET_NLS_PARAMETERS; END;");
+    Executa("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(:empresa); END;", opcoes.empresa);
+    const auto [layout, idioma] = Layout(opcoes);
+
+    auto tela = std::make_shared<TelaTexto>();
+    labels::TEtiqueta etiqueta;
+    etiqueta.imprimeTesteira = true;
+    etiqueta.geraLoteEntrada = true;
+    etiqueta.portaImpressora = core::Trim(opcoes.porta);
+    etiqueta.idLayoutImpressao = layout;
+    etiqueta.idIdioma = idioma;
+    etiqueta.codigoEmpresa = opcoes.empresa;
+    etiqueta.qtdEtiquetas = 1;
+    etiqueta.qtdPC = opcoes.pecas;
+    etiqueta.codigoProduto = opcoes.material;
+    etiqueta.numeroCaixa = opcoes.caixa;
+    etiqueta.nomeTerminal = common::NomeTerminal();
+    etiqueta.dataProducao = common::DataHoraServidor();
+    etiqueta.dataImpressa = etiqueta.dataProducao;
+    etiqueta.tela = tela;
+    for (std::int32_t i = 0; i < opcoes.quantidade; ++i)
+        labels::TGeraEtiquetaTesteira::CriarEtq(etiqueta, false);
+    labels::TGeraEtiquetaTesteira::AguardaTrabalhos();
+    return tela->Falhou() ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Roda(argc, argv);
+    } catch (const ErroUso& erro) {
+        std::cerr << "vorta-etiqueta: " << erro.what() << '\n' << kUso;
+        return 2;
+    } catch (const std::exception& erro) {
+        std::cerr << "vorta-etiqueta: " << erro.what() << '\n';
+        return 2;
+    }
+}
