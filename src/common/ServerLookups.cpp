@@ -183,6 +183,16 @@ std::string NomeEmpresa(double codigoEmpresa) {
     return core::UpperCase(query.FieldByName("NOME").AsString());
 }
 
+std::string MaiusculasServidor(std::string_view texto) {
+    if (texto.empty())
+        return {};
+    db::Query query(kDataBase);
+    query.SQL().Add("select UPPER(:texto) TEXTO from dual");
+    query.ParamByName("texto").SetAsString(std::string(texto));
+    query.Open();
+    return query.FieldByName("TEXTO").AsString();
+}
+
 void LimpaClausulaIn(std::int32_t chave) {
     db::Query query(kDataBase);
     query.SQL().Add("DELETE VORTA.CLAUSULA_IN WHERE CHAVE = :Chave");

@@ -44,6 +44,10 @@ core::Variant ConsultaCampo(std::string_view tabela, std::string_view campo, std
 // code of 0 or less (without asking the database).
 std::string NomeEmpresa(double codigoEmpresa);
 
+// The text in upper case as the database server writes it with UPPER (accented letters too), so that what a
+// user typed compares with what the server upper-cases. An empty text gives "" without asking the server.
+std::string MaiusculasServidor(std::string_view texto);
+
 // Removes every row of the key from the scratch key table.
 void LimpaClausulaIn(std::int32_t chave);
 

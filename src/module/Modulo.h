@@ -2,8 +2,11 @@
 
 // Start-up, binding and release of the module-wide objects behind the exports.
 
+#include "forms/base/C_PesquisaGlobal.h"
+#include "forms/base/C_PesquisaGlobal2.h"
+#include "forms/base/C_PesquisaGlobal5.h"
+#include "forms/base/C_PesquisaGlobal5Report.h"
 #include "forms/base/U_Erro.h"
-#include "module/PesquisaGlobal.h"
 #include "module/U_Datamodule_Library.h"
 #include "platform/db/Database.h"
 
@@ -13,6 +16,10 @@
 namespace vorta::modulo {
 
 using forms::TF_Erro;
+using forms::TF_PesquisaGlobal;
+using forms::TF_PesquisaGlobal2;
+using forms::TF_PesquisaGlobal5;
+using forms::TF_PesquisaGlobal5Report;
 
 // The module-wide objects created at load, owned by the application object; null once released.
 TF_PesquisaGlobal* F_PesquisaGlobal();

@@ -216,6 +216,8 @@ public:
         exec("PRAGMA journal_mode = WAL");
         exec("PRAGMA synchronous = NORMAL");
         exec("PRAGMA foreign_keys = ON");
+        // LIKE tells upper from lower case, as Oracle's does.
+        exec("PRAGMA case_sensitive_like = ON");
         // The console's lists walk a month of orders with their checks at random places in the file; the
         // default 2 MB page cache would read most of them again on every refresh.
         exec("PRAGMA cache_size = -65536");

@@ -197,6 +197,18 @@ TEST_F(SqliteDriverTest, OracleDialectRunsEndToEnd) {
     EXPECT_EQ(rows[2][0].toString(), "9");
 }
 
+TEST_F(SqliteDriverTest, LikeTellsCaseApartAsOracleDoes) {
+    Run("create table cidade (nome varchar2(40))");
+    for (const char* nome : {"Curitiba", "CURITIBA", "curitiba", "São Paulo"})
+        Run("insert into cidade (nome) values (:n)", {Variant(nome)});
+    EXPECT_EQ(Scalar("select count(*) from cidade where nome like 'Curi%'").toInt(), 1);
+    EXPECT_EQ(Scalar("select count(*) from cidade where nome like :p", {Variant("%uri%")}).toInt(), 2);
+    EXPECT_EQ(
+        Scalar("select count(*) from cidade where upper(nome) like upper(:p)", {Variant("curi%")}).toInt(),
+        3);
+    EXPECT_EQ(Scalar("select count(*) from cidade where nome like 's_o%'").toInt(), 0);
+}
+
 TEST_F(SqliteDriverTest, NewSchemaIsKnownToEveryConnection) {
     Run("CREATE USER VORTA_NOVO IDENTIFIED EXTERNALLY");
     Run("CREATE USER VORTA_NOVO IDENTIFIED EXTERNALLY"); // schema scripts may run again
