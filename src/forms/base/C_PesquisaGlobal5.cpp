@@ -20,11 +20,7 @@ constexpr std::string_view kRowid = "ROWID";
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
     : TF_PesquisaPorColuna(QStringLiteral("F_PesquisaGlobal5"), QStringLiteral("DBGrid1"),
                            OperadoresPesquisaGlobal5(), parent) {
-    B_Localiza = CriaBotaoPesquisa(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-                                   QStringLiteral("Localiza um registro"));
-    B_Localiza->setEnabled(false);
-    ui::Connect(Word_Search, &QLineEdit::textChanged, this,
-                [this](const QString& texto) { B_Localiza->setEnabled(!texto.isEmpty()); });
+    B_Localiza = CriaBotaoLocaliza();
     ui::Connect(Grade().horizontalHeader(), &QHeaderView::sectionClicked, this,
                 [this](int coluna) { DBGrid1TitleClick(coluna); });
 }

@@ -61,11 +61,7 @@ QToolButton* CriaBotaoSelecao(QWidget* pai, const QString& nome, const QString& 
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     : TF_PesquisaPorColuna(QStringLiteral("F_PesquisaGlobal5Report"), QStringLiteral("cxGrid1"),
                            OperadoresPesquisaGlobal5(), parent) {
-    B_Localiza = CriaBotaoPesquisa(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-                                   QStringLiteral("Localiza um registro"));
-    B_Localiza->setEnabled(false);
-    ui::Connect(Word_Search, &QLineEdit::textChanged, this,
-                [this](const QString& texto) { B_Localiza->setEnabled(!texto.isEmpty()); });
+    B_Localiza = CriaBotaoLocaliza();
 
     pnlAtivo = new QWidget(this);
     pnlAtivo->setObjectName(QStringLiteral("pnlAtivo"));

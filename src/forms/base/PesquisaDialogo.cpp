@@ -204,6 +204,15 @@ QToolButton* TF_PesquisaPorColuna::CriaBotaoPesquisa(const QString& nome, const 
     return botaoPesquisa_;
 }
 
+QToolButton* TF_PesquisaPorColuna::CriaBotaoLocaliza() {
+    QToolButton* localiza = CriaBotaoPesquisa(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
+                                              QStringLiteral("Localiza um registro"));
+    localiza->setEnabled(false);
+    ui::Connect(Word_Search, &QLineEdit::textChanged, this,
+                [localiza](const QString& texto) { localiza->setEnabled(!texto.isEmpty()); });
+    return localiza;
+}
+
 ModoPesquisa TF_PesquisaPorColuna::Modo() const {
     if (RadioMaiuscula->isChecked()) {
         return ModoPesquisa::Maiusculas;

@@ -121,6 +121,8 @@ protected:
 
     // The search button on the tool bar, after B_Cancela.
     QToolButton* CriaBotaoPesquisa(const QString& nome, const QString& caption, const QString& hint);
+    // B_Localiza, enabled only while the search edit holds text.
+    QToolButton* CriaBotaoLocaliza();
 
     ModoPesquisa Modo() const;
     // The condition of the chosen column, operator, case and typed text.
