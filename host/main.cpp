@@ -5,9 +5,11 @@
 #include "module/Exports.h"
 #include "platform/core/Settings.h"
 #include "platform/core/TDateTime.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/sqlite/SuiteFile.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -107,7 +109,6 @@ fs::path PreparaBanco(const Opcoes& opcoes, const core::Settings& settings) {
         try {
             mkdb::BuildDatabase(build);
         } catch (const std::exception& erro) {
-            fs::remove(demo);
             throw Falha("não foi possível criar o banco de demonstração " + demo.string() + ": " +
                         erro.what());
         }
@@ -259,6 +260,17 @@ int Roda(int argc, char** argv) {
                        (settings.userName.empty() ? std::string("CONFERENTE") : settings.userName));
     try {
         banco.Open();
+    } catch (const std::exception& erro) {
+        throw Falha("o banco de dados " + arquivoBanco.string() + " não pode ser lido: " + erro.what());
+    }
+    // A file whose creation was interrupted (or another program's file) is no suite database: opening the
+    // console on it would show an empty list or fail on every start.
+    if (!db::sqlite::IsCompleteSuiteFile(banco.Handle()->Driver()))
+        throw Falha("o arquivo " + arquivoBanco.string() +
+                    " não é um banco da suíte completo (a criação foi interrompida, ou é outro arquivo); "
+                    "recrie-o com vorta-mkdb --replace " +
+                    arquivoBanco.string());
+    try {
         IniciaSessao(banco, settings);
     } catch (const std::exception& erro) {
         throw Falha("o banco de dados " + arquivoBanco.string() + " não pode ser lido: " + erro.what());

@@ -1,6 +1,7 @@
 // vorta-host run as a user runs it, in a folder of its own, on the offscreen platform.
 
 #include "Mkdb.h"
+#include "platform/db/Driver.h"
 
 #include <QImage>
 #include <QProcess>
@@ -125,6 +126,10 @@ TEST_F(HostTest, ModelessRoadAlsoShowsTheConsole) {
 TEST_F(HostTest, RefusalsGiveOneMessageAndLeaveNothingBehind) {
     const auto banco = SuiteSemDados();
     std::ofstream(pasta_ / "lixo.db") << "isto não é um banco de dados, apenas texto comum em um arquivo";
+    // A file with part of the schema and nothing to say it is complete, as an interrupted build left them.
+    db::OpenConnection("SQLITE", {{"PATH", (pasta_ / "incompleto.db").string()}})
+        ->prepare("CREATE TABLE VORTA.VORTA_SESSION (NAME VARCHAR2(100))")
+        ->execute();
     struct Caso {
         const char* nome;
         QStringList argumentos;
@@ -133,6 +138,7 @@ TEST_F(HostTest, RefusalsGiveOneMessageAndLeaveNothingBehind) {
     const Caso casos[] = {
         {"banco ausente", {"--db", Caminho("nao-existe.db")}, "banco de dados não encontrado"},
         {"banco ilegível", {"--db", Caminho("lixo.db")}, "não pode ser lido"},
+        {"banco incompleto", {"--db", Caminho("incompleto.db")}, "não é um banco da suíte completo"},
         {"módulo ausente",
          {"--db", QString::fromStdString(banco.string()), "--module", Caminho("nao-existe.so")},
          "não foi possível carregar o módulo"},

@@ -4,12 +4,15 @@
 #include "Mkdb.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Driver.h"
+#include "platform/db/sqlite/SuiteFile.h"
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace vorta::mkdb {
@@ -265,6 +268,49 @@ TEST(BuildDatabase, RefusesAnExistingFileAndLeavesNothingAfterAFailure) {
     options.sourceDir = source;
     EXPECT_THROW(BuildDatabase(options), db::DatabaseError);
     EXPECT_FALSE(fs::exists(file));
+    fs::remove_all(source);
+}
+
+TEST(BuildDatabase, AKilledBuildIsNeverTakenForADatabase) {
+    const fs::path file = TempPath("killed.db");
+    // A copy of db/ whose last script never ends: the build is killed with the schema and the units written.
+    const fs::path source = TempPath("hanging_source");
+    fs::remove_all(source);
+    fs::copy(VORTA_DB_SOURCE_DIR, source, fs::copy_options::recursive);
+    std::ofstream(source / "units" / "zz_hang.sql") << "BEGIN\n  LOOP\n    NULL;\n  END LOOP;\nEND;\n/\n";
+    BuildOptions options = Options(file, 1);
+    options.sourceDir = source;
+    options.replace = false;
+    fs::remove(file);
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        try {
+            BuildDatabase(options);
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    const fs::path building = file.string() + ".building-" + std::to_string(child);
+    while (!fs::exists(building) && !fs::exists(file))
+        ::usleep(10000);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_FALSE(fs::exists(file)) << "no database under the database's name";
+
+    // The next build is not fooled by the leftovers, and its file is marked complete.
+    options.sourceDir = VORTA_DB_SOURCE_DIR;
+    options.withData = false;
+    BuildDatabase(options);
+    EXPECT_TRUE(db::sqlite::IsCompleteSuiteFile(*Connect(file)));
+    auto unmarked = Connect(building);
+    EXPECT_FALSE(db::sqlite::IsCompleteSuiteFile(*unmarked));
+    unmarked.reset();
+    for (const fs::path& path : {file, building})
+        for (const char* suffix : {"", "-wal", "-shm"})
+            fs::remove(path.string() + suffix);
     fs::remove_all(source);
 }
 

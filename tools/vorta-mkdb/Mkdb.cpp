@@ -3,14 +3,20 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Driver.h"
 #include "platform/db/SqlTokenizer.h"
+#include "platform/db/sqlite/SuiteFile.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace vorta::mkdb {
 namespace {
@@ -109,21 +115,16 @@ private:
     db::DriverConnection& connection_;
 };
 
-// Removes a half-built database file on the way out unless kept.
+// Removes what is left of a build on the way out (nothing, once the file has been moved into place).
 class FileCleanup {
 public:
     explicit FileCleanup(fs::path database) : database_(std::move(database)) {}
-    ~FileCleanup() {
-        if (!keep_)
-            RemoveDatabaseFile(database_);
-    }
+    ~FileCleanup() { RemoveDatabaseFile(database_); }
     FileCleanup(const FileCleanup&) = delete;
     FileCleanup& operator=(const FileCleanup&) = delete;
-    void Keep() { keep_ = true; }
 
 private:
     fs::path database_;
-    bool keep_ = false;
 };
 
 // Inserts through one prepared statement per table.
@@ -213,40 +214,73 @@ std::vector<std::string> SplitScript(std::string_view script) {
     return statements;
 }
 
-DemoSummary BuildDatabase(const BuildOptions& options) {
-    if (fs::exists(options.database)) {
-        if (!options.replace)
-            throw std::runtime_error(options.database.string() + " already exists");
-        RemoveDatabaseFile(options.database);
+namespace {
+
+// Fills the file with the schema, the program units, the role and the demo data, and marks it complete with
+// its last change.
+DemoSummary Fill(db::DriverConnection& connection, const BuildOptions& options,
+                 const std::vector<fs::path>& schema) {
+    for (const fs::path& script : schema)
+        RunScript(connection, script);
+    for (const fs::path& script : Scripts(options.sourceDir / "units"))
+        RunScript(connection, script);
+    if (!options.rolePassword.empty())
+        CreateRole(connection, options.rolePassword);
+    TransactionGuard transaction(connection);
+    DemoSummary summary;
+    if (options.withData) {
+        ConnectionSink sink(connection);
+        summary = GenerateDemoData(options.demo, sink);
+        for (const SequenceRestart& restart : summary.sequences) {
+            Execute(connection, "DROP SEQUENCE " + restart.sequence);
+            Execute(connection, "CREATE SEQUENCE " + restart.sequence + " START WITH " +
+                                    std::to_string(restart.startWith) + " INCREMENT BY 1 NOCACHE");
+        }
     }
+    db::sqlite::MarkSuiteFileComplete(connection);
+    transaction.Commit();
+    db::sqlite::MakeSelfContained(connection);
+    return summary;
+}
+
+// Puts the finished file in the place of the database; without `replace` an existing database (one that
+// appeared during the build, too) stays and the build fails.
+void MoveIntoPlace(const fs::path& built, const fs::path& database, bool replace) {
+    if (replace) {
+        RemoveDatabaseFile(database); // its log files must not be taken for the new file's
+        fs::rename(built, database);
+        return;
+    }
+    if (::renameat2(AT_FDCWD, built.c_str(), AT_FDCWD, database.c_str(), RENAME_NOREPLACE) != 0)
+        throw std::runtime_error(errno == EEXIST
+                                     ? database.string() + " already exists"
+                                     : "cannot create " + database.string() + ": " + std::strerror(errno));
+}
+
+} // namespace
+
+DemoSummary BuildDatabase(const BuildOptions& options) {
+    if (fs::exists(options.database) && !options.replace)
+        throw std::runtime_error(options.database.string() + " already exists");
     const std::vector<fs::path> schema = Scripts(options.sourceDir / "schema");
     if (schema.empty())
         throw std::runtime_error("no schema scripts in " + (options.sourceDir / "schema").string());
 
-    FileCleanup cleanup(options.database);
-    auto connection =
-        db::OpenConnection("SQLITE", {{"PATH", options.database.string()}, {"USER NAME", options.demo.user}});
-    for (const fs::path& script : schema)
-        RunScript(*connection, script);
-    for (const fs::path& script : Scripts(options.sourceDir / "units"))
-        RunScript(*connection, script);
-    if (!options.rolePassword.empty())
-        CreateRole(*connection, options.rolePassword);
-    if (!options.withData) {
-        cleanup.Keep();
-        return {};
+    // The file is built beside the database under a name of its own and takes the database's name only when
+    // complete: a build that is interrupted, even killed, never leaves a half-built database behind.
+    const fs::path building = options.database.string() + ".building-" + std::to_string(::getpid());
+    FileCleanup cleanup(building);
+    RemoveDatabaseFile(building);
+    DemoSummary summary;
+    {
+        auto connection =
+            db::OpenConnection("SQLITE", {{"PATH", building.string()}, {"USER NAME", options.demo.user}});
+        summary = Fill(*connection, options, schema);
     }
-
-    TransactionGuard transaction(*connection);
-    ConnectionSink sink(*connection);
-    DemoSummary summary = GenerateDemoData(options.demo, sink);
-    for (const SequenceRestart& restart : summary.sequences) {
-        Execute(*connection, "DROP SEQUENCE " + restart.sequence);
-        Execute(*connection, "CREATE SEQUENCE " + restart.sequence + " START WITH " +
-                                 std::to_string(restart.startWith) + " INCREMENT BY 1 NOCACHE");
-    }
-    transaction.Commit();
-    cleanup.Keep();
+    std::error_code ignored; // the emptied log files the connection left
+    fs::remove(building.string() + "-wal", ignored);
+    fs::remove(building.string() + "-shm", ignored);
+    MoveIntoPlace(building, options.database, options.replace);
     return summary;
 }
 

@@ -31,9 +31,10 @@ struct BuildOptions {
 // The role the suite's programs enable after they connect.
 inline constexpr std::string_view kSuiteRole = "VORTA_USER";
 
-// Throws std::runtime_error when the file exists and replace is off or the role password holds a double quote
-// or a control character, db::DatabaseError (with the script and
-// statement as context) when a statement fails. A failure leaves no demo row behind.
+// The file is built beside the database and renamed into place when complete (marked so, and self-contained:
+// no write-ahead log); a failed or interrupted build leaves no database behind. Throws std::runtime_error
+// when the file exists and replace is off or the role password holds a double quote or a control character,
+// db::DatabaseError (with the script and statement as context) when a statement fails.
 DemoSummary BuildDatabase(const BuildOptions& options);
 
 } // namespace vorta::mkdb

@@ -11,6 +11,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <pwd.h>
@@ -182,6 +183,13 @@ std::string firstWord(const Translation& translation, std::string_view text) {
     return {};
 }
 
+// True when the file's header asks for the write-ahead log (its format versions, bytes 18 and 19, are 2).
+bool InWriteAheadMode(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    char header[20] = {};
+    return file.read(header, sizeof header) && header[18] == 2 && header[19] == 2;
+}
+
 } // namespace
 
 // Connection state shared by the connection and its statements.
@@ -200,10 +208,22 @@ public:
             std::from_chars(timeout.data(), timeout.data() + timeout.size(), busyMs).ec != std::errc())
             throw DatabaseError("Connection parameter BUSY TIMEOUT is not a number: " + timeout);
 
+        // A file this user may read but not write (another user's database) is opened read-only and left as
+        // it is: its journal mode stays, and SQLite must not create the files of its write-ahead log, which
+        // would belong to this user and keep the owner from writing.
+        readOnly_ = ::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0;
+        if (readOnly_ && InWriteAheadMode(path) &&
+            (::access((path + "-wal").c_str(), F_OK) != 0 || ::access((path + "-shm").c_str(), F_OK) != 0))
+            throw DatabaseError("ORA-01157: cannot identify/lock data file " + path +
+                                    " - it can only be read, and the files of its write-ahead log (-wal, "
+                                    "-shm) are missing: a user who can write it must open it first",
+                                1157);
         sqlite3* raw = nullptr;
-        const int rc = sqlite3_open_v2(
-            path.c_str(), &raw,
-            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+        const int rc =
+            sqlite3_open_v2(path.c_str(), &raw,
+                            (readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+                                SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                            nullptr);
         db_.reset(raw);
         if (rc != SQLITE_OK)
             throw DatabaseError(
@@ -213,7 +233,14 @@ public:
         // "x" is always a name, as in Oracle; never a string that SQLite guesses.
         sqlite3_db_config(db(), SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         sqlite3_db_config(db(), SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-        exec("PRAGMA journal_mode = WAL");
+        if (!readOnly_) {
+            exec("PRAGMA journal_mode = WAL");
+            // The log's files stay beside the database when the last connection closes (emptied), owned by
+            // whoever writes the database, so that a user who may only read it never has to create them.
+            int persist = 1;
+            sqlite3_file_control(db(), "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+            exec("PRAGMA journal_size_limit = 67108864");
+        }
         exec("PRAGMA synchronous = NORMAL");
         exec("PRAGMA foreign_keys = ON");
         // LIKE tells upper from lower case, as Oracle's does.
@@ -230,7 +257,8 @@ public:
         sqlite3_create_function(db(), "ORA_CURRVAL", 1, SQLITE_UTF8, this, &currvalFunction, nullptr,
                                 nullptr);
 
-        createCatalogue();
+        if (!readOnly_)
+            createCatalogue();
         loadSchemas();
     }
 
@@ -300,6 +328,9 @@ public:
 
     void loadSchemas() {
         schemas_.clear();
+        cache_.clear();
+        if (readOnly_ && !hasTable(kSchemaTable))
+            return; // another program's file, read as it is
         auto stmt = prepareOwn("SELECT NAME FROM \"" + std::string(kSchemaTable) + "\"");
         while (sqlite3_step(stmt.get()) == SQLITE_ROW)
             schemas_.insert(reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0)));
@@ -381,12 +412,15 @@ public:
     }
 
 private:
-    void createCatalogue() {
+    bool hasTable(std::string_view name) const {
         auto probe = prepareOwn("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = '" +
-                                std::string(kSequenceTable) + "'");
-        if (sqlite3_step(probe.get()) == SQLITE_ROW)
+                                std::string(name) + "'");
+        return sqlite3_step(probe.get()) == SQLITE_ROW;
+    }
+
+    void createCatalogue() {
+        if (hasTable(kSequenceTable))
             return;
-        probe.reset();
         std::string seed;
         for (const char* schema : kSuiteSchemas)
             seed += std::string(seed.empty() ? "" : ", ") + "('" + schema + "')";
@@ -555,6 +589,7 @@ private:
     RoutineResolver resolver_;
     LruCache<std::shared_ptr<const Translation>> cache_{kMaxTranslations};
     bool inTransaction_ = false;
+    bool readOnly_ = false;
     std::map<std::string, long long> currval_;
     std::map<std::string, long long> sequenceAdvances_; // drawn since the last commit: survive a rollback
     struct RowDraw {
