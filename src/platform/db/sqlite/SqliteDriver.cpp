@@ -242,6 +242,10 @@ public:
             exec("PRAGMA journal_size_limit = 67108864");
         }
         exec("PRAGMA synchronous = NORMAL");
+        // No text or LOB of the suite comes near 64 MB (label layouts are the largest, some kilobytes), and
+        // Oracle's functions keep VARCHAR2 results to 32,767 bytes: a statement that builds a larger value
+        // (nested REPLACE, RPAD) fails at once instead of spending seconds and gigabytes first.
+        sqlite3_limit(db(), SQLITE_LIMIT_LENGTH, kMaxValueBytes);
         exec("PRAGMA foreign_keys = ON");
         // LIKE tells upper from lower case, as Oracle's does.
         exec("PRAGMA case_sensitive_like = ON");
@@ -580,6 +584,7 @@ private:
 
     static constexpr std::size_t kMaxIdleStatements = 64;
     static constexpr std::size_t kMaxTranslations = 2000;
+    static constexpr int kMaxValueBytes = 64 * 1024 * 1024;
 
     DbPtr db_; // declared first: destroyed after the statements below
     StmtPtr selectSequence_, updateSequence_;
