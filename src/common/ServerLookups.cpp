@@ -193,6 +193,14 @@ std::string MaiusculasServidor(std::string_view texto) {
     return query.FieldByName("TEXTO").AsString();
 }
 
+bool PermissaoEmpresa(double codigoEmpresa) {
+    db::Query query(kDataBase);
+    query.SQL().Add("SELECT VORTA.PERMISSAO_EMPRESA(:CODIGO_EMPRESA) PERMISSAO FROM DUAL");
+    query.ParamByName("CODIGO_EMPRESA").SetAsFloat(codigoEmpresa);
+    query.Open();
+    return query.FieldByName("PERMISSAO").AsFloat() == 1;
+}
+
 void LimpaClausulaIn(std::int32_t chave) {
     db::Query query(kDataBase);
     query.SQL().Add("DELETE VORTA.CLAUSULA_IN WHERE CHAVE = :Chave");

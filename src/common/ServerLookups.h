@@ -48,6 +48,9 @@ std::string NomeEmpresa(double codigoEmpresa);
 // user typed compares with what the server upper-cases. An empty text gives "" without asking the server.
 std::string MaiusculasServidor(std::string_view texto);
 
+// True when the connected user may work for the company (VORTA.PERMISSAO_EMPRESA gives 1).
+bool PermissaoEmpresa(double codigoEmpresa);
+
 // Removes every row of the key from the scratch key table.
 void LimpaClausulaIn(std::int32_t chave);
 

@@ -47,6 +47,7 @@ protected:
 
     void TearDown() override {
         trace_.reset();
+        otherStation_.reset();
         database_.reset();
         std::filesystem::remove_all(folder_);
     }
@@ -69,6 +70,22 @@ protected:
         });
     }
 
+    // Another station: a connection of its own to the same database file, as the user OUTRO; `sql` runs
+    // there and is committed at once.
+    void OtherStation(const std::string& sql) {
+        Untraced([&] {
+            if (!otherStation_) {
+                otherStation_ = std::make_unique<db::Database>("Outra_Estacao", "SQLITE");
+                otherStation_->Params().Add("PATH=" + database_->Params().Value("PATH"));
+                otherStation_->Params().Add("USER NAME=OUTRO");
+                otherStation_->Open();
+            }
+            db::Query query("Outra_Estacao");
+            query.SQL().Add(sql);
+            query.ExecSQL();
+        });
+    }
+
     db::Database& database() { return *database_; }
     const std::vector<SentStatement>& sent() const { return sent_; }
     void ClearSent() { sent_.clear(); }
@@ -76,6 +93,7 @@ protected:
 private:
     std::filesystem::path folder_;
     std::unique_ptr<db::Database> database_;
+    std::unique_ptr<db::Database> otherStation_;
     std::unique_ptr<db::ScopedStatementTrace> trace_;
     std::vector<SentStatement> sent_;
 };

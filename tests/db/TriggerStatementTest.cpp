@@ -66,6 +66,20 @@ TEST_F(TriggerStatementTest, BodySeesTheOldAndNewRowOfEachEvent) {
     EXPECT_TRUE(log[2][2].isEmptyOrNull());
 }
 
+// A body that draws a sequence, fired by a statement outside any transaction, draws it in that statement.
+TEST_F(TriggerStatementTest, BodyDrawsASequenceInsideTheFiringStatement) {
+    Execute("CREATE SEQUENCE VORTA.SQ_LOG START WITH 7");
+    Define("CREATE TRIGGER VORTA.TG_ITEM AFTER UPDATE ON VORTA.T_ITEM FOR EACH ROW\n"
+           "BEGIN INSERT INTO VORTA.T_LOG (EVENTO, ID_NOVO) VALUES ('U', VORTA.SQ_LOG.NEXTVAL); END;");
+    Execute("INSERT INTO VORTA.T_ITEM (ID) VALUES (1)");
+    Execute("INSERT INTO VORTA.T_ITEM (ID) VALUES (2)");
+    Execute("UPDATE VORTA.T_ITEM SET NOME = 'x'");
+    const auto log = Rows("SELECT ID_NOVO FROM VORTA.T_LOG ORDER BY ID_NOVO");
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0][0].toInt(), 7);
+    EXPECT_EQ(log[1][0].toInt(), 8);
+}
+
 TEST_F(TriggerStatementTest, ErrorOfTheBodyFailsTheStatement) {
     Define("CREATE TRIGGER VORTA.TG_ITEM BEFORE INSERT ON VORTA.T_ITEM FOR EACH ROW\n"
            "BEGIN\n"

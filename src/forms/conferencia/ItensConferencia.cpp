@@ -48,7 +48,7 @@ void DefineColunaQuantidade(ui::DataGrid& grid, bool editavel) {
     grid.Model().SetColumnStyle(kColunaQuantidade, estilo);
 }
 
-void GravaItens(db::Query& itens) {
+void GravaItens(db::Query& itens, const std::function<void()>& trava) {
     db::Database& banco = itens.GetDatabase();
     std::optional<db::Transaction> transacao;
     if (!banco.InTransaction()) {
@@ -57,6 +57,9 @@ void GravaItens(db::Query& itens) {
     try {
         if (itens.State() == db::DataSetState::Edit || itens.State() == db::DataSetState::Insert) {
             itens.Post();
+        }
+        if (itens.UpdatesPending()) {
+            trava();
         }
         itens.ApplyUpdates();
         if (transacao) {
@@ -77,16 +80,6 @@ void GravaItens(db::Query& itens) {
         std::rethrow_exception(falha);
     }
     itens.CommitUpdates();
-}
-
-void EditaEGravaItens(db::Query& itens) {
-    if (!itens.Active() || itens.IsEmpty()) {
-        return;
-    }
-    if (itens.State() == db::DataSetState::Browse) {
-        itens.Edit();
-    }
-    GravaItens(itens);
 }
 
 bool ItensAlterados(const db::Query& itens) {

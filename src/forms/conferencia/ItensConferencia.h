@@ -4,6 +4,7 @@
 #include "platform/ui/grid/DataGrid.h"
 
 #include <QString>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,13 +29,12 @@ void DefineColunasItens(ui::DataGrid& grid, std::string formatoQuantidade);
 void DefineColunaQuantidade(ui::DataGrid& grid, bool editavel);
 
 // Saves the items' cached quantities: posts the current item and runs the update statement of every
-// changed item, in a transaction started here when the connection has none, and commits. On failure the
-// transaction is rolled back, the items are put back into edit mode with every typed value kept, and the
-// failure goes on; on success the cache is emptied.
-void GravaItens(db::Query& itens);
-
-// Puts the items into edit mode (when they are not being edited) and saves them, when there are any.
-void EditaEGravaItens(db::Query& itens);
+// changed item, in a transaction started here when the connection has none, and commits. When there is
+// something to write, `trava` runs first inside the transaction: it locks the check's record and raises when
+// its state is no longer the one the screen read. On failure the transaction is rolled back, the items are
+// put back into edit mode with every typed value kept, and the failure goes on; on success the cache is
+// emptied.
+void GravaItens(db::Query& itens, const std::function<void()>& trava);
 
 // True when the items hold typed quantities not yet written to the database.
 bool ItensAlterados(const db::Query& itens);

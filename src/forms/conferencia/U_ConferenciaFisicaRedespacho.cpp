@@ -1,6 +1,7 @@
 #include "forms/conferencia/U_ConferenciaFisicaRedespacho.h"
 
 #include "common/ServerLookups.h"
+#include "forms/conferencia/LocalEntrega.h"
 #include "forms/conferencia/U_ConferenciaFisicaRedespachoComprasDetalhe.h"
 #include "forms/conferencia/U_ConferenciaFisicaRedespachoDetalhe.h"
 #include "platform/ui/Application.h"
@@ -22,6 +23,7 @@
 #include <exception>
 #include <initializer_list>
 #include <memory>
+#include <set>
 #include <utility>
 
 namespace vorta::forms {
@@ -599,6 +601,17 @@ void TF_ConferenciaFisicaRedespacho::B_LocalizaClick() {
         edtDataFinal->setFocus();
         return;
     }
+    if (!conferencia::LocalEntregaPermitido(cmbEmpresa->KeyValue())) {
+        // No list of a site the user may not work for.
+        for (auto [lista, grade] :
+             {std::pair{&Qr_Compras, View_Compras}, std::pair{&Q_Redespacho, View_Redespacho}}) {
+            lista->Close();
+            grade->Refresh();
+        }
+        B_Conferir->setEnabled(false);
+        B_ImprimirEtiqueta->setEnabled(false);
+        return;
+    }
     if (AbaComprasAtiva()) {
         ReabreCompras();
     } else {
@@ -713,13 +726,24 @@ void TF_ConferenciaFisicaRedespacho::AbreConferenciaCompra() {
             existentes.ParamByName("ANO_ORDEM_COMPRA").SetAsFloat(ano);
             existentes.ParamByName("NUMERO_ORDEM_COMPRA").SetAsFloat(numero);
             existentes.Open();
+            std::set<double> anotadas;
             for (; !existentes.Eof(); existentes.Next()) {
+                anotadas.insert(existentes.Fields(0).AsFloat());
                 common::InsereClausulaIn(kChaveConferenciasExistentes,
                                          core::Variant(existentes.Fields(0).AsFloat()));
             }
             SP_Gera_Conferencia_Fisica_Oc.ParamByName("P_ANO_ORDEM_COMPRA").SetAsFloat(ano);
             SP_Gera_Conferencia_Fisica_Oc.ParamByName("P_NUMERO_ORDEM_COMPRA").SetAsFloat(numero);
             SP_Gera_Conferencia_Fisica_Oc.ExecProc();
+            // The scratch key is shared by every station: the screen is handed the new check itself.
+            existentes.Close();
+            existentes.Open();
+            for (; !existentes.Eof(); existentes.Next()) {
+                const double id = existentes.Fields(0).AsFloat();
+                if (!anotadas.contains(id)) {
+                    tela->Id_Conferencia_Fisica_Oc = std::max(tela->Id_Conferencia_Fisica_Oc, id);
+                }
+            }
         }
         tela->Numero_Nota_Entrada = NumeroOuZero(Qr_Compras.FieldByName("NUMERO_NOTA_ENTRADA"));
         tela->Serie = Qr_Compras.FieldByName("SERIE").AsString();

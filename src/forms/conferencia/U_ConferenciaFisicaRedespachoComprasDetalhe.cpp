@@ -3,10 +3,13 @@
 #include "common/DocumentKeys.h"
 #include "common/ServerLookups.h"
 #include "forms/conferencia/ItensConferencia.h"
+#include "forms/conferencia/LocalEntrega.h"
+#include "forms/conferencia/SituacaoAlterada.h"
 #include "forms/conferencia/U_ConferenciaFisicaRedespacho.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/TDateTime.h"
 #include "platform/core/Text.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MessageBox.h"
@@ -292,10 +295,14 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::FormShow() {
         Q_CabecalhoDetalhes.IsEmpty()
             ? 0
             : Q_CabecalhoDetalhes.FieldByName("ID_CONFERENCIA_FISICA_OC").AsFloat());
-    if (situacao == "A") {
+    situacaoLida_ = situacao;
+    const bool permitido =
+        Q_CabecalhoDetalhes.IsEmpty() ||
+        conferencia::LocalEntregaPermitido(Q_CabecalhoDetalhes.FieldByName("CODIGO_EMPRESA").Value());
+    if (situacao == "A" && permitido) {
         B_Conferir->setText(QString::fromUtf8(kFechar));
     } else {
-        B_Conferir->setEnabled(situacao != "C");
+        B_Conferir->setEnabled(situacao != "C" && permitido);
         B_Conferir->setText(QString::fromUtf8(kReabrir));
         conferencia::DefineColunaQuantidade(*View_ItensOrdemCompra, false);
     }
@@ -358,6 +365,9 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::CampoDigitado(std::string_vie
         Q_CabecalhoDetalhes.Edit();
     }
     Q_CabecalhoDetalhes.FieldByName(campo).SetAsString(texto);
+    if (campo != "CHAVE_ACESSO_NFE" && DocumentoAlterado()) {
+        Q_CabecalhoDetalhes.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Clear();
+    }
 }
 
 // The base form filters the application's events, those of the key field among them.
@@ -472,7 +482,49 @@ bool TF_ConferenciaFisicaRedespachoComprasDetalhe::PreencheDadosChaveAcesso(cons
     std::int32_t numeroSerie = 0;
     Q_CabecalhoDetalhes.FieldByName("SERIE").SetAsString(
         core::TryStrToInt(serie, numeroSerie) ? std::to_string(numeroSerie) : serie);
+    if (DocumentoAlterado()) {
+        // The link belongs to the document it was made for: "Fechar" links the new one.
+        Q_CabecalhoDetalhes.FieldByName("SEQUENCIAL_NOTA_ENTRADA").Clear();
+    }
+    AvisaNotaEmOutraConferencia();
     return true;
+}
+
+bool TF_ConferenciaFisicaRedespachoComprasDetalhe::DocumentoAlterado() {
+    for (const char* campo : {"NUMERO_NOTA_ENTRADA", "SERIE", "CODIGO_FORNECEDOR_NOTA"}) {
+        const db::Field& field = Q_CabecalhoDetalhes.FieldByName(campo);
+        if (!(field.Value() == field.OldValue())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::AvisaNotaEmOutraConferencia() {
+    db::Query outra("Data_Base");
+    outra.SQL().SetText("SELECT ID_CONFERENCIA_FISICA_OC,\n"
+                        "       ANO_ORDEM_COMPRA || '/' || NUMERO_ORDEM_COMPRA DOCUMENTO_OC\n"
+                        "  FROM VORTA_MAT.CONFERENCIA_FISICA_OC\n"
+                        " WHERE ID_CONFERENCIA_FISICA_OC <> :ID_CONFERENCIA_FISICA_OC\n"
+                        "   AND (CHAVE_ACESSO_NFE = :CHAVE_ACESSO_NFE\n"
+                        "        OR (NUMERO_NOTA_ENTRADA = :NUMERO_NOTA_ENTRADA\n"
+                        "            AND SERIE = :SERIE\n"
+                        "            AND CODIGO_FORNECEDOR_NOTA = :CODIGO_FORNECEDOR_NOTA))\n"
+                        " ORDER BY ID_CONFERENCIA_FISICA_OC");
+    for (const char* campo : {"ID_CONFERENCIA_FISICA_OC", "NUMERO_NOTA_ENTRADA", "CODIGO_FORNECEDOR_NOTA"}) {
+        DefineParametro(outra.ParamByName(campo), db::FieldType::Float,
+                        Q_CabecalhoDetalhes.FieldByName(campo).Value());
+    }
+    for (const char* campo : {"CHAVE_ACESSO_NFE", "SERIE"}) {
+        DefineParametro(outra.ParamByName(campo), db::FieldType::String,
+                        Q_CabecalhoDetalhes.FieldByName(campo).Value());
+    }
+    outra.Open();
+    if (!outra.IsEmpty()) {
+        ui::ShowWarning("Atenção! Esta Nota Fiscal já está vinculada à Conferência Física " +
+                        outra.FieldByName("ID_CONFERENCIA_FISICA_OC").AsString() + " da Ordem de Compra " +
+                        outra.FieldByName("DOCUMENTO_OC").AsString() + "!");
+    }
 }
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::RecusaCabecalho(std::string_view mensagem,
@@ -515,7 +567,10 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::Q_CabecalhoDetalhesBeforePost
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::Q_CabecalhoDetalhesAfterPost(db::Query& query) {
     try {
+        db::Transaction transacao(query.GetDatabase());
+        TravaConferencia();
         query.ApplyUpdates();
+        transacao.Commit();
         query.CommitUpdates();
     } catch (...) {
         // The typed document data stays on screen, to be saved again.
@@ -525,7 +580,9 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::Q_CabecalhoDetalhesAfterPost(
 }
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::Q_CabecalhoDetalhesBeforeOpen(db::Query& query) {
-    query.ParamByName("ID_CONFERENCIA_FISICA_OC").SetAsFloat(CampoCompras("ID_CONFERENCIA_FISICA_OC"));
+    query.ParamByName("ID_CONFERENCIA_FISICA_OC")
+        .SetAsFloat(Id_Conferencia_Fisica_Oc != 0 ? Id_Conferencia_Fisica_Oc
+                                                  : CampoCompras("ID_CONFERENCIA_FISICA_OC"));
     query.ParamByName("NUMERO_ORDEM_COMPRA").SetAsFloat(CampoCompras("NUMERO_ORDEM_COMPRA"));
     query.ParamByName("ANO_ORDEM_COMPRA").SetAsFloat(CampoCompras("ANO_ORDEM_COMPRA"));
 }
@@ -587,7 +644,7 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::GravaItensConferencia() {
         ui::DataGrid& grid;
         ~MostraItens() { grid.Model().RefreshCurrentRecord(); }
     } mostra{*View_ItensOrdemCompra};
-    conferencia::GravaItens(Q_ItemConferenciaFisica);
+    conferencia::GravaItens(Q_ItemConferenciaFisica, [this] { TravaConferencia(); });
 }
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::VinculaNotaEntrada() {
@@ -600,7 +657,8 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::VinculaNotaEntrada() {
         "                                     AND N.SERIE = :SERIE\n"
         "                                     AND N.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
         "                                     AND N.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
-        " WHERE ID_CONFERENCIA_FISICA_OC = :ID_CONFERENCIA_FISICA_OC");
+        " WHERE ID_CONFERENCIA_FISICA_OC = :ID_CONFERENCIA_FISICA_OC\n"
+        "   AND SITUACAO = :SITUACAO");
     DefineParametro(vinculo.ParamByName("NOTA_ENTRADA"), db::FieldType::Float,
                     Q_CabecalhoDetalhes.FieldByName("NUMERO_NOTA_ENTRADA").Value());
     DefineParametro(vinculo.ParamByName("SERIE"), db::FieldType::String,
@@ -611,10 +669,67 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::VinculaNotaEntrada() {
                     Q_CabecalhoDetalhes.FieldByName("CODIGO_EMPRESA").Value());
     DefineParametro(vinculo.ParamByName("ID_CONFERENCIA_FISICA_OC"), db::FieldType::Float,
                     Q_CabecalhoDetalhes.FieldByName("ID_CONFERENCIA_FISICA_OC").Value());
-    vinculo.ExecSQL();
+    vinculo.ParamByName("SITUACAO").SetAsString(situacaoLida_);
+    conferencia::EscreveSeInalterada(vinculo, [this] { return MensagemAlteracao(); });
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::ConfereSituacao() {
+    if (SituacaoConferenciaFisica(Q_CabecalhoDetalhes.FieldByName("ID_CONFERENCIA_FISICA_OC").AsFloat()) !=
+        situacaoLida_) {
+        throw conferencia::SituacaoAlterada(MensagemAlteracao());
+    }
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::TravaConferencia() {
+    db::Query trava("Data_Base");
+    trava.SQL().SetText("UPDATE VORTA_MAT.CONFERENCIA_FISICA_OC\n"
+                        "   SET SITUACAO = SITUACAO\n"
+                        " WHERE ID_CONFERENCIA_FISICA_OC = :ID_CONFERENCIA_FISICA_OC\n"
+                        "   AND SITUACAO = :SITUACAO");
+    trava.ParamByName("ID_CONFERENCIA_FISICA_OC")
+        .SetAsFloat(Q_CabecalhoDetalhes.FieldByName("ID_CONFERENCIA_FISICA_OC").AsFloat());
+    trava.ParamByName("SITUACAO").SetAsString(situacaoLida_);
+    conferencia::EscreveSeInalterada(trava, [this] { return MensagemAlteracao(); });
+}
+
+std::string TF_ConferenciaFisicaRedespachoComprasDetalhe::MensagemAlteracao() {
+    db::Query consulta("Data_Base");
+    consulta.SQL().SetText(
+        "SELECT DECODE(C.SITUACAO, 'F', 'Conferência Física', 'C', 'Concluído', 'Aguardando') SITUACAO,\n"
+        "       A.USUARIO,\n"
+        "       A.DATA\n"
+        "  FROM VORTA_MAT.CONFERENCIA_FISICA_OC C\n"
+        "  LEFT JOIN VORTA_MAT.ALTERACAO_SITUACAO A\n"
+        "    ON A.ID_ALTERACAO_SITUACAO = (SELECT MAX(U.ID_ALTERACAO_SITUACAO)\n"
+        "                                    FROM VORTA_MAT.ALTERACAO_SITUACAO U\n"
+        "                                   WHERE U.ID_CONFERENCIA_FISICA_OC = C.ID_CONFERENCIA_FISICA_OC)\n"
+        " WHERE C.ID_CONFERENCIA_FISICA_OC = :ID_CONFERENCIA_FISICA_OC");
+    consulta.SetFieldType("DATA", db::FieldType::DateTime);
+    consulta.ParamByName("ID_CONFERENCIA_FISICA_OC")
+        .SetAsFloat(Q_CabecalhoDetalhes.FieldByName("ID_CONFERENCIA_FISICA_OC").AsFloat());
+    consulta.Open();
+    return conferencia::MensagemSituacaoAlterada("esta Conferência Física", consulta, "SITUACAO");
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::Recarrega(const std::exception& alterada) {
+    ui::ShowWarning(alterada.what());
+    if (SituacaoConferenciaFisica(Q_CabecalhoDetalhes.FieldByName("ID_CONFERENCIA_FISICA_OC").AsFloat())
+            .empty()) {
+        close();
+        return;
+    }
+    FormShow();
 }
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_ConferirClick() {
+    try {
+        ConfereOuReabre();
+    } catch (const conferencia::SituacaoAlterada& alterada) {
+        Recarrega(alterada);
+    }
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::ConfereOuReabre() {
     if (Q_CabecalhoDetalhes.FieldByName("REDESPACHO").AsFloat() == 1) {
         const std::string redespacho = SituacaoRedespachoOrdem();
         if (redespacho == "R") {
@@ -631,6 +746,7 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_ConferirClick() {
     if (!View_ItensOrdemCompra->CommitEditor() || (chavePendente_ && !ConfereChave())) {
         return;
     }
+    ConfereSituacao();
     const std::string novaSituacao = B_Conferir->text() == QString::fromUtf8(kFechar) ? "F" : "A";
 
     ValidarNumeroDocumentoSerieChaveNfe = true;
@@ -665,8 +781,10 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_ConferirClick() {
         "   SET SITUACAO = :SITUACAO,\n"
         "       USUARIO_FECHAMENTO = CASE WHEN :SITUACAO = 'F' THEN :USUARIO_FECHAMENTO ELSE NULL END,\n"
         "       DATA_FECHAMENTO = CASE WHEN :SITUACAO = 'F' THEN :DATA_FECHAMENTO ELSE NULL END\n"
-        " WHERE ID_CONFERENCIA_FISICA_OC = :ID_CONFERENCIA_FISICA_OC");
+        " WHERE ID_CONFERENCIA_FISICA_OC = :ID_CONFERENCIA_FISICA_OC\n"
+        "   AND SITUACAO = :SITUACAO_LIDA");
     situacao.ParamByName("SITUACAO").SetAsString(novaSituacao);
+    situacao.ParamByName("SITUACAO_LIDA").SetAsString(situacaoLida_);
     if (novaSituacao == "F") {
         situacao.ParamByName("USUARIO_FECHAMENTO").SetAsString(common::UsuarioBanco());
         situacao.ParamByName("DATA_FECHAMENTO").SetAsDate(core::DateOf(common::DataHoraServidor()));
@@ -676,7 +794,7 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_ConferirClick() {
         DefineParametro(situacao.ParamByName("DATA_FECHAMENTO"), db::FieldType::Date, core::Variant::Null());
     }
     situacao.ParamByName("ID_CONFERENCIA_FISICA_OC").SetAsFloat(id);
-    situacao.ExecSQL();
+    conferencia::EscreveSeInalterada(situacao, [this] { return MensagemAlteracao(); });
 
     if (novaSituacao == "F") {
         close();
@@ -686,9 +804,18 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_ConferirClick() {
 }
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_GravarClick() {
+    try {
+        GravaESai();
+    } catch (const conferencia::SituacaoAlterada& alterada) {
+        Recarrega(alterada);
+    }
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::GravaESai() {
     if (!View_ItensOrdemCompra->CommitEditor() || (chavePendente_ && !ConfereChave())) {
         return;
     }
+    ConfereSituacao();
     ValidarNumeroDocumentoSerieChaveNfe = false;
     if (Editando(Q_CabecalhoDetalhes)) {
         Q_CabecalhoDetalhes.Post();
@@ -708,6 +835,8 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_GravarClick() {
             VinculaNotaEntrada();
         }
         close();
+    } catch (const conferencia::SituacaoAlterada&) {
+        throw;
     } catch (const std::exception& erro) {
         ui::ShowWarning(std::string("Erro:") + erro.what());
     }
@@ -730,7 +859,11 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_SairClick() {
         if (!Editando(Q_ItemConferenciaFisica)) {
             Q_ItemConferenciaFisica.Edit();
         }
-        GravaItensConferencia();
+        try {
+            GravaItensConferencia();
+        } catch (const conferencia::SituacaoAlterada& alterada) {
+            ui::ShowWarning(alterada.what());
+        }
     }
 }
 

@@ -21,8 +21,10 @@ namespace vorta::forms {
 // The physical check of one purchase order against the electronic invoice that came with the goods: the
 // clerk types (or scans) the invoice's access key, from which the invoice's supplier, number and series are
 // taken, types the counted quantities and saves ("Gravar") or closes the check ("Fechar", state 'A' to 'F';
-// "Reabrir" back). The screen reads which check it shows from the console's current purchase row; the console
-// fills the public fields and shows the screen modally.
+// "Reabrir" back). The screen shows the check the console names in Id_Conferencia_Fisica_Oc, or else the
+// one of the console's current purchase row; the console fills the public fields and shows the screen
+// modally. Every save and state change is conditional on the check's state as the screen read it (see
+// conferencia::SituacaoAlterada), and a site the user has no permission for is shown read-only.
 class TF_ConferenciaFisicaRedespachoComprasDetalhe : public TF_Single_Form5 {
     Q_OBJECT
 
@@ -30,6 +32,8 @@ public:
     explicit TF_ConferenciaFisicaRedespachoComprasDetalhe(QWidget* parent = nullptr);
     ~TF_ConferenciaFisicaRedespachoComprasDetalhe() override;
 
+    // The check to show; 0 for the check of the console's current purchase row.
+    double Id_Conferencia_Fisica_Oc = 0;
     // The check's document data as the console listed it when the screen was opened (0 and '' when none).
     double Numero_Nota_Entrada = 0;
     std::string Serie;
@@ -102,8 +106,28 @@ private:
     // The key's check on leaving the field; false when it stopped with a message. A key typed and not yet
     // accepted stays pending, and the tool-bar buttons, which never take the focus, check it first.
     bool ConfereChave();
+    // Raises conferencia::SituacaoAlterada when the check's state is no longer the one the screen read,
+    // before an action validates or writes anything.
+    void ConfereSituacao();
+    // Locks the check's record for the transaction that is open (a no-op update of it) and raises
+    // conferencia::SituacaoAlterada when its state is no longer the one the screen read.
+    void TravaConferencia();
+    // What another station did to the check, as the message of conferencia::SituacaoAlterada.
+    std::string MensagemAlteracao();
+    // After another station changed the check: tells the clerk and shows the check as it is now.
+    void Recarrega(const std::exception& alterada);
+    // B_ConferirClick and B_GravarClick, whose handlers reload the screen when another station changed the
+    // check meanwhile.
+    void ConfereOuReabre();
+    void GravaESai();
+    // The header's number, series or invoice supplier differ from what the check holds.
+    bool DocumentoAlterado();
+    // Warns when another check already has the invoice of the header.
+    void AvisaNotaEmOutraConferencia();
 
     bool chavePendente_ = false;
+    // The check's state as read by FormShow: the condition of every write.
+    std::string situacaoLida_;
 
     bool ValidarNumeroDocumentoSerieChaveNfe = false;
     bool saindoDaChave_ = false;

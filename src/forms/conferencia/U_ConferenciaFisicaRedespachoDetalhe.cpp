@@ -2,10 +2,13 @@
 
 #include "common/ServerLookups.h"
 #include "forms/conferencia/ItensConferencia.h"
+#include "forms/conferencia/LocalEntrega.h"
+#include "forms/conferencia/SituacaoAlterada.h"
 #include "forms/conferencia/U_ConferenciaFisicaRedespacho.h"
 #include "platform/core/TDateTime.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/grid/DataGrid.h"
 
 #include <QBoxLayout>
@@ -123,6 +126,7 @@ void TF_ConferenciaFisicaRedespachoDetalhe::FormShow() {
     B_Conferir->setEnabled(true);
 
     const std::string situacao = core::Trim(situacao_fechamento_redespacho);
+    situacaoLida_ = situacao;
     if (situacao == "P") {
         B_Conferir->setText(QString::fromUtf8(kFechar));
     } else {
@@ -137,6 +141,11 @@ void TF_ConferenciaFisicaRedespachoDetalhe::FormShow() {
     Q_CabecalhoDetalhes.Close();
     Q_CabecalhoDetalhes.Open();
     MostraCabecalho();
+    if (!Q_CabecalhoDetalhes.IsEmpty() &&
+        !conferencia::LocalEntregaPermitido(Q_CabecalhoDetalhes.FieldByName("CODIGO_EMPRESA").Value())) {
+        B_Conferir->setEnabled(false);
+        conferencia::DefineColunaQuantidade(*View_ItensOrdemCompra, false);
+    }
 }
 
 void TF_ConferenciaFisicaRedespachoDetalhe::MostraCabecalho() {
@@ -153,10 +162,18 @@ void TF_ConferenciaFisicaRedespachoDetalhe::GravaItensRedespacho() {
         ui::DataGrid& grid;
         ~MostraItens() { grid.Model().RefreshCurrentRecord(); }
     } mostra{*View_ItensOrdemCompra};
-    conferencia::GravaItens(Q_ItemOrdemCompra);
+    conferencia::GravaItens(Q_ItemOrdemCompra, [this] { TravaOrdem(); });
 }
 
 void TF_ConferenciaFisicaRedespachoDetalhe::B_ConferirClick() {
+    try {
+        ConfereOuReabre();
+    } catch (const conferencia::SituacaoAlterada& alterada) {
+        Recarrega(alterada);
+    }
+}
+
+void TF_ConferenciaFisicaRedespachoDetalhe::ConfereOuReabre() {
     if (!View_ItensOrdemCompra->CommitEditor()) {
         return;
     }
@@ -178,8 +195,10 @@ void TF_ConferenciaFisicaRedespachoDetalhe::B_ConferirClick() {
         "       DATA_FECHAMENTO_REDESPACHO = CASE WHEN :SITUACAO = 'F' THEN :DATA_FECHAMENTO\n"
         "                                         ELSE NULL END\n"
         " WHERE ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA\n"
-        "   AND NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA");
+        "   AND NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA\n"
+        "   AND NVL(SITUACAO_REDESPACHO, 'P') = :SITUACAO_LIDA");
     situacao.ParamByName("SITUACAO").SetAsString(novaSituacao);
+    situacao.ParamByName("SITUACAO_LIDA").SetAsString(situacaoLida_);
     if (novaSituacao == "F") {
         situacao.ParamByName("USUARIO_FECHAMENTO").SetAsString(common::UsuarioBanco());
         situacao.ParamByName("DATA_FECHAMENTO").SetAsDate(core::DateOf(common::DataHoraServidor()));
@@ -191,7 +210,7 @@ void TF_ConferenciaFisicaRedespachoDetalhe::B_ConferirClick() {
     }
     situacao.ParamByName("ANO_ORDEM_COMPRA").SetAsFloat(ano_ordem_compra);
     situacao.ParamByName("NUMERO_ORDEM_COMPRA").SetAsFloat(numero_ordem_compra);
-    situacao.ExecSQL();
+    conferencia::EscreveSeInalterada(situacao, [this] { return MensagemAlteracao(); });
 
     if (F_ConferenciaFisicaRedespacho) {
         F_ConferenciaFisicaRedespacho->B_LocalizaClick();
@@ -214,8 +233,69 @@ void TF_ConferenciaFisicaRedespachoDetalhe::B_SairClick() {
         if (Q_ItemOrdemCompra.State() == db::DataSetState::Browse) {
             Q_ItemOrdemCompra.Edit();
         }
-        GravaItensRedespacho();
+        try {
+            GravaItensRedespacho();
+        } catch (const conferencia::SituacaoAlterada& alterada) {
+            ui::ShowWarning(alterada.what());
+        }
     }
+}
+
+void TF_ConferenciaFisicaRedespachoDetalhe::TravaOrdem() {
+    db::Query trava("Data_Base");
+    trava.SQL().SetText("UPDATE VORTA_MAT.ORDEM_COMPRA\n"
+                        "   SET SITUACAO_REDESPACHO = SITUACAO_REDESPACHO\n"
+                        " WHERE ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA\n"
+                        "   AND NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA\n"
+                        "   AND NVL(SITUACAO_REDESPACHO, 'P') = :SITUACAO");
+    trava.ParamByName("ANO_ORDEM_COMPRA").SetAsFloat(ano_ordem_compra);
+    trava.ParamByName("NUMERO_ORDEM_COMPRA").SetAsFloat(numero_ordem_compra);
+    trava.ParamByName("SITUACAO").SetAsString(situacaoLida_);
+    conferencia::EscreveSeInalterada(trava, [this] { return MensagemAlteracao(); });
+}
+
+std::string TF_ConferenciaFisicaRedespachoDetalhe::MensagemAlteracao() {
+    db::Query consulta("Data_Base");
+    consulta.SQL().SetText(
+        "SELECT DECODE(OC.SITUACAO_REDESPACHO, 'F', 'Conferência Física', 'A', 'Aceito', 'R', 'Recusado',\n"
+        "              'C', 'Concluído', 'Aguardando') SITUACAO_REDESPACHO,\n"
+        "       A.USUARIO,\n"
+        "       A.DATA\n"
+        "  FROM VORTA_MAT.ORDEM_COMPRA OC\n"
+        "  LEFT JOIN VORTA_MAT.ALTERACAO_SITUACAO A\n"
+        "    ON A.ID_ALTERACAO_SITUACAO = (SELECT MAX(U.ID_ALTERACAO_SITUACAO)\n"
+        "                                    FROM VORTA_MAT.ALTERACAO_SITUACAO U\n"
+        "                                   WHERE U.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA\n"
+        "                                     AND U.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA\n"
+        "                                     AND U.ID_CONFERENCIA_FISICA_OC IS NULL)\n"
+        " WHERE OC.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA\n"
+        "   AND OC.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA");
+    consulta.SetFieldType("DATA", db::FieldType::DateTime);
+    consulta.ParamByName("ANO_ORDEM_COMPRA").SetAsFloat(ano_ordem_compra);
+    consulta.ParamByName("NUMERO_ORDEM_COMPRA").SetAsFloat(numero_ordem_compra);
+    consulta.Open();
+    return conferencia::MensagemSituacaoAlterada("este Redespacho", consulta, "SITUACAO_REDESPACHO");
+}
+
+void TF_ConferenciaFisicaRedespachoDetalhe::Recarrega(const std::exception& alterada) {
+    ui::ShowWarning(alterada.what());
+    if (F_ConferenciaFisicaRedespacho) {
+        F_ConferenciaFisicaRedespacho->B_LocalizaClick();
+    }
+    db::Query consulta("Data_Base");
+    consulta.SQL().SetText("SELECT NVL(SITUACAO_REDESPACHO, 'P') SITUACAO\n"
+                           "  FROM VORTA_MAT.ORDEM_COMPRA\n"
+                           " WHERE ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA\n"
+                           "   AND NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA");
+    consulta.ParamByName("ANO_ORDEM_COMPRA").SetAsFloat(ano_ordem_compra);
+    consulta.ParamByName("NUMERO_ORDEM_COMPRA").SetAsFloat(numero_ordem_compra);
+    consulta.Open();
+    if (consulta.IsEmpty()) {
+        close();
+        return;
+    }
+    situacao_fechamento_redespacho = consulta.FieldByName("SITUACAO").AsString();
+    FormShow();
 }
 
 void TF_ConferenciaFisicaRedespachoDetalhe::Q_ItemOrdemCompraBeforeOpen(db::Query& query) {

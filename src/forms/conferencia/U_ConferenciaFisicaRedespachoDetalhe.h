@@ -19,7 +19,9 @@ namespace vorta::forms {
 
 // The check of one redispatch order: the clerk types the quantity counted for each material and closes the
 // check ("Fechar", the order's redispatch state goes from 'P' to 'F') or reopens a closed one ("Reabrir").
-// The console fills the public fields and shows the screen modally.
+// The console fills the public fields and shows the screen modally. Every save and state change is
+// conditional on the state the screen was set up with (see conferencia::SituacaoAlterada), and a site the
+// user has no permission for is shown read-only.
 class TF_ConferenciaFisicaRedespachoDetalhe : public TF_Single_Form5 {
     Q_OBJECT
 
@@ -63,6 +65,19 @@ public:
 
 private:
     void MostraCabecalho();
+    // Closing or reopening; B_ConferirClick reloads the screen when another station changed the order.
+    void ConfereOuReabre();
+    // Locks the order's record for the transaction that is open (a no-op update of it) and raises
+    // conferencia::SituacaoAlterada when its redispatch state is no longer the one the screen was set up
+    // with.
+    void TravaOrdem();
+    // What another station did to the order, as the message of conferencia::SituacaoAlterada.
+    std::string MensagemAlteracao();
+    // After another station changed the order: tells the clerk and shows the order as it is now.
+    void Recarrega(const std::exception& alterada);
+
+    // The redispatch state the screen was set up with: the condition of every write.
+    std::string situacaoLida_;
 };
 
 } // namespace vorta::forms

@@ -15,6 +15,7 @@
 #include <QToolTip>
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <string>
 
 namespace vorta::forms {
@@ -464,6 +465,158 @@ TEST_F(ComprasDetalheTest, LeavingWithoutADocumentNumberAsksWhetherToKeepTheQuan
     mensagens_.Clear();
     Abre().B_Sair->click();
     EXPECT_TRUE(mensagens_.Messages().empty()) << Textos();
+}
+
+// Another station changed the check after this screen read it: whatever the clerk does is refused with who
+// and when, nothing of it is written, and the screen shows the check as it is now.
+TEST_F(ComprasDetalheTest, AStateChangedByAnotherStationIsNeverOverwritten) {
+    using Tela = TF_ConferenciaFisicaRedespachoComprasDetalhe;
+    struct Caso {
+        const char* nome;
+        const char* lida;
+        const char* outra;
+        std::function<void(Tela&)> acao;
+        const char* legenda;
+    };
+    const auto fechar = [](Tela& t) { QTest::mouseClick(t.B_Conferir, Qt::LeftButton); };
+    const Caso casos[] = {
+        {"Fechar after another station closed it", "A", "F", fechar, "Conferência Física"},
+        {"Gravar after another station closed it", "A", "F",
+         [](Tela& t) { QTest::mouseClick(t.B_Gravar, Qt::LeftButton); }, "Conferência Física"},
+        {"Sair after another station closed it", "A", "F",
+         [](Tela& t) { QTest::mouseClick(t.B_Sair, Qt::LeftButton); }, "Conferência Física"},
+        {"Reabrir after another station concluded it", "F", "C", fechar, "Concluído"},
+        {"Gravar after another station concluded it", "F", "C",
+         [](Tela& t) { QTest::mouseClick(t.B_Gravar, Qt::LeftButton); }, "Concluído"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Execute(std::string("UPDATE VORTA_MAT.CONFERENCIA_FISICA_OC SET SITUACAO = '") + caso.lida +
+                "', CHAVE_ACESSO_NFE = NULL, NUMERO_NOTA_ENTRADA = NULL, SERIE = NULL, "
+                "USUARIO_FECHAMENTO = NULL");
+        Execute("UPDATE VORTA_MAT.ITEM_CONFERENCIA_FISICA_OC SET QUANTIDADE_CONFERIDA = 0");
+        mensagens_.Clear();
+        auto& tela = Abre();
+        if (caso.lida == std::string("A")) {
+            DigitaChave(tela, Chave(kCnpjFilial, "001", "000012345"));
+            Digita(*tela.View_ItensOrdemCompra, 0, "10");
+        }
+        OtherStation(std::string("UPDATE VORTA_MAT.CONFERENCIA_FISICA_OC SET SITUACAO = '") + caso.outra +
+                     "', USUARIO_FECHAMENTO = 'OUTRO'");
+        caso.acao(tela);
+
+        ASSERT_EQ(mensagens_.Messages().size(), 1u) << Textos();
+        EXPECT_EQ(mensagens_.Messages()[0].kind, MessageKind::Warning);
+        EXPECT_EQ(mensagens_.Messages()[0].text,
+                  std::string("Atenção! Outra estação alterou esta Conferência "
+                              "Física para \"") +
+                      caso.legenda + "\" (OUTRO, em " + QuandoAlterou() + "). Nada foi gravado.");
+        EXPECT_EQ(Conferencia("SITUACAO || '/' || USUARIO_FECHAMENTO || '/' || CHAVE_ACESSO_NFE"),
+                  std::string(caso.outra) + "/OUTRO/");
+        EXPECT_EQ(Quantidades(), "0|0");
+        if (tela.isVisible()) {
+            EXPECT_EQ(tela.B_Conferir->text(), "&Reabrir");
+            EXPECT_EQ(tela.B_Conferir->isEnabled(), caso.outra != std::string("C"));
+            EXPECT_FALSE(tela.View_ItensOrdemCompra->Model().index(0, 3).flags() & Qt::ItemIsEditable);
+        }
+    }
+}
+
+// The state change itself is conditional: another station that changes the state between the saving of
+// the items and the change keeps its state.
+TEST_F(ComprasDetalheTest, TheStateChangeItselfKeepsAnotherStationsState) {
+    auto& tela = Abre();
+    DigitaChave(tela, Chave(kCnpjFilial, "001", "000012345"));
+    Digita(*tela.View_ItensOrdemCompra, 0, "10");
+    bool mudou = false;
+    const db::ScopedStatementTrace outra([&](const db::TracedStatement& enviado) {
+        if (!mudou && enviado.text.find("SET SITUACAO = :SITUACAO,") != std::string::npos) {
+            mudou = true;
+            OtherStation(
+                "UPDATE VORTA_MAT.CONFERENCIA_FISICA_OC SET SITUACAO = 'C', USUARIO_FECHAMENTO = 'OUTRO'");
+        }
+    });
+    tela.B_Conferir->click();
+    ASSERT_TRUE(mudou);
+    EXPECT_TRUE(Mostrou(MessageKind::Warning, "para \"Concluído\" (OUTRO, em ")) << Textos();
+    EXPECT_EQ(Conferencia("SITUACAO || '/' || USUARIO_FECHAMENTO"), "C/OUTRO");
+    EXPECT_TRUE(tela.isVisible());
+    EXPECT_FALSE(tela.B_Conferir->isEnabled());
+}
+
+// The permission was taken away while the console listed the check.
+TEST_F(ComprasDetalheTest, ACheckOfASiteTheUserMayNotWorkForIsReadOnly) {
+    Abre();
+    Execute("DELETE FROM VORTA.USUARIO_EMPRESA");
+    tela_ = std::make_unique<TF_ConferenciaFisicaRedespachoComprasDetalhe>();
+    auto& tela = *tela_;
+    Mostra(tela);
+    ASSERT_EQ(mensagens_.Messages().size(), 1u) << Textos();
+    EXPECT_EQ(mensagens_.Messages()[0].text,
+              "Atenção! O usuário não tem permissão para o Local de Entrega 1 - MATRIZ!");
+    for (QWidget* controle : std::initializer_list<QWidget*>{
+             tela.B_Conferir, tela.B_Gravar, tela.Edit_ChaveNFE, tela.Edt_Documento, tela.Edt_Serie}) {
+        EXPECT_FALSE(controle->isEnabled()) << controle->objectName().toStdString();
+    }
+    EXPECT_FALSE(tela.View_ItensOrdemCompra->Model().index(0, 3).flags() & Qt::ItemIsEditable);
+}
+
+// A changed key relinks the check to the new document's invoice entry, or to none.
+TEST_F(ComprasDetalheTest, AKeyChangedOnALinkedCheckRelinksIt) {
+    Execute("INSERT INTO VORTA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
+            "NOTA_ENTRADA, SERIE, SITUACAO) VALUES (901, 1, 11, 67890, '2', 'A')");
+    struct Caso {
+        const char* numero;
+        const char* serie;
+        const char* vinculo;
+    };
+    for (const Caso& caso : {Caso{"000067890", "002", "901"}, Caso{"000055555", "003", "<null>"}}) {
+        SCOPED_TRACE(caso.numero);
+        Execute("UPDATE VORTA_MAT.CONFERENCIA_FISICA_OC SET SITUACAO = 'A', CHAVE_ACESSO_NFE = '" +
+                Chave(kCnpjFilial, "001", "000012345") +
+                "', NUMERO_NOTA_ENTRADA = 12345, SERIE = '1', CODIGO_FORNECEDOR_NOTA = 11, "
+                "SEQUENCIAL_NOTA_ENTRADA = 900");
+        auto& tela = Abre();
+        Reescreve(tela.Edit_ChaveNFE, QString::fromStdString(Chave(kCnpjFilial, caso.serie, caso.numero)));
+        QTest::keyClick(tela.Edit_ChaveNFE, Qt::Key_Return);
+        Digita(*tela.View_ItensOrdemCompra, 0, "10");
+        tela.B_Conferir->click();
+        EXPECT_TRUE(mensagens_.Messages().empty()) << Textos();
+        EXPECT_EQ(Conferencia("SITUACAO || '/' || NUMERO_NOTA_ENTRADA || '/' || SERIE"),
+                  std::string("F/") + std::to_string(std::stoi(caso.numero)) + "/" +
+                      std::to_string(std::stoi(caso.serie)));
+        EXPECT_EQ(Conferencia("SEQUENCIAL_NOTA_ENTRADA"), caso.vinculo);
+    }
+}
+
+TEST_F(ComprasDetalheTest, AnInvoiceAlreadyLinkedToAnotherCheckIsWarnedAbout) {
+    const std::string chave = Chave(kCnpjFilial, "001", "000012345");
+    Execute("INSERT INTO VORTA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_EMPRESA, "
+            "CODIGO_FORNECEDOR, DATA_EMISSAO, PREVISAO_ENTREGA, APROVADO, REDESPACHO) "
+            "VALUES (2026, 2, 1, 10, TRUNC(SYSDATE) - 5, TRUNC(SYSDATE) + 9, 'S', 0)");
+    struct Caso {
+        const char* nome;
+        std::string colunas;
+    };
+    for (const Caso& caso : {Caso{"the same key", "CHAVE_ACESSO_NFE = '" + chave + "'"},
+                             Caso{"the same number, series and supplier",
+                                  "NUMERO_NOTA_ENTRADA = 12345, SERIE = '1', CODIGO_FORNECEDOR_NOTA = 11"}}) {
+        SCOPED_TRACE(caso.nome);
+        Execute("DELETE FROM VORTA_MAT.CONFERENCIA_FISICA_OC WHERE ID_CONFERENCIA_FISICA_OC = 6");
+        Execute("INSERT INTO VORTA_MAT.CONFERENCIA_FISICA_OC (ID_CONFERENCIA_FISICA_OC, ANO_ORDEM_COMPRA, "
+                "NUMERO_ORDEM_COMPRA, SITUACAO) VALUES (6, 2026, 2, 'F')");
+        Execute("UPDATE VORTA_MAT.CONFERENCIA_FISICA_OC SET " + caso.colunas +
+                " WHERE ID_CONFERENCIA_FISICA_OC = 6");
+        mensagens_.Clear();
+        auto& tela = Abre();
+        DigitaChave(tela, chave);
+        ASSERT_EQ(mensagens_.Messages().size(), 1u) << Textos();
+        EXPECT_EQ(mensagens_.Messages()[0].kind, MessageKind::Warning);
+        EXPECT_EQ(
+            mensagens_.Messages()[0].text,
+            "Atenção! Esta Nota Fiscal já está vinculada à Conferência Física 6 da Ordem de Compra 2026/2!");
+        EXPECT_EQ(tela.Edt_Documento->text(), "12345");
+    }
 }
 
 // Every database step of "Fechar" fails in turn: what was typed stays on screen, the items are written all

@@ -62,6 +62,13 @@ protected:
         SuiteDatabaseFixture::TearDown();
     }
 
+    // The date and time of the latest state change recorded, as the check screens tell them.
+    std::string QuandoAlterou() {
+        return Valor("SELECT TO_CHAR(DATA, 'DD/MM/YYYY') || ' às ' || TO_CHAR(DATA, 'HH24:MI') "
+                     "FROM VORTA_MAT.ALTERACAO_SITUACAO WHERE ID_ALTERACAO_SITUACAO = "
+                     "(SELECT MAX(ID_ALTERACAO_SITUACAO) FROM VORTA_MAT.ALTERACAO_SITUACAO)");
+    }
+
     // The single value of a one-row query as text ("<null>" for NULL, "<no row>" without a row).
     std::string Valor(const std::string& sql) {
         return Untraced([&] {

@@ -7,6 +7,7 @@
 #include "forms/conferencia/U_ConferenciaFisicaRedespachoComprasDetalhe.h"
 #include "forms/conferencia/U_ConferenciaFisicaRedespachoDetalhe.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/StoredProc.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/grid/DataGrid.h"
@@ -488,6 +489,16 @@ protected:
         Execute("UPDATE VORTA_MAT.ORDEM_COMPRA SET DATA_BAIXA = SYSDATE WHERE NUMERO_ORDEM_COMPRA = 42");
     }
 
+    // Moves the list to its first row whose field holds the value; false when none does.
+    static bool VaiPara(db::Query& lista, const char* campo, int valor) {
+        for (lista.First(); !lista.Eof(); lista.Next()) {
+            if (lista.FieldByName(campo).AsInteger() == valor) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // Order number and check identifier (0 for none) of each row of the purchase list.
     static std::vector<std::pair<int, int>> Linhas(db::Query& lista) {
         std::vector<std::pair<int, int>> linhas;
@@ -566,6 +577,39 @@ TEST_F(ConsoleTest, PeriodEndingBeforeItStartsIsRefusedWithoutTouchingTheList) {
     EXPECT_FALSE(console.B_Conferir->isEnabled());
 }
 
+// Neither list ever shows a site the user may not work for: not the connection's current company, not a
+// site chosen, on either tab.
+TEST_F(ConsoleTest, ASiteTheUserMayNotWorkForIsNeverListed) {
+    InsereOrdem({.numero = 5, .empresa = 3});
+    InsereOrdem({.numero = 6, .empresa = 3, .redespacho = 1, .situacaoRedespacho = "P"});
+    Untraced([] {
+        db::StoredProc empresa("Data_Base", "VORTA.PKG_VORTA.SET_EMPRESA");
+        empresa.Params().CreateParam(db::FieldType::Float, "P_CODIGO_EMPRESA").SetAsFloat(3);
+        empresa.ExecProc();
+    });
+    TF_ConferenciaFisicaRedespacho& console = Console();
+    const std::string recusa = "Atenção! O usuário não tem permissão para o Local de Entrega 3 - DEPOSITO!";
+    ASSERT_EQ(mensagens_.Messages().size(), 1u);
+    EXPECT_EQ(mensagens_.Messages()[0].text, recusa);
+
+    console.cmbEmpresa->SetKeyValue(Variant(1));
+    console.B_Localiza->click();
+    console.cmbEmpresa->SetKeyValue(Variant(3));
+    console.B_Localiza->click();
+    console.PgC_Suprimentos->setCurrentWidget(console.TabS_Redespachos);
+    ASSERT_EQ(mensagens_.Messages().size(), 3u);
+    for (const auto& mensagem : mensagens_.Messages()) {
+        EXPECT_EQ(mensagem.kind, ui::MessageKind::Warning);
+        EXPECT_EQ(mensagem.text, recusa);
+    }
+    for (ui::DataGrid* grade : {console.View_Compras, console.View_Redespacho}) {
+        EXPECT_FALSE(grade->Query().Active());
+        EXPECT_EQ(grade->Model().rowCount(), 0);
+    }
+    EXPECT_FALSE(console.B_Conferir->isEnabled());
+    EXPECT_FALSE(console.B_ImprimirEtiqueta->isEnabled());
+}
+
 TEST_F(ConsoleTest, TabChangeListsTheOtherTabAndADoubleClickOnAnEmptyListDoesNothing) {
     InsereOrdem({.numero = 1});
     TF_ConferenciaFisicaRedespacho& console = Console();
@@ -604,10 +648,7 @@ TEST_F(ConsoleRecebimentoParcialTest, OpeningAWaitingOrderNotesItsChecksAndCreat
     Execute("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 999)");
     // The waiting row of order 23, beside its concluded check.
     db::Query& lista = console.Qr_Compras;
-    while (lista.FieldByName("NUMERO_ORDEM_COMPRA").AsInteger() != 23) {
-        lista.Next();
-        ASSERT_FALSE(lista.Eof());
-    }
+    ASSERT_TRUE(VaiPara(lista, "NUMERO_ORDEM_COMPRA", 23));
     const int linha = lista.RecNo() - 1;
     console.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&console));
@@ -656,6 +697,39 @@ TEST_F(ConsoleRecebimentoParcialTest, OpeningAWaitingOrderNotesItsChecksAndCreat
     EXPECT_THAT(mensagens_.Messages(), IsEmpty());
 }
 
+// The scratch key is shared by every station: another station that rewrites it while a check is created
+// does not change which check the screen opens.
+TEST_F(ConsoleRecebimentoParcialTest, TheNewCheckIsHandedToItsScreen) {
+    TF_ConferenciaFisicaRedespacho& console = Console();
+    console.cmbEmpresa->SetKeyValue(Variant(1));
+    Filtra({console.CkB_AguardandoCompra, console.CkB_ConferenciaFisicaCompra, console.CkB_ConcluidoCompra},
+           {true, false, false});
+    db::Query& lista = console.Qr_Compras;
+    ASSERT_TRUE(VaiPara(lista, "NUMERO_ORDEM_COMPRA", 23));
+    bool reescrita = false;
+    const db::ScopedStatementTrace outra([&](const db::TracedStatement& enviado) {
+        if (!reescrita && enviado.text.find("GERA_CONFERENCIA_FISICA_OC") != std::string::npos) {
+            reescrita = true;
+            OtherStation("DELETE VORTA.CLAUSULA_IN WHERE CHAVE = 1");
+        }
+    });
+    double aberta = 0;
+    ComTelaModal([&] { console.B_Conferir->click(); },
+                 [&](QWidget& tela) {
+                     auto& compra = dynamic_cast<TF_ConferenciaFisicaRedespachoComprasDetalhe&>(tela);
+                     ASSERT_EQ(compra.Q_CabecalhoDetalhes.RecordCount(), 1u);
+                     aberta = compra.Q_CabecalhoDetalhes.FieldByName("ID_CONFERENCIA_FISICA_OC").AsFloat();
+                 });
+    ASSERT_TRUE(reescrita);
+    EXPECT_EQ(std::to_string(static_cast<int>(aberta)), Untraced([] {
+                  db::Query nova("Data_Base");
+                  nova.SQL().Add("SELECT ID_CONFERENCIA_FISICA_OC FROM VORTA_MAT.CONFERENCIA_FISICA_OC "
+                                 "WHERE NUMERO_ORDEM_COMPRA = 23 AND SITUACAO = 'A'");
+                  nova.Open();
+                  return nova.Fields(0).AsString();
+              }));
+}
+
 TEST_F(ConsoleRecebimentoParcialTest, OpeningAnExistingCheckHandsItsDocumentOver) {
     Execute("UPDATE VORTA_MAT.CONFERENCIA_FISICA_OC SET NUMERO_NOTA_ENTRADA = 5501, SERIE = '2', "
             "CODIGO_FORNECEDOR_NOTA = 10 WHERE ID_CONFERENCIA_FISICA_OC = 220");
@@ -665,10 +739,7 @@ TEST_F(ConsoleRecebimentoParcialTest, OpeningAnExistingCheckHandsItsDocumentOver
     Filtra({console.CkB_AguardandoCompra, console.CkB_ConferenciaFisicaCompra, console.CkB_ConcluidoCompra},
            {true, false, false});
     db::Query& lista = console.Qr_Compras;
-    while (lista.FieldByName("ID_CONFERENCIA_FISICA_OC").AsInteger() != 220) {
-        lista.Next();
-        ASSERT_FALSE(lista.Eof());
-    }
+    ASSERT_TRUE(VaiPara(lista, "ID_CONFERENCIA_FISICA_OC", 220));
     ClearSent();
 
     ComTelaModal([&] { console.B_Conferir->click(); },
@@ -691,10 +762,7 @@ TEST_F(ConsoleRecebimentoParcialTest, AFailingCheckCreationReachesTheUserAndTheL
     Filtra({console.CkB_AguardandoCompra, console.CkB_ConferenciaFisicaCompra, console.CkB_ConcluidoCompra},
            {true, false, false});
     db::Query& lista = console.Qr_Compras;
-    while (lista.FieldByName("NUMERO_ORDEM_COMPRA").AsInteger() != 23) {
-        lista.Next();
-        ASSERT_FALSE(lista.Eof());
-    }
+    ASSERT_TRUE(VaiPara(lista, "NUMERO_ORDEM_COMPRA", 23));
     std::vector<std::string> enviados;
     const db::ScopedStatementTrace falha([&](const db::TracedStatement& statement) {
         enviados.push_back(statement.text);

@@ -213,6 +213,64 @@ TEST_F(RedespachoDetalheTest, AnUnreadableOrNegativeQuantityStaysInTheEditor) {
     }
 }
 
+// Another station changed the redispatch after this screen was set up: the clerk's action is refused with who
+// and when, nothing of it is written, and the screen shows the order as it is now.
+TEST_F(RedespachoDetalheTest, AStateChangedByAnotherStationIsNeverOverwritten) {
+    struct Caso {
+        const char* nome;
+        const char* lida;
+        const char* outra;
+        const char* legenda;
+        bool digita;
+        bool sai;
+    };
+    for (const Caso& caso :
+         {Caso{"Fechar after another station accepted it", "P", "A", "Aceito", true, false},
+          Caso{"Reabrir after another station accepted it", "F", "A", "Aceito", false, false},
+          Caso{"Fechar after another station closed it", "P", "F", "Conferência Física", false, false},
+          Caso{"Sair after another station refused it", "P", "R", "Recusado", true, true}}) {
+        SCOPED_TRACE(caso.nome);
+        Execute(std::string("UPDATE VORTA_MAT.ORDEM_COMPRA SET SITUACAO_REDESPACHO = '") + caso.lida +
+                "', USUARIO_FECHAMENTO_REDESPACHO = NULL");
+        Execute("UPDATE VORTA_MAT.ORDEM_COMPRA_REDESPACHO SET QUANTIDADE_CONFERIDA = NULL");
+        mensagens_.Clear();
+        auto& tela = Abre(caso.lida);
+        if (caso.digita) {
+            Digita(*tela.View_ItensOrdemCompra, 0, "10");
+        }
+        OtherStation(std::string("UPDATE VORTA_MAT.ORDEM_COMPRA SET SITUACAO_REDESPACHO = '") + caso.outra +
+                     "', USUARIO_FECHAMENTO_REDESPACHO = 'OUTRO'");
+        QTest::mouseClick(caso.sai ? tela.B_Sair : tela.B_Conferir, Qt::LeftButton);
+
+        ASSERT_EQ(mensagens_.Messages().size(), 1u) << Textos();
+        EXPECT_EQ(mensagens_.Messages()[0].kind, MessageKind::Warning);
+        EXPECT_EQ(mensagens_.Messages()[0].text, std::string("Atenção! Outra estação alterou este Redespacho "
+                                                             "para \"") +
+                                                     caso.legenda + "\" (OUTRO, em " + QuandoAlterou() +
+                                                     "). Nada foi gravado.");
+        EXPECT_EQ(Valor("SELECT SITUACAO_REDESPACHO || '/' || USUARIO_FECHAMENTO_REDESPACHO "
+                        "FROM VORTA_MAT.ORDEM_COMPRA"),
+                  std::string(caso.outra) + "/OUTRO");
+        EXPECT_EQ(Quantidade(71), "<null>");
+        EXPECT_EQ(tela.isVisible(), !caso.sai);
+        if (!caso.sai) {
+            EXPECT_EQ(tela.situacao_fechamento_redespacho, caso.outra);
+            EXPECT_EQ(tela.B_Conferir->isEnabled(), caso.outra == std::string("F"));
+            EXPECT_EQ(tela.findChild<QLineEdit*>("Edt_SituacaoRedespacho")->text(), caso.legenda);
+        }
+    }
+}
+
+TEST_F(RedespachoDetalheTest, AnOrderOfASiteTheUserMayNotWorkForIsReadOnly) {
+    Execute("DELETE FROM VORTA.USUARIO_EMPRESA");
+    auto& tela = Abre("P");
+    ASSERT_EQ(mensagens_.Messages().size(), 1u) << Textos();
+    EXPECT_EQ(mensagens_.Messages()[0].text,
+              "Atenção! O usuário não tem permissão para o Local de Entrega 1 - MATRIZ!");
+    EXPECT_FALSE(tela.B_Conferir->isEnabled());
+    EXPECT_FALSE(tela.View_ItensOrdemCompra->Model().index(0, 3).flags() & Qt::ItemIsEditable);
+}
+
 TEST_F(RedespachoDetalheTest, FecharWithoutItemsStillClosesTheOrder) {
     Execute("DELETE FROM VORTA_MAT.ORDEM_COMPRA_REDESPACHO");
     auto& tela = Abre("P");
@@ -310,6 +368,7 @@ TEST_F(RedespachoDetalheTest, EscSavesTheTypedQuantitiesAndLeaves) {
 }
 
 TEST_F(RedespachoDetalheTest, SairFromAReadOnlyCheckStillSavesAndAFailedSaveIsReported) {
+    Execute("UPDATE VORTA_MAT.ORDEM_COMPRA SET SITUACAO_REDESPACHO = 'F'");
     auto& tela = Abre("F");
     // A quantity pending in the cache (the column itself is read-only in this state).
     tela.Q_ItemOrdemCompra.Edit();

@@ -345,6 +345,14 @@ public:
 
     bool inTransaction() const { return inTransaction_ && !sqlite3_get_autocommit(db()); }
 
+    // A statement of the connection is part way through its run (a trigger's body runs inside it).
+    bool statementRunning() const {
+        for (sqlite3_stmt* s = sqlite3_next_stmt(db(), nullptr); s != nullptr; s = sqlite3_next_stmt(db(), s))
+            if (sqlite3_stmt_busy(s))
+                return true;
+        return false;
+    }
+
     void begin() {
         if (inTransaction())
             throw DatabaseError("Transaction already active");
@@ -669,8 +677,10 @@ public:
         if (translation_->drawsSequence)
             core_->forgetRowDraws(this);
         // NEXTVAL writes the sequence catalogue from inside the statement: outside a transaction it gets a
-        // write transaction of its own, and its rows are read before that ends.
-        const bool ownTransaction = translation_->drawsSequence && sqlite3_get_autocommit(core_->db());
+        // write transaction of its own, and its rows are read before that ends. Inside another statement
+        // (a trigger's body) it belongs to that statement's.
+        const bool ownTransaction =
+            translation_->drawsSequence && sqlite3_get_autocommit(core_->db()) && !core_->statementRunning();
         const bool multiStep = translation_->steps.size() > 1;
         try {
             if (ownTransaction)
