@@ -29,13 +29,41 @@ void ResultCodePoints(Args& args, std::u32string_view text) {
     ResultText(args.context(), ToUtf8(text));
 }
 
+// UPPER and LOWER work on the UTF-8 text as it is: ASCII characters through a table made by the mapping itself,
+// each run of other bytes through its code points (a run never splits a character, since every byte of a
+// multi-byte character is 0x80 or above). The result is that of mapping every code point, without decoding
+// the text that needs none, which is most of it; a lookup upper-cases a column of every row it searches.
 template <char32_t (*Map)(char32_t)> void MapCase(Args& args) {
     if (NullResult(args)) {
         return;
     }
-    std::u32string text = ToCodePoints(args.Text(0));
-    std::transform(text.begin(), text.end(), text.begin(), Map);
-    ResultCodePoints(args, text);
+    static const std::array<char, 0x80> ascii = [] {
+        std::array<char, 0x80> table{};
+        for (char32_t c = 0; c < 0x80; ++c) {
+            table[c] = static_cast<char>(Map(c));
+        }
+        return table;
+    }();
+    const std::string text = args.Text(0);
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            result += ascii[byte];
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x80) {
+            ++end;
+        }
+        for (const char32_t c : ToCodePoints(std::string_view(text).substr(i, end - i))) {
+            AppendUtf8(result, Map(c));
+        }
+        i = end;
+    }
+    ResultText(args.context(), result);
 }
 
 // INITCAP: the first letter of each word upper case, the others lower case; words are runs of letters and

@@ -9,6 +9,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ValueCase{"UpperAccents", "UPPER('ação')", "AÇÃO"},
         ValueCase{"LowerAccents", "LOWER('ÁRVORE')", "árvore"},
+        ValueCase{"UpperMixedRuns", "UPPER('rua são joão, nº 12 - ǆ ω')", "RUA SÃO JOÃO, Nº 12 - Ǆ Ω"},
+        ValueCase{"LowerMixedRuns", "LOWER('Av. PAULISTA, ÇÃO ΣΑ')", "av. paulista, ção σα"},
+        ValueCase{"UpperOfNumber", "UPPER(12)", "12"},
         ValueCase{"Initcap", "INITCAP('joão da SILVA-sá')", "João Da Silva-Sá"},
         ValueCase{"LengthCountsCharacters", "LENGTH('ação')", "4"},
         ValueCase{"LengthOfEmptyIsNull", "LENGTH('')", std::nullopt},
