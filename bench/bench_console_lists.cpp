@@ -9,6 +9,7 @@
 // the list with the console's filters, as B_Localiza does, without the grid: /0 with the state boxes as the
 // console opens, /1 with every state; BM_AbreComprasPrimeiraVez opens the list on a new connection.
 
+#include "BenchQt.h"
 #include "forms/conferencia/U_ConferenciaFisicaRedespacho.h"
 #include "platform/core/TDateTime.h"
 #include "platform/db/Database.h"
@@ -18,14 +19,8 @@
 #include <QCheckBox>
 #include <QToolButton>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace {
 
@@ -40,14 +35,7 @@ struct Ambiente {
     std::unique_ptr<forms::TF_ConferenciaFisicaRedespacho> console;
 
     Ambiente() {
-        if (!std::filesystem::exists(caminhoBase)) {
-            throw std::runtime_error("no database at " + caminhoBase +
-                                     " (build it with vorta-mkdb --scale 1000)");
-        }
-        base = std::make_unique<db::Database>("Data_Base", "SQLITE");
-        base->Params().Add("PATH=" + caminhoBase);
-        base->Params().Add("USER NAME=CONFERENTE");
-        base->Open();
+        base = bench::AbreBaseEscalada(caminhoBase);
         aplicacao = std::make_unique<ui::Application>();
         console = std::make_unique<forms::TF_ConferenciaFisicaRedespacho>();
         console->cmbEmpresa->SetKeyValue(core::Variant(1));
@@ -141,29 +129,6 @@ BENCHMARK(BM_AbreRedespachos)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::vector<char*> restantes;
-    for (int i = 0; i < argc; ++i) {
-        const std::string_view argumento = argv[i];
-        if (argumento == "--db" && i + 1 < argc) {
-            caminhoBase = argv[++i];
-        } else if (argumento == "--month" && i + 1 < argc) {
-            mes = argv[++i];
-        } else {
-            restantes.push_back(argv[i]);
-        }
-    }
-    int quantos = static_cast<int>(restantes.size());
-    QApplication aplicacao(quantos, restantes.data());
-    benchmark::Initialize(&quantos, restantes.data());
-    int resultado = 0;
-    try {
-        benchmark::RunSpecifiedBenchmarks();
-    } catch (const std::exception& erro) {
-        std::fprintf(stderr, "%s\n", erro.what());
-        resultado = 1;
-    }
-    ambiente.reset();
-    benchmark::Shutdown();
-    return resultado;
+    return vorta::bench::RodaBenchmarksQt(argc, argv, {{"--db", &caminhoBase}, {"--month", &mes}},
+                                          [] { ambiente.reset(); });
 }

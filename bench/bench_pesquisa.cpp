@@ -13,6 +13,7 @@
 // thousand orders, /3 about twenty thousand. BM_AbreLista/N times opening lookup N on all 200,000 orders
 // (0: the orders alone, 1: with the supplier) and closing it.
 
+#include "BenchQt.h"
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Application.h"
@@ -22,14 +23,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -68,14 +64,7 @@ struct Ambiente {
     std::unique_ptr<forms::TF_PesquisaGlobal5> dialogo;
 
     Ambiente() {
-        if (!std::filesystem::exists(caminhoBase)) {
-            throw std::runtime_error("no database at " + caminhoBase +
-                                     " (build it with vorta-mkdb --scale 1000)");
-        }
-        base = std::make_unique<db::Database>("Data_Base", "SQLITE");
-        base->Params().Add("PATH=" + caminhoBase);
-        base->Params().Add("USER NAME=CONFERENTE");
-        base->Open();
+        base = bench::AbreBaseEscalada(caminhoBase);
         aplicacao = std::make_unique<ui::Application>();
         dialogo = std::make_unique<forms::TF_PesquisaGlobal5>();
         dialogo->resize(1024, 640);
@@ -139,27 +128,5 @@ BENCHMARK(BM_AbreLista)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iteratio
 } // namespace
 
 int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::vector<char*> restantes;
-    for (int i = 0; i < argc; ++i) {
-        const std::string_view argumento = argv[i];
-        if (argumento == "--db" && i + 1 < argc) {
-            caminhoBase = argv[++i];
-        } else {
-            restantes.push_back(argv[i]);
-        }
-    }
-    int quantos = static_cast<int>(restantes.size());
-    QApplication aplicacao(quantos, restantes.data());
-    benchmark::Initialize(&quantos, restantes.data());
-    int resultado = 0;
-    try {
-        benchmark::RunSpecifiedBenchmarks();
-    } catch (const std::exception& erro) {
-        std::fprintf(stderr, "%s\n", erro.what());
-        resultado = 1;
-    }
-    ambiente.reset();
-    benchmark::Shutdown();
-    return resultado;
+    return vorta::bench::RodaBenchmarksQt(argc, argv, {{"--db", &caminhoBase}}, [] { ambiente.reset(); });
 }

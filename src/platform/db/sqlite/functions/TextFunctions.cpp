@@ -29,10 +29,11 @@ void ResultCodePoints(Args& args, std::u32string_view text) {
     ResultText(args.context(), ToUtf8(text));
 }
 
-// UPPER and LOWER work on the UTF-8 text as it is: ASCII characters through a table made by the mapping itself,
-// each run of other bytes through its code points (a run never splits a character, since every byte of a
-// multi-byte character is 0x80 or above). The result is that of mapping every code point, without decoding
-// the text that needs none, which is most of it; a lookup upper-cases a column of every row it searches.
+// UPPER and LOWER work on the UTF-8 text as it is: ASCII characters through a table made by the mapping
+// itself, each run of other bytes through its code points (a run never splits a character, since every byte
+// of a multi-byte character is 0x80 or above). The result is that of mapping every code point, without
+// decoding the text that needs none, which is most of it; a lookup upper-cases a column of every row it
+// searches.
 template <char32_t (*Map)(char32_t)> void MapCase(Args& args) {
     if (NullResult(args)) {
         return;
