@@ -23,7 +23,6 @@ const TDateTime kBaseDate = vorta::core::EncodeDate(2024, 3, 5);
 vorta::mkdb::BuildOptions Options(const fs::path& file, int scale) {
     vorta::mkdb::BuildOptions options;
     options.database = file;
-    options.sourceDir = VORTA_DB_SOURCE_DIR;
     options.demo.seed = 1;
     options.demo.scale = scale;
     options.demo.baseDate = kBaseDate;

@@ -31,7 +31,6 @@ struct Ambiente {
         ::setenv("VORTA_SETTINGS", (pasta / "nenhum.ini").c_str(), 1);
         mkdb::BuildOptions options;
         options.database = pasta / "suite.db";
-        options.sourceDir = VORTA_DB_SOURCE_DIR;
         options.withData = false;
         mkdb::BuildDatabase(options);
         host = std::make_unique<db::Database>("Vorta_Host", "SQLITE");

@@ -1,10 +1,8 @@
 // vorta-host: the host program of the physical-check module. It opens the suite database, leaves its
 // connection parameters for the module, loads the module, binds it to its connection and opens the console.
 
-#include "Mkdb.h"
 #include "module/Exports.h"
 #include "platform/core/Settings.h"
-#include "platform/core/TDateTime.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -13,6 +11,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QProcess>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -102,16 +101,20 @@ fs::path PreparaBanco(const Opcoes& opcoes, const core::Settings& settings) {
     const fs::path demo = kBancoDemo;
     if (!fs::exists(demo)) {
         fs::create_directories(demo.parent_path());
-        mkdb::BuildOptions build;
-        build.database = demo;
-        build.sourceDir = VORTA_DB_SOURCE_DIR;
-        build.demo.baseDate = core::Date();
-        try {
-            mkdb::BuildDatabase(build);
-        } catch (const std::exception& erro) {
-            throw Falha("não foi possível criar o banco de demonstração " + demo.string() + ": " +
-                        erro.what());
-        }
+        // The generator is a program of its own beside this one; it removes what it built when it fails.
+        QProcess gerador;
+        gerador.setProcessChannelMode(QProcess::ForwardedChannels);
+        gerador.start(QString::fromStdString((core::ExecutableFolder() / "vorta-mkdb").string()),
+                      {QString::fromStdString(demo.string())});
+        std::string falha;
+        if (!gerador.waitForFinished(-1))
+            falha = gerador.errorString().toStdString();
+        else if (gerador.exitStatus() != QProcess::NormalExit)
+            falha = "vorta-mkdb terminou de forma anormal";
+        else if (gerador.exitCode() != 0)
+            falha = "vorta-mkdb terminou com o código " + std::to_string(gerador.exitCode());
+        if (!falha.empty())
+            throw Falha("não foi possível criar o banco de demonstração " + demo.string() + ": " + falha);
         std::cout << "vorta-host: banco de demonstração criado em " << demo.string() << '\n';
     }
     return demo;
@@ -276,7 +279,7 @@ int Roda(int argc, char** argv) {
         throw Falha("o banco de dados " + arquivoBanco.string() + " não pode ser lido: " + erro.what());
     }
 
-    Modulo modulo(opcoes.modulo ? *opcoes.modulo : core::ExecutableFolder() / VORTA_MODULE_FILE);
+    Modulo modulo(opcoes.modulo ? *opcoes.modulo : core::LibraryFolder() / VORTA_MODULE_FILE);
     std::cout << "vorta-host: banco " << arquivoBanco.string() << ", idioma " << opcoes.idioma << '\n';
 
     GravaParametros(banco, opcoes.idioma);

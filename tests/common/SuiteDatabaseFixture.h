@@ -32,7 +32,6 @@ protected:
         std::filesystem::create_directories(folder_);
         mkdb::BuildOptions options;
         options.database = folder_ / "suite.db";
-        options.sourceDir = VORTA_DB_SOURCE_DIR;
         options.withData = false;
         mkdb::BuildDatabase(options);
 

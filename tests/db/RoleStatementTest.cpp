@@ -110,7 +110,6 @@ TEST(MkdbRole, RefusesAPasswordThatCannotBeQuoted) {
     mkdb::BuildOptions options;
     options.database =
         std::filesystem::temp_directory_path() / ("vorta-units-quote-" + std::to_string(::getpid()));
-    options.sourceDir = VORTA_DB_SOURCE_DIR;
     options.withData = false;
     options.replace = true;
     options.rolePassword = "a\"b";

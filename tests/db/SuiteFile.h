@@ -38,7 +38,6 @@ protected:
         std::filesystem::create_directories(folder_);
         mkdb::BuildOptions options;
         options.database = file();
-        options.sourceDir = VORTA_DB_SOURCE_DIR;
         options.withData = false;
         options.rolePassword = RolePasswordOfFile();
         mkdb::BuildDatabase(options);

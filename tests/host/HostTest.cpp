@@ -58,7 +58,6 @@ protected:
     std::filesystem::path SuiteSemDados() {
         mkdb::BuildOptions options;
         options.database = pasta_ / "suite.db";
-        options.sourceDir = VORTA_DB_SOURCE_DIR;
         options.withData = false;
         mkdb::BuildDatabase(options);
         return options.database;

@@ -118,7 +118,6 @@ protected:
 
         mkdb::BuildOptions options;
         options.database = pasta_ / "suite.db";
-        options.sourceDir = VORTA_DB_SOURCE_DIR;
         options.withData = false;
         mkdb::BuildDatabase(options);
         host_ = std::make_unique<db::Database>("Vorta_Host", "SQLITE");

@@ -29,7 +29,6 @@ fs::path TempPath(const std::string& name) {
 BuildOptions Options(const fs::path& file, std::uint32_t seed) {
     BuildOptions options;
     options.database = file;
-    options.sourceDir = VORTA_DB_SOURCE_DIR;
     options.demo.seed = seed;
     options.demo.baseDate = kBaseDate;
     options.demo.estacao = "ESTACAO-TESTE";

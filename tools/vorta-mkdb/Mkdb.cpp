@@ -1,5 +1,6 @@
 #include "Mkdb.h"
 
+#include "platform/core/Settings.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Driver.h"
 #include "platform/db/SqlTokenizer.h"
@@ -213,6 +214,8 @@ std::vector<std::string> SplitScript(std::string_view script) {
     }
     return statements;
 }
+
+fs::path InstalledScripts() { return core::DataFolder() / "db"; }
 
 namespace {
 

@@ -17,9 +17,12 @@ namespace vorta::mkdb {
 // ends with a line holding only '/'. Comments and blanks before a statement are dropped.
 std::vector<std::string> SplitScript(std::string_view script);
 
+// The installation's db/ folder (share/vorta-conferencia/db beside bin/, in the build tree as installed).
+std::filesystem::path InstalledScripts();
+
 struct BuildOptions {
-    std::filesystem::path database;  // the file to create
-    std::filesystem::path sourceDir; // the folder holding schema/ and units/
+    std::filesystem::path database;                       // the file to create
+    std::filesystem::path sourceDir = InstalledScripts(); // the folder holding schema/ and units/
     DemoOptions demo;
     bool replace = false; // remove an existing file first instead of refusing
     bool withData = true;

@@ -12,10 +12,6 @@
 #include <random>
 #include <string>
 
-#ifndef VORTA_DB_SOURCE_DIR
-#error "VORTA_DB_SOURCE_DIR names the db/ folder of the source tree"
-#endif
-
 namespace {
 
 using vorta::mkdb::BuildOptions;
@@ -34,7 +30,6 @@ vorta::core::TDateTime ParseDate(const std::string& text) {
 
 BuildOptions ParseArguments(int argc, char** argv) {
     BuildOptions options;
-    options.sourceDir = VORTA_DB_SOURCE_DIR;
     options.demo.baseDate = vorta::core::Date();
     // The name the label engine looks its scale parameters up by.
     options.demo.estacao = vorta::common::NomeTerminal();

@@ -131,6 +131,14 @@ std::filesystem::path ExecutableFolder() {
     return error ? std::filesystem::current_path() : executable.parent_path();
 }
 
+std::filesystem::path LibraryFolder() {
+    return (ExecutableFolder() / VORTA_LIBDIR_FROM_BINDIR).lexically_normal();
+}
+
+std::filesystem::path DataFolder() {
+    return (ExecutableFolder() / VORTA_DATADIR_FROM_BINDIR).lexically_normal();
+}
+
 std::filesystem::path SettingsFilePath() {
     const char* explicitPath = std::getenv("VORTA_SETTINGS");
     if (explicitPath != nullptr && *explicitPath != '\0')

@@ -92,6 +92,12 @@ struct Settings {
 // The folder of the running program's executable file.
 std::filesystem::path ExecutableFolder();
 
+// The installation's folders, found from the executable's folder (bin/): the module and the libraries it
+// shares with the programs (lib/vorta-conferencia), and the suite database's scripts and other data
+// (share/vorta-conferencia). The build tree has the same layout.
+std::filesystem::path LibraryFolder();
+std::filesystem::path DataFolder();
+
 // The settings file of this installation: the path in the environment variable VORTA_SETTINGS when it is set
 // and not empty, otherwise "vorta.ini" beside the executable.
 std::filesystem::path SettingsFilePath();
