@@ -26,6 +26,10 @@ namespace {
 const QString kNomeSistema = QStringLiteral("Vorta");
 const QString kTitulo = QStringLiteral("Relação Inconsistências Contabilização");
 
+// Pages are laid out at one resolution on every device: text measures differently at different resolutions,
+// and the printer and a PDF of the report must give the same pages.
+constexpr int kResolucao = 1200;
+
 QPageLayout LayoutPagina() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(6.35, 6.35, 6.35, 19.05),
                        QPageLayout::Millimeter);
@@ -107,6 +111,7 @@ TRelatorioInconsistencia::~TRelatorioInconsistencia() = default;
 QPrinter& TRelatorioInconsistencia::Printer() {
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setResolution(kResolucao);
         printer_->setPageLayout(LayoutPagina());
         printer_->setDocName(kTitulo);
         printer_->setCreator(kNomeSistema);
@@ -128,7 +133,7 @@ void TRelatorioInconsistencia::PrintToPDF(const std::filesystem::path& arquivo) 
         BeforePrint();
     QPdfWriter pdf(QString::fromStdString(arquivo.string()));
     pdf.setPageLayout(LayoutPagina());
-    pdf.setResolution(300);
+    pdf.setResolution(kResolucao);
     pdf.setTitle(kTitulo);
     pdf.setCreator(kNomeSistema);
     Imprime(pdf);

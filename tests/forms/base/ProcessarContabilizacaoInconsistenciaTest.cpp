@@ -179,10 +179,9 @@ TEST_F(RelatorioTest, PrintsToPdfAndThroughImprime) {
     TF_ProcessarContabilizacaoInconsistencia tela;
     const auto pdf = pdf_ / "relatorio.pdf";
     tela.Relatorio.PrintToPDF(pdf);
-    QPdfWriter dispositivo((pdf_ / "nao-usado.pdf").string().c_str());
-    dispositivo.setResolution(300);
-    dispositivo.setPageLayout(tela.Relatorio.Printer().pageLayout());
-    const int esperadas = static_cast<int>(tela.Relatorio.MontaPaginas(dispositivo, "agora").size());
+    // The pages as laid out on the printer: the PDF has the same.
+    const int esperadas =
+        static_cast<int>(tela.Relatorio.MontaPaginas(tela.Relatorio.Printer(), "agora").size());
     ASSERT_GT(esperadas, 1);
     EXPECT_EQ(PaginasDoPdf(pdf), esperadas);
 
