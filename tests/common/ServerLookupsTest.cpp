@@ -1,9 +1,9 @@
 #include "common/ServerLookups.h"
 
-#include "SuiteDatabaseFixture.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "support/SuiteDatabaseFixture.h"
 
 #include <cmath>
 #include <gmock/gmock.h>
@@ -47,14 +47,7 @@ TEST_F(ServerLookupsTest, ServerClockAndUserComeFromTheConnection) {
 }
 
 TEST_F(ServerLookupsTest, EmpresaAtualReadsThePackageCompanyAsInteger) {
-    core::Variant empresa;
-    try {
-        empresa = EmpresaAtual();
-    } catch (const db::DatabaseError& error) {
-        if (error.code() == 904)
-            GTEST_SKIP() << "VORTA.PKG_VORTA is not installed in the suite database: " << error.what();
-        throw;
-    }
+    const core::Variant empresa = EmpresaAtual();
     EXPECT_EQ(empresa.type(), core::VarType::Int32);
     EXPECT_EQ(sent().back().text, "select VORTA.PKG_VORTA.Get_Empresa EMPRESA from dual");
 }

@@ -1,8 +1,8 @@
 // The suite database's program units, run through the access layer the way the module calls them.
 
-#include "SuiteFile.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/StoredProc.h"
+#include "support/SuiteDatabaseFixture.h"
 
 #include <cmath>
 
@@ -13,10 +13,10 @@ using core::Variant;
 
 // Companies 1 to 3; CONFERENTE may work for 1 and 2. Order 2024/10 is an approved purchase with three items
 // (material 1 twice); 2024/20 an approved redispatch with material 1 twice and material 3.
-class ProgramUnits : public SuiteFile {
+class ProgramUnits : public SuiteDatabaseFixture {
 protected:
     void SetUp() override {
-        SuiteFile::SetUp();
+        SuiteDatabaseFixture::SetUp();
         for (const char* sql : {
                  "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'MATRIZ')",
                  "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (2, 'FILIAL')",
@@ -72,7 +72,7 @@ protected:
 
     // Runs a procedure as the console's stored-procedure components do, with the order's year and number.
     void RunForOrder(const std::string& procedure, double numero, const std::string& alias = "DATA_BASE") {
-        db::StoredProc call(alias, procedure, session());
+        db::StoredProc call(alias, procedure);
         call.Params().CreateParam(db::FieldType::Float, "P_ANO_ORDEM_COMPRA").SetAsFloat(2024);
         call.Params().CreateParam(db::FieldType::Float, "P_NUMERO_ORDEM_COMPRA").SetAsFloat(numero);
         call.ExecProc();

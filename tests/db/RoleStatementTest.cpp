@@ -1,10 +1,11 @@
 // The statement that enables the suite's role, on files built by vorta-mkdb, and the masking of passwords
 // in what the access layer shows of a statement.
 
-#include "SuiteFile.h"
+#include "Mkdb.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/StatementSecrets.h"
 #include "platform/db/StatementTrace.h"
+#include "support/SuiteDatabaseFixture.h"
 
 #include <fstream>
 #include <iterator>
@@ -19,8 +20,11 @@ struct Outcome {
     std::string context;
 };
 
-class RoleStatementTest : public SuiteFile {
+class RoleStatementTest : public SuiteDatabaseFixture {
 protected:
+    static constexpr const char* kRolePassword = "Senha2024Teste";
+    std::string RolePasswordOfFile() const override { return kRolePassword; }
+
     Outcome Run(const std::string& sql) {
         try {
             Execute(sql);
@@ -107,9 +111,9 @@ TEST_F(FileWithoutRole, KnowsNoRole) {
 }
 
 TEST(MkdbRole, RefusesAPasswordThatCannotBeQuoted) {
+    const TempFolder folder;
     mkdb::BuildOptions options;
-    options.database =
-        std::filesystem::temp_directory_path() / ("vorta-units-quote-" + std::to_string(::getpid()));
+    options.database = folder / "suite.db";
     options.withData = false;
     options.replace = true;
     options.rolePassword = "a\"b";

@@ -1,18 +1,18 @@
 // Row triggers written in PL/SQL on the embedded database: their definition and what a body sees.
 
-#include "SuiteFile.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Driver.h"
+#include "support/SuiteDatabaseFixture.h"
 
 namespace vorta::testing {
 namespace {
 
 using core::Variant;
 
-class TriggerStatementTest : public SuiteFile {
+class TriggerStatementTest : public SuiteDatabaseFixture {
 protected:
     void SetUp() override {
-        SuiteFile::SetUp();
+        SuiteDatabaseFixture::SetUp();
         Execute("CREATE TABLE VORTA.T_ITEM (ID NUMBER(10) NOT NULL, NOME VARCHAR2(20), DATA DATE)");
         Execute("CREATE TABLE VORTA.T_LOG (EVENTO VARCHAR2(1), ID_ANTIGO NUMBER, ID_NOVO NUMBER, NOME_ANTIGO "
                 "VARCHAR2(20), NOME_NOVO VARCHAR2(20), DIAS NUMBER)");

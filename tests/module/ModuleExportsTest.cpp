@@ -13,21 +13,22 @@
 #include "platform/db/sqlite/SqliteDriver.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBox.h"
+#include "support/ActiveWindow.h"
+#include "support/TempFolder.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
-#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <sqlite3.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace vorta {
@@ -39,14 +40,6 @@ using ::testing::IsEmpty;
 
 constexpr double kUmSegundo = 1.0 / 86400;
 constexpr double kServidor = 46000.5; // 9 December 2025, noon
-
-void GaranteAplicacao() {
-    static int argc = 1;
-    static char nome[] = "module_exports_tests";
-    static char* argv[] = {nome, nullptr};
-    if (QApplication::instance() == nullptr)
-        new QApplication(argc, argv);
-}
 
 // The loaded module; LibExit and dlclose are the test's to call, dlclose also runs when the object goes.
 class ModuloCarregado {
@@ -85,39 +78,15 @@ QWidget* JanelaChamada(const char* nome) {
     return nullptr;
 }
 
-// Runs `acao` on the first modal window that appears within about ten seconds, from the event loop of that
-// window. The poll stops with the object that `dono` designates.
-void QuandoModal(QObject* dono, std::function<void(QWidget*)> acao) {
-    auto* poll = new QTimer(dono);
-    auto tentativas = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, tentativas, acao = std::move(acao)] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            acao(modal);
-        } else if (++*tentativas > 1000) {
-            poll->stop();
-            poll->deleteLater();
-        }
-    });
-    poll->start(10);
-}
-
 class ModuleExportsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GaranteAplicacao();
-        pasta_ =
-            std::filesystem::temp_directory_path() /
-            ("vorta-modulo-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-             "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(pasta_);
-        std::filesystem::create_directories(pasta_);
+        pasta_.emplace("vorta-modulo");
         // No settings file of the installation: the module starts from the defaults.
-        ::setenv("VORTA_SETTINGS", (pasta_ / "nenhum.ini").c_str(), 1);
+        ::setenv("VORTA_SETTINGS", (*pasta_ / "nenhum.ini").c_str(), 1);
 
         mkdb::BuildOptions options;
-        options.database = pasta_ / "suite.db";
+        options.database = *pasta_ / "suite.db";
         options.withData = false;
         mkdb::BuildDatabase(options);
         host_ = std::make_unique<db::Database>("Vorta_Host", "SQLITE");
@@ -132,7 +101,7 @@ protected:
     void TearDown() override {
         trace_.reset();
         host_.reset();
-        std::filesystem::remove_all(pasta_);
+        pasta_.reset();
         ::unsetenv("VORTA_SETTINGS");
     }
 
@@ -185,7 +154,7 @@ protected:
         return dispatcher == nullptr ? -1 : dispatcher->property("ActiveLanguage").toInt();
     }
 
-    std::filesystem::path pasta_;
+    std::optional<testing::TempFolder> pasta_;
     std::unique_ptr<db::Database> host_;
     std::unique_ptr<db::ScopedStatementTrace> trace_;
     std::vector<std::string> enviados_;
@@ -273,7 +242,7 @@ TEST_F(ModuleExportsTest, ErrorDialogHandlesExceptionsFromDBSyncUntilLibExit) {
 
     // Translate asks the database for the user's wording of the raw message (and shows it when it gets one).
     QObject dono;
-    QuandoModal(&dono, [](QWidget* dialogo) { dialogo->close(); });
+    testing::WhenModalActive(dono, [](QWidget& dialogo) { dialogo.close(); });
     enviados_.clear();
     ui::HandleException(std::make_exception_ptr(std::runtime_error("ORA-00001: unique constraint violated")));
     ASSERT_FALSE(enviados_.empty());
@@ -291,7 +260,7 @@ TEST_F(ModuleExportsTest, ErrorDialogHandlesExceptionsFromDBSyncUntilLibExit) {
 TEST_F(ModuleExportsTest, DBSyncRefusesAHandleOfAnotherSession) {
     db::Session outra("Outra");
     db::Database estranho("Estranho", "SQLITE", outra);
-    estranho.Params().Add("PATH=" + (pasta_ / "outra.db").string());
+    estranho.Params().Add("PATH=" + (*pasta_ / "outra.db").string());
     estranho.Open();
     ModuloCarregado modulo;
     try {
@@ -345,13 +314,13 @@ TEST_P(ClockCheckTest, ConsoleOpensOnlyWithinTheClockTolerance) {
     bool mostrado = false;
     QObject dono;
     if (caso.modal)
-        QuandoModal(&dono, [&mostrado](QWidget* janela) {
-            mostrado = janela->objectName() == "F_ConferenciaFisicaRedespacho";
+        testing::WhenModalActive(dono, [&mostrado](QWidget& janela) {
+            mostrado = janela.objectName() == "F_ConferenciaFisicaRedespacho";
             // Esc leaves the console through its exit button.
-            QTest::keyClick(janela, Qt::Key_Escape);
-            if (janela->isVisible()) {
-                ADD_FAILURE() << "Esc did not close " << janela->objectName().toStdString();
-                janela->close();
+            QTest::keyClick(&janela, Qt::Key_Escape);
+            if (janela.isVisible()) {
+                ADD_FAILURE() << "Esc did not close " << janela.objectName().toStdString();
+                janela.close();
             }
         });
     modulo.Abre(nullptr, caso.modal ? 1 : 0);

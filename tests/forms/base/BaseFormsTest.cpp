@@ -3,6 +3,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MessageBox.h"
+#include "support/ActiveWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,13 +57,9 @@ public:
     QPlainTextEdit* Memo1;
 };
 
-class BaseFormsTest : public testing::Test {
+class BaseFormsTest : public ::testing::Test {
 protected:
-    template <class Tela> void Mostra(Tela& tela) {
-        tela.show();
-        QApplication::setActiveWindow(&tela);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
-    }
+    template <class Tela> void Mostra(Tela& tela) { vorta::testing::ShowActive(tela); }
     // Gives `controle` the focus and presses `tecla` where the focus is.
     static void Tecla(QWidget* controle, Qt::Key tecla) {
         controle->setFocus();
@@ -255,9 +252,8 @@ TEST_F(BaseFormsTest, HandlerDaTelaRodaDepoisDoBaseEFalhasVaoAoTratador) {
 
 TEST_F(BaseFormsTest, FormularioModalFechaComEsc) {
     TelaTeste tela;
-    QTimer::singleShot(0, [&tela] {
-        QApplication::setActiveWindow(&tela);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+    QObject dono;
+    vorta::testing::WhenModalActive(dono, [&tela](QWidget&) {
         tela.Edt_1->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     });

@@ -3,13 +3,12 @@
 // A suite database with stand-ins of the packages the error dialog and the accounting report call, the
 // application object, and a way to act on the modal window that a call opens.
 
-#include "SuiteDatabaseFixture.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBox.h"
+#include "support/ActiveWindow.h"
+#include "support/SuiteDatabaseFixture.h"
 
-#include <QApplication>
-#include <QPointer>
-#include <QTimer>
+#include <QObject>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -83,19 +82,13 @@ protected:
         });
     }
 
-    // Runs `acao` on the modal window that the test's next call opens (it must close it), and remembers
-    // that one was opened.
+    // Runs `acao` on the modal window that the test's next call opens, once it is active (it must close
+    // it), and remembers that one was opened.
     void NoModal(std::function<void(QWidget*)> acao) {
-        auto* espera = new QTimer(&dono_);
-        QObject::connect(espera, &QTimer::timeout, espera, [this, espera, acao = std::move(acao)] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                espera->stop();
-                espera->deleteLater();
-                ++modaisAbertos_;
-                acao(modal);
-            }
+        WhenModalActive(dono_, [this, acao = std::move(acao)](QWidget& modal) {
+            ++modaisAbertos_;
+            acao(&modal);
         });
-        espera->start(5);
     }
     int ModaisAbertos() const { return modaisAbertos_; }
 

@@ -196,8 +196,7 @@ TEST_F(RelatorioTest, PrintsToPdfAndThroughImprime) {
 
 TEST_F(RelatorioTest, ImprimeWithoutAPrinterTellsTheUser) {
     TF_ProcessarContabilizacaoInconsistencia tela;
-    if (!tela.Relatorio.Printer().printerName().isEmpty())
-        GTEST_SKIP() << "this machine has a printer";
+    ASSERT_TRUE(tela.Relatorio.Printer().printerName().isEmpty());
     tela.B_Imprime->click();
     ASSERT_EQ(caixas_.Messages().size(), 1u);
     EXPECT_EQ(caixas_.Messages()[0].text, "Não há impressora instalada.");

@@ -31,7 +31,7 @@ class ComprasDetalheTest : public testing::ConferenciaFixture {
 protected:
     void SetUp() override {
         ConferenciaFixture::SetUp();
-        if (HasFatalFailure() || IsSkipped()) {
+        if (HasFatalFailure()) {
             return;
         }
         for (const char* sql : {

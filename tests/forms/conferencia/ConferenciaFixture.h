@@ -4,7 +4,6 @@
 // screens' tests: a head-office supplier 10 and its branch 11 (one network), a supplier 20 of another
 // network, materials 1 and 2.
 
-#include "SuiteDatabaseFixture.h"
 #include "common/DocumentKeys.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
@@ -12,6 +11,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/grid/DataGrid.h"
+#include "support/ActiveWindow.h"
+#include "support/SuiteDatabaseFixture.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -106,11 +107,7 @@ protected:
     std::size_t Passos() const { return passos_; }
 
     // Shows a screen as the console does (without modality) and waits until it is active.
-    static void Mostra(QWidget& tela) {
-        tela.show();
-        QApplication::setActiveWindow(&tela);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
-    }
+    static void Mostra(QWidget& tela) { vorta::testing::ShowActive(tela); }
 
     // Types a quantity into a row of a check's grid as the clerk does: a click on the row's "Quantidade
     // Conferida" cell, the keys at once, and Enter unless `enter` is false (the editor then stays open).

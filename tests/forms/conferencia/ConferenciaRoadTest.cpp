@@ -8,7 +8,6 @@
 
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
@@ -21,7 +20,7 @@ class ConferenciaRoadTest : public testing::ConferenciaFixture {
 protected:
     void SetUp() override {
         ConferenciaFixture::SetUp();
-        if (HasFatalFailure() || IsSkipped()) {
+        if (HasFatalFailure()) {
             return;
         }
         // Order 1: a purchase never checked. Order 2: a redispatch waiting, with two items.
@@ -54,26 +53,20 @@ protected:
         ConferenciaFixture::TearDown();
     }
 
-    // Clicks the console's B_Conferir; `naTela` works the check screen it shows modally.
+    // Clicks the console's B_Conferir; `naTela` works the check screen it shows modally, once the screen has
+    // the keyboard, as the clerk does.
     template <class Tela> void Confere(const std::function<void(Tela&)>& naTela) {
         bool vista = false;
-        // The screen processes waiting events while it is built: wait for it to be shown modally.
-        std::function<void()> trabalha = [&] {
-            auto* tela = qobject_cast<Tela*>(QApplication::activeModalWidget());
-            if (tela == nullptr) {
-                QTimer::singleShot(10, trabalha);
-                return;
-            }
+        QObject dono;
+        vorta::testing::WhenModalActive(dono, [&](QWidget& janela) {
+            auto* tela = qobject_cast<Tela*>(&janela);
+            ASSERT_NE(tela, nullptr) << janela.objectName().toStdString();
             vista = true;
-            // The clerk types into the screen once it has the keyboard.
-            QApplication::setActiveWindow(tela);
-            EXPECT_TRUE(QTest::qWaitForWindowActive(tela));
             naTela(*tela);
             if (tela->isVisible()) {
                 tela->B_Sair->click();
             }
-        };
-        QTimer::singleShot(0, trabalha);
+        });
         console_->B_Conferir->click();
         EXPECT_TRUE(vista) << "no check screen was shown";
     }

@@ -1,7 +1,6 @@
 // The physical-check console against a real suite database: what its filters send, what each list shows,
 // and how it opens the check screens.
 
-#include "SuiteDatabaseFixture.h"
 #include "common/ServerLookups.h"
 #include "forms/conferencia/U_ConferenciaFisicaRedespacho.h"
 #include "forms/conferencia/U_ConferenciaFisicaRedespachoComprasDetalhe.h"
@@ -11,12 +10,13 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/grid/DataGrid.h"
+#include "support/ActiveWindow.h"
+#include "support/SuiteDatabaseFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest/QTest>
 #include <functional>
@@ -69,15 +69,6 @@ protected:
         SuiteDatabaseFixture::SetUp();
         if (HasFatalFailure()) {
             return;
-        }
-        try {
-            Untraced([] {
-                db::Query unidade("Data_Base");
-                unidade.SQL().Add("SELECT VORTA.PERMISSAO_EMPRESA(1) FROM DUAL");
-                unidade.Open();
-            });
-        } catch (const db::DatabaseError& erro) {
-            GTEST_SKIP() << "the suite database's program units are not installed: " << erro.what();
         }
         for (const char* sql : {
                  "INSERT INTO VORTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'MATRIZ')",
@@ -211,25 +202,19 @@ protected:
         });
     }
 
-    // Runs `abre` while a timer waits for the modal screen it shows: `comTela` sees the screen, which is then
-    // closed without saving. (Creating a screen processes the waiting events, so the timer keeps looking.)
+    // Runs `abre`, which shows a modal screen: `comTela` sees the screen once it is active, and the screen is
+    // then closed without saving.
     void ComTelaModal(const std::function<void()>& abre, const std::function<void(QWidget&)>& comTela) {
         bool vista = false;
-        QTimer vigia;
-        vigia.setInterval(5);
-        QObject::connect(&vigia, &QTimer::timeout, [&] {
-            auto* tela = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (tela == nullptr || vista) {
-                return;
-            }
+        QObject dono;
+        vorta::testing::WhenModalActive(dono, [&](QWidget& janela) {
+            auto* tela = qobject_cast<QDialog*>(&janela);
+            ASSERT_NE(tela, nullptr) << janela.objectName().toStdString();
             vista = true;
-            vigia.stop();
             comTela(*tela);
             tela->reject();
         });
-        vigia.start();
         abre();
-        vigia.stop();
         EXPECT_TRUE(vista) << "no modal screen was shown";
     }
 
@@ -459,7 +444,7 @@ class ConsoleRecebimentoParcialTest : public ConsoleTest {
 protected:
     void SetUp() override {
         ConsoleTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
+        if (HasFatalFailure()) {
             return;
         }
         InsereOrdem({.numero = 21, .processo = 500});
@@ -554,8 +539,7 @@ TEST_F(ConsoleRecebimentoParcialTest, WaitingOrdersOfAnOpenProcessAreListedAgain
 TEST_F(ConsoleTest, PeriodEndingBeforeItStartsIsRefusedWithoutTouchingTheList) {
     InsereOrdem({.numero = 1});
     TF_ConferenciaFisicaRedespacho& console = Console();
-    console.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&console));
+    vorta::testing::ShowActive(console);
     console.edtDataInicial->setDate(console.edtDataFinal->date().addDays(1));
     console.edtDataInicial->setFocus();
     ClearSent();

@@ -25,7 +25,7 @@ class RedespachoDetalheTest : public testing::ConferenciaFixture {
 protected:
     void SetUp() override {
         ConferenciaFixture::SetUp();
-        if (HasFatalFailure() || IsSkipped()) {
+        if (HasFatalFailure()) {
             return;
         }
         Execute(

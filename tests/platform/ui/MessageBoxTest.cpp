@@ -1,5 +1,7 @@
 #include "platform/ui/MessageBox.h"
 
+#include "support/ActiveWindow.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -58,29 +60,25 @@ TEST(MessageBox, RefusedOutsideTheUiThread) {
     EXPECT_TRUE(boxes.Messages().empty());
 }
 
-// Drives the real box that the next call shows: reports its buttons and title, then acts on it.
+// Drives the real box that the next call shows, once it is active: reports its buttons and title, then acts
+// on it.
 class BoxDriver {
 public:
-    explicit BoxDriver(std::function<void(QMessageBox&)> action) : action_(std::move(action)) {
-        QTimer::singleShot(0, [this] { Poll(); });
+    explicit BoxDriver(std::function<void(QMessageBox&)> action) {
+        vorta::testing::WhenModalActive(owner_, [this, action = std::move(action)](QWidget& window) {
+            auto* box = qobject_cast<QMessageBox*>(&window);
+            ASSERT_NE(box, nullptr);
+            for (QAbstractButton* button : box->buttons())
+                buttons << button->text();
+            title = box->windowTitle();
+            action(*box);
+        });
     }
     QStringList buttons;
     QString title;
 
 private:
-    void Poll() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            QTimer::singleShot(10, [this] { Poll(); });
-            return;
-        }
-        for (QAbstractButton* button : box->buttons()) {
-            buttons << button->text();
-        }
-        title = box->windowTitle();
-        action_(*box);
-    }
-    std::function<void(QMessageBox&)> action_;
+    QObject owner_;
 };
 
 QAbstractButton* ButtonWithText(QMessageBox& box, const QString& text) {

@@ -3,6 +3,7 @@
 #include "GridFixture.h"
 #include "forms/base/C_Form5.h"
 #include "platform/ui/MessageBox.h"
+#include "support/ActiveWindow.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -172,9 +173,7 @@ protected:
         form_ = std::make_unique<forms::TF_Single_Form5>();
         form_->layout()->addWidget(grid_.get());
         form_->resize(600, 400);
-        form_->show();
-        QApplication::setActiveWindow(form_.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        vorta::testing::ShowActive(*form_);
         grid_->setFocus();
         grid_->setCurrentIndex(grid_->Model().index(0, Quantidade));
     }
