@@ -154,7 +154,6 @@ protected:
         std::filesystem::create_directories(pasta_);
         mkdb::BuildOptions opcoes;
         opcoes.database = Arquivo();
-        opcoes.sourceDir = VORTA_DB_SOURCE_DIR;
         opcoes.demo.baseDate = core::EncodeDate(2026, 12, 15);
         opcoes.demo.estacao = common::NomeTerminal();
         mkdb::BuildDatabase(opcoes);
