@@ -124,7 +124,6 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(pasta);
     mkdb::BuildOptions opcoes;
     opcoes.database = pasta / "suite.db";
-    opcoes.sourceDir = VORTA_DB_SOURCE_DIR;
     opcoes.demo.estacao = common::NomeTerminal();
     mkdb::BuildDatabase(opcoes);
     db::Database banco("Data_Base", "SQLITE");

@@ -275,7 +275,7 @@ TEST(BuildDatabase, AKilledBuildIsNeverTakenForADatabase) {
     // A copy of db/ whose last script never ends: the build is killed with the schema and the units written.
     const fs::path source = TempPath("hanging_source");
     fs::remove_all(source);
-    fs::copy(VORTA_DB_SOURCE_DIR, source, fs::copy_options::recursive);
+    fs::copy(InstalledScripts(), source, fs::copy_options::recursive);
     std::ofstream(source / "units" / "zz_hang.sql") << "BEGIN\n  LOOP\n    NULL;\n  END LOOP;\nEND;\n/\n";
     BuildOptions options = Options(file, 1);
     options.sourceDir = source;
@@ -300,7 +300,7 @@ TEST(BuildDatabase, AKilledBuildIsNeverTakenForADatabase) {
     EXPECT_FALSE(fs::exists(file)) << "no database under the database's name";
 
     // The next build is not fooled by the leftovers, and its file is marked complete.
-    options.sourceDir = VORTA_DB_SOURCE_DIR;
+    options.sourceDir = InstalledScripts();
     options.withData = false;
     BuildDatabase(options);
     EXPECT_TRUE(db::sqlite::IsCompleteSuiteFile(*Connect(file)));
