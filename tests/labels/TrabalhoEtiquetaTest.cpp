@@ -271,6 +271,22 @@ TEST_F(TrabalhoEtiquetaTest, GenericJobGoesThroughThePrintQueue) {
               "07-Problemas ao abrir a impressora Generic_Fechada !");
 }
 
+TEST_F(TrabalhoEtiquetaTest, StationKeyIsTheOneOfTheLabelsCompany) {
+    // The demo gives this workstation scale parameters at every site, one row each.
+    NovoLayout(6, "SELECT :MAQUINA MAQUINA, :EMPRESA EMPRESA FROM DUAL",
+               "^XA^FD<<MAQUINA>>/<<EMPRESA>>^FS^XZ");
+    const std::string esperado =
+        Valor("SELECT ID_PARAMETRO_BALANCA FROM VORTA_PCP.PARAMETRO_BALANCA WHERE CODIGO_EMPRESA = 2 AND "
+              "UPPER(ESTACAO) = '" +
+              core::UpperCase(common::NomeTerminal()) + "'");
+    ImpressoraRede impressora;
+    TEtiqueta etiqueta = Pedido(impressora.Endereco(), std::make_shared<TelaGravada>());
+    etiqueta.idLayoutImpressao = 6;
+    etiqueta.codigoEmpresa = 2.0;
+    Roda(etiqueta);
+    EXPECT_EQ(impressora.Recebido(1), std::vector<std::string>{"^XA^FD" + esperado + "/2^FS^XZ\r\n"});
+}
+
 TEST_F(TrabalhoEtiquetaTest, SecondCopyMarksAndUnmarksOnlyItsOwnLot) {
     // Two lots of one exempt box number: a second copy of the first must not mark the other.
     for (int id : {500, 501})
