@@ -62,15 +62,26 @@ BEGIN
 END SO_NUMERO;
 /
 
--- A registry number for display: 11 digits as a CPF (999.999.999-99), up to 14 digits as a CNPJ
--- (99.999.999/9999-99, zeros added on the left). Text with no digits gives null; more than 14 digits are
--- returned as given.
+-- The digits and letters of a text, in order, the letters in upper case (an alphanumeric CNPJ as it is
+-- compared); null when it has none.
+CREATE OR REPLACE FUNCTION VORTA.SO_ALFANUMERICO(P_TEXTO IN VARCHAR2) RETURN VARCHAR2 IS
+    V_TEXTO VARCHAR2(4000) := UPPER(P_TEXTO);
+BEGIN
+    -- The inner TRANSLATE leaves the characters that are neither digits nor letters; the outer one removes
+    -- them.
+    RETURN TRANSLATE(V_TEXTO, '#' || TRANSLATE(V_TEXTO, '#0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ', '#'), '#');
+END SO_ALFANUMERICO;
+/
+
+-- A registry number for display: 11 digits as a CPF (999.999.999-99), up to 14 digits or letters (an
+-- alphanumeric CNPJ) as a CNPJ (99.999.999/9999-99, zeros added on the left). Text with no digits or
+-- letters gives null; more than 14 are returned as given.
 CREATE OR REPLACE FUNCTION VORTA.FORMATA_CNPJ(P_CNPJ IN VARCHAR2) RETURN VARCHAR2 IS
-    V_DIGITOS VARCHAR2(4000) := VORTA.SO_NUMERO(P_CNPJ);
+    V_DIGITOS VARCHAR2(4000) := VORTA.SO_ALFANUMERICO(P_CNPJ);
 BEGIN
     IF V_DIGITOS IS NULL THEN
         RETURN NULL;
-    ELSIF LENGTH(V_DIGITOS) = 11 THEN
+    ELSIF LENGTH(V_DIGITOS) = 11 AND V_DIGITOS = VORTA.SO_NUMERO(V_DIGITOS) THEN
         RETURN SUBSTR(V_DIGITOS, 1, 3) || '.' || SUBSTR(V_DIGITOS, 4, 3) || '.' || SUBSTR(V_DIGITOS, 7, 3) || '-' ||
                SUBSTR(V_DIGITOS, 10, 2);
     ELSIF LENGTH(V_DIGITOS) > 14 THEN

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                   ""},
         CasoChave{
             "restoUmDigitoZero", "35240312345678000195550010000123450000000020", 0, "", {}, 0, 0, 0, "", ""},
-        CasoChave{"semCnpjSoTamanhoEDigito", Chave, 11, "", Abril2023, 1, 2, 3, "99", ""},
+        CasoChave{"semCnpjSoAChaveEmSi", Chave, 11, "", Abril2023, 55, 2, 3, "99", ""},
         CasoChave{"tudoConfere", Chave, 35, "12345678000195", Marco2024, 55, 1, 12345, "", ""},
         CasoChave{"cnpjCompletadoComZeros", ChaveCpf, 41, "191", EncodeDate(2023, 11, 30), 55, 1, 987654321,
                   "", ""},
@@ -96,10 +96,51 @@ INSTANTIATE_TEST_SUITE_P(
                       Rodape}),
     [](const testing::TestParamInfo<CasoChave>& info) { return std::string(info.param.nome); });
 
-TEST(ValidaChaveAcesso, LetraNosDigitosFalhaNaConversao) {
-    std::string chave = Chave;
-    chave[9] = 'A';
-    EXPECT_THROW(ValidaChaveAcesso(chave, 35, "", Marco2024, 55, 1, 12345, ""), core::ConvertError);
+TEST(ValidaChaveAcesso, CaractereQueNaoEDigitoNemMaiusculaFalhaNaConversao) {
+    for (const char c : {'a', ' ', '-'}) {
+        std::string chave = Chave;
+        chave[9] = c;
+        EXPECT_THROW(ValidaChaveAcesso(chave, 35, "", Marco2024, 55, 1, 12345, ""), core::ConvertError) << c;
+    }
+}
+
+// Keys as the check screen examines them (no invoice data to compare with, model 55): today's issuers
+// (digits, an alphanumeric CNPJ, a person's CPF) pass, and each fault of the key itself is named.
+TEST(ValidaChaveAcesso, AChaveEmSi) {
+    struct {
+        const char* nome;
+        const char* chave;
+        const char* esperado;
+    } const casos[] = {
+        {"CNPJ de digitos", "35240312345678000195550010000123451000012344", ""},
+        {"CNPJ alfanumerico 12.ABC.345/01DE-35", "35260712ABC34501DE35550010000043211234567891", ""},
+        {"CPF 529.982.247-25 na serie 920", "41261100052998224725559200000000771123456787", ""},
+        {"CNPJ com zeros a frente fora das series de CPF", "41231100000000000191550019876543211000012346",
+         ""},
+        {"CT-e", "35240312345678000195570010000123451000012341",
+         "Chave de Acesso de CT-e (modelo 57), não de NF-e (modelo 55)!\r\n"},
+        {"MDF-e", "35240312345678000195580010000123451000012345",
+         "Chave de Acesso de MDF-e (modelo 58), não de NF-e (modelo 55)!\r\n"},
+        {"NFC-e", "35240312345678000195650010000123451000012347",
+         "Chave de Acesso de NFC-e (modelo 65), não de NF-e (modelo 55)!\r\n"},
+        {"estado 99", "99240312345678000195550010000123451000012341",
+         "Chave de Acesso com código de Estado inexistente (99)!\r\n"},
+        {"mes 13", "35241312345678000195550010000123451000012347",
+         "Chave de Acesso com Mês de emissão inválido (13)!\r\n"},
+        {"digitos do CNPJ", "35240312345678000190550010000123451000012345",
+         "Chave de Acesso com CNPJ do emitente inválido (12.345.678/0001-90)!\r\n"},
+        {"digitos do CNPJ alfanumerico", "35260712ABC34501DE36550010000043211234567893",
+         "Chave de Acesso com CNPJ do emitente inválido (12.ABC.345/01DE-36)!\r\n"},
+        {"digitos do CPF", "41261100052998224724559200000000771123456785",
+         "Chave de Acesso com CPF do emitente inválido (529.982.247-24)!\r\n"},
+        {"letra fora do CNPJ", "35260712ABC34501DE35550A10000043211234567894",
+         "Chave de Acesso Inválida!\r\n"},
+        {"digito da chave alfanumerica", "35260712ABC34501DE35550010000043211234567890",
+         "Chave de Acesso Inválida!\r\n"},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(ValidaChaveAcesso(caso.chave, 0, "", {}, 55, 0, 0, ""), caso.esperado) << caso.nome;
+    }
 }
 
 struct CasoDigito {
@@ -117,18 +158,19 @@ TEST_P(DigitoModulo11Test, Digito) {
     EXPECT_EQ(DigitoModulo11(c.digitos, c.peso, c.modoResto), c.esperado);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, DigitoModulo11Test,
-                         testing::Values(CasoDigito{"restoUmDaZero", "6", 9, false, "0"},
-                                         CasoDigito{"restoUmModoResto", "6", 9, true, "1"},
-                                         CasoDigito{"restoZeroDaZero", "0", 9, false, "0"},
-                                         CasoDigito{"vazio", "", 9, false, "0"},
-                                         CasoDigito{"pesoAteNove", "12345678", 9, false, "9"},
-                                         CasoDigito{"pesoAteNoveModoResto", "12345678", 9, true, "2"},
-                                         CasoDigito{"pesoRecomecaDepoisDeSete", "12345678", 7, false, "5"},
-                                         CasoDigito{"pesoRecomecaModoResto", "12345678", 7, true, "6"}),
-                         [](const testing::TestParamInfo<CasoDigito>& info) {
-                             return std::string(info.param.nome);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DigitoModulo11Test,
+    testing::Values(CasoDigito{"restoUmDaZero", "6", 9, false, "0"},
+                    CasoDigito{"restoUmModoResto", "6", 9, true, "1"},
+                    CasoDigito{"restoZeroDaZero", "0", 9, false, "0"}, CasoDigito{"vazio", "", 9, false, "0"},
+                    CasoDigito{"pesoAteNove", "12345678", 9, false, "9"},
+                    CasoDigito{"pesoAteNoveModoResto", "12345678", 9, true, "2"},
+                    CasoDigito{"pesoRecomecaDepoisDeSete", "12345678", 7, false, "5"},
+                    CasoDigito{"pesoRecomecaModoResto", "12345678", 7, true, "6"},
+                    // Letters count as their code minus 48: A is 17.
+                    CasoDigito{"cnpjAlfanumerico", "12ABC34501DE", 9, false, "3"},
+                    CasoDigito{"cnpjAlfanumericoSegundo", "12ABC34501DE3", 9, false, "5"}),
+    [](const testing::TestParamInfo<CasoDigito>& info) { return std::string(info.param.nome); });
 
 TEST(DigitoModulo11, CaractereQueNaoEDigitoFalhaNaConversao) {
     try {
@@ -171,7 +213,10 @@ TEST(FormataCNPJ, Casos) {
         {"12345678000190", "12.345.678/0001-90"},
         {"191", "00.000.000/0001-91"},
         {"12345678901", "00.012.345/6789-01"}, // a CPF
-        {"ab1c2", "00.000.000/0000-12"},
+        {"12.ABC.345/01DE-35", "12.ABC.345/01DE-35"},
+        {"12abc34501de35", "12.ABC.345/01DE-35"},
+        {"00012ABC34501DE35", "12.ABC.345/01DE-35"},
+        {"ab1c2", "00.000.000/0AB1-C2"},
     };
     for (const auto& c : casos) {
         std::string cnpj = c.entrada;
@@ -180,8 +225,14 @@ TEST(FormataCNPJ, Casos) {
     }
 }
 
-TEST(FormataCNPJ, SemDigitoFalhaNaConversao) {
-    std::string cnpj = "abc";
+TEST(FormataCPF, Casos) {
+    EXPECT_EQ(FormataCPF("52998224725"), "529.982.247-25");
+    EXPECT_EQ(FormataCPF("529.982.247-25"), "529.982.247-25");
+    EXPECT_EQ(FormataCPF("191"), "000.000.001-91");
+}
+
+TEST(FormataCNPJ, SemDigitoNemLetraFalhaNaConversao) {
+    std::string cnpj = "./-";
     EXPECT_THROW(FormataCNPJ(cnpj), core::ConvertError);
 }
 

@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
         WordingCase{"ShortCodeStaysRaw", "ORA-12 falhou", "ORA-12 falhou"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// ---- VORTA.FORMATA_CNPJ and VORTA.SO_NUMERO
+// ---- VORTA.FORMATA_CNPJ (through VORTA.SO_ALFANUMERICO) and VORTA.SO_NUMERO
 // -----------------------------------------------------------------
 
 struct RegistryCase {
@@ -297,9 +297,11 @@ INSTANTIATE_TEST_SUITE_P(
         RegistryCase{"AlreadyFormatted", "12.345.678/0001-95", "12.345.678/0001-95", "12345678000195"},
         RegistryCase{"Cpf", "123.456.789-01", "123.456.789-01", "12345678901"},
         RegistryCase{"ShortIsPadded", "345678000195", "00.345.678/0001-95", "345678000195"},
-        RegistryCase{"AccentsAndLetters", "ção-1 x 2", "00.000.000/0000-12", "12"},
+        RegistryCase{"Alphanumeric", "12.abc.345/01de-35", "12.ABC.345/01DE-35", "123450135"},
+        // Letters count as in an alphanumeric CNPJ; accented ones and other characters do not.
+        RegistryCase{"AccentsAndLetters", "ção-1 x 2", "00.000.000/00O1-X2", "12"},
         RegistryCase{"TooLongStaysAsGiven", "123456789012345", "123456789012345", "123456789012345"},
-        RegistryCase{"NoDigits", "abc", "", ""}),
+        RegistryCase{"NoDigitsOrLetters", "./-", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- VORTA_FIS.PKG_INCONSISTENCIA_CONTABIL

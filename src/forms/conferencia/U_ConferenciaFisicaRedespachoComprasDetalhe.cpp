@@ -35,7 +35,8 @@ namespace {
 
 constexpr const char* kFechar = "&Fechar";
 constexpr const char* kReabrir = "&Reabrir";
-constexpr const char* kMascaraChave = "99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;_";
+// The issuer's CNPJ may be alphanumeric: letters (in upper case) in its first 12 positions.
+constexpr const char* kMascaraChave = "99-9999->NN.NNN.NNN/NNNN!-99-99-999-999999999-999999999-9;_";
 
 // Stops the action in which a header refusal was shown; the user has been told already.
 struct AcaoInterrompida : std::exception {
@@ -349,7 +350,7 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::MostraCabecalho() {
 std::string TF_ConferenciaFisicaRedespachoComprasDetalhe::ChaveDigitada() const {
     std::string chave;
     for (const QChar c : Edit_ChaveNFE->text()) {
-        if (c.isDigit()) {
+        if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z')) {
             chave.push_back(static_cast<char>(c.unicode()));
         }
     }
@@ -439,7 +440,8 @@ bool TF_ConferenciaFisicaRedespachoComprasDetalhe::PreencheDadosChaveAcesso(cons
         ~Mostra() { tela.MostraCabecalho(); }
     } mostra{*this};
 
-    std::string cnpj = core::Trim(chave.substr(6, 14));
+    // A person's invoice carries the CPF; a company's, the CNPJ (which may hold letters).
+    const std::string cnpj = core::Trim(common::EmitenteChaveAcesso(chave));
     std::string cnpjFormatado;
     if (!cnpj.empty()) {
         db::Query fornecedor("Data_Base");
@@ -447,11 +449,15 @@ bool TF_ConferenciaFisicaRedespachoComprasDetalhe::PreencheDadosChaveAcesso(cons
                                  "       F.RAZAO_SOCIAL,\n"
                                  "       NVL(F.CGC_MATRIZ, F.CGC) CGC_MATRIZ\n"
                                  "  FROM VORTA_MAT.FORNECEDOR F\n"
-                                 " WHERE VORTA.SO_NUMERO(F.CGC) = VORTA.SO_NUMERO(:CPF_CNPJ)");
+                                 " WHERE VORTA.SO_ALFANUMERICO(F.CGC) = VORTA.SO_ALFANUMERICO(:CPF_CNPJ)");
         fornecedor.ParamByName("CPF_CNPJ").SetAsString(cnpj);
         fornecedor.Open();
         cnpjFormatado = cnpj;
-        common::FormataCNPJ(cnpjFormatado);
+        if (cnpj.size() == 11) {
+            cnpjFormatado = common::FormataCPF(cnpj);
+        } else {
+            common::FormataCNPJ(cnpjFormatado);
+        }
         if (!fornecedor.IsEmpty()) {
             Q_CabecalhoDetalhes.FieldByName("CODIGO_FORNECEDOR_NOTA")
                 .SetValue(fornecedor.FieldByName("CODIGO_FORNECEDOR").Value());

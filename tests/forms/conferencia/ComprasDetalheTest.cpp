@@ -3,6 +3,7 @@
 // quantities and document data on every failure path.
 
 #include "ConferenciaFixture.h"
+#include "common/DocumentKeys.h"
 #include "forms/conferencia/U_ConferenciaFisicaRedespacho.h"
 #include "forms/conferencia/U_ConferenciaFisicaRedespachoComprasDetalhe.h"
 
@@ -13,6 +14,8 @@
 #include <QPalette>
 #include <QToolButton>
 #include <QToolTip>
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -150,7 +153,7 @@ TEST_F(ComprasDetalheTest, ShowsTheCheckWithTheOrdersSupplierUntilAnInvoiceIsTyp
     EXPECT_EQ(tela.findChild<QLineEdit*>("Edt_FornecedorCompraNota")->text(), "FORNECEDOR A");
     EXPECT_EQ(tela.findChild<QLineEdit*>("Edt_DocumentoOC")->text(), "2026/1");
     EXPECT_EQ(tela.findChild<QLineEdit*>("Edt_SituacaoCompra")->text(), "Aguardando");
-    EXPECT_EQ(tela.Edit_ChaveNFE->inputMask(), "99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;_");
+    EXPECT_EQ(tela.Edit_ChaveNFE->inputMask(), "99-9999->NN.NNN.NNN/NNNN!-99-99-999-999999999-999999999-9;_");
     ASSERT_EQ(tela.View_ItensOrdemCompra->Model().rowCount(), 2);
     EXPECT_EQ(Mostrado(*tela.View_ItensOrdemCompra, 0), "0,0000");
 }
@@ -198,6 +201,80 @@ TEST_F(ComprasDetalheTest, InvalidKeysAreRefusedAndFillNothing) {
         EXPECT_EQ(tela.Edt_Documento->text(), "");
         EXPECT_EQ(tela.Edt_Serie->text(), "");
         EXPECT_EQ(tela.Edt_FornecedorCompraNota->text(), "FORNECEDOR A");
+    }
+}
+
+// The key with `trecho` written from position `posicao` (counted from 1) and its check digit made again.
+std::string Altera(std::string chave, std::size_t posicao, const std::string& trecho) {
+    chave.replace(posicao - 1, trecho.size(), trecho);
+    return chave.substr(0, 43) + common::DigitoModulo11(chave.substr(0, 43), 9, false);
+}
+
+// Keys of today's suppliers (an alphanumeric CNPJ, typed in lower case as well; a person's CPF in the series
+// 910 to 969) find them; a key of another document, state or month that does not exist, or issuer whose
+// check digits are wrong, is refused with its reason before anything is looked up.
+TEST_F(ComprasDetalheTest, KeysOfTodaysSuppliersFindThemAndOtherKeysAreRefusedBeforeAnyLookUp) {
+    Execute("INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC) "
+            "VALUES (30, 'NOVA EMPRESA', '12ABC34501DE35')");
+    Execute("INSERT INTO VORTA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, CGC) "
+            "VALUES (40, 'PRODUTOR RURAL', '529.982.247-25')");
+    const std::string alfanumerica = Chave("12ABC34501DE35", "001", "000004321");
+    const std::string comCpf = Chave("00052998224725", "920", "000000077");
+    std::string minusculas = alfanumerica;
+    std::transform(minusculas.begin(), minusculas.end(), minusculas.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    struct Caso {
+        const char* nome;
+        std::string digitada;
+        std::string recusa; // empty: accepted
+        const char* fornecedor = "";
+        const char* cnpj = "";
+        const char* documento = "";
+        const char* serie = "";
+    };
+    const Caso casos[] = {
+        {"alphanumeric CNPJ", alfanumerica, "", "NOVA EMPRESA", "12.ABC.345/01DE-35", "4321", "1"},
+        {"alphanumeric CNPJ typed in lower case", minusculas, "", "NOVA EMPRESA", "12.ABC.345/01DE-35",
+         "4321", "1"},
+        {"a person's CPF", comCpf, "", "PRODUTOR RURAL", "529.982.247-25", "77", "920"},
+        {"CT-e", Altera(alfanumerica, 21, "57"),
+         "Chave de Acesso de CT-e (modelo 57), não de NF-e (modelo 55)!"},
+        {"MDF-e", Altera(alfanumerica, 21, "58"),
+         "Chave de Acesso de MDF-e (modelo 58), não de NF-e (modelo 55)!"},
+        {"NFC-e", Altera(alfanumerica, 21, "65"),
+         "Chave de Acesso de NFC-e (modelo 65), não de NF-e (modelo 55)!"},
+        {"state 00", Altera(alfanumerica, 1, "00"), "Chave de Acesso com código de Estado inexistente (00)!"},
+        {"month 00", Altera(alfanumerica, 5, "00"), "Chave de Acesso com Mês de emissão inválido (00)!"},
+        {"CNPJ check digits", Altera(alfanumerica, 19, "36"),
+         "Chave de Acesso com CNPJ do emitente inválido (12.ABC.345/01DE-36)!"},
+        {"CPF check digits", Altera(comCpf, 19, "24"),
+         "Chave de Acesso com CPF do emitente inválido (529.982.247-24)!"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        mensagens_.Clear();
+        auto& tela = Abre();
+        ClearSent();
+        DigitaChave(tela, caso.digitada);
+        if (!caso.recusa.empty()) {
+            ASSERT_EQ(mensagens_.Messages().size(), 1u) << Textos();
+            EXPECT_EQ(mensagens_.Messages()[0].kind, MessageKind::Error);
+            EXPECT_EQ(mensagens_.Messages()[0].text,
+                      "Atenção! " + caso.recusa + "\r\n. Por favor, verifique!");
+            for (const auto& enviado : sent()) {
+                EXPECT_EQ(enviado.text.find("VORTA_MAT.FORNECEDOR"), std::string::npos) << enviado.text;
+            }
+            EXPECT_EQ(QApplication::focusWidget(), tela.Edit_ChaveNFE);
+            EXPECT_EQ(tela.Edt_Documento->text(), "");
+            continue;
+        }
+        EXPECT_TRUE(mensagens_.Messages().empty()) << Textos();
+        EXPECT_EQ(tela.Edt_FornecedorCompraNota->text(), caso.fornecedor);
+        EXPECT_EQ(tela.Edt_FornecedorCnpjNota->text(), caso.cnpj);
+        EXPECT_EQ(tela.Edt_Documento->text(), caso.documento);
+        EXPECT_EQ(tela.Edt_Serie->text(), caso.serie);
+        EXPECT_EQ(tela.Q_CabecalhoDetalhes.FieldByName("CHAVE_ACESSO_NFE").AsString(),
+                  caso.digitada == minusculas ? alfanumerica : caso.digitada);
     }
 }
 
