@@ -145,5 +145,18 @@ TEST_F(TriggerStatementTest, CreateWithoutReplaceRefusesAnExistingTrigger) {
     EXPECT_EQ(ErrorCode([&] { Define("CREATE OR REPLACE" + create.substr(6)); }), 0);
 }
 
+// A table the connected user created without an owner's name is found by the same bare name in a trigger.
+TEST_F(TriggerStatementTest, EditionableTriggerOnATableNamedWithoutItsOwner) {
+    Execute("CREATE TABLE PROPRIA (ID NUMBER(10))");
+    Define("CREATE OR REPLACE EDITIONABLE TRIGGER TG_PROPRIA AFTER INSERT ON PROPRIA FOR EACH ROW\n"
+           "BEGIN INSERT INTO VORTA.T_LOG (EVENTO, ID_NOVO) VALUES ('I', :NEW.ID); END;");
+    Execute("INSERT INTO PROPRIA VALUES (7)");
+    EXPECT_EQ(Rows("SELECT ID_NOVO FROM VORTA.T_LOG").at(0).at(0).toInt(), 7);
+    EXPECT_EQ(ErrorCode([&] {
+                  Define("CREATE TRIGGER TG_X AFTER INSERT ON NENHUMA FOR EACH ROW BEGIN NULL; END;");
+              }),
+              942);
+}
+
 } // namespace
 } // namespace vorta::testing

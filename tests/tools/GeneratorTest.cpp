@@ -65,40 +65,6 @@ TEST(CheckDigits, NfeKeyLaysOutItsFieldsAndValidates) {
     EXPECT_THROW(BuildNfeKey(fields), std::invalid_argument);
 }
 
-struct SplitCase {
-    const char* name;
-    const char* script;
-    std::vector<std::string> statements;
-};
-
-class Split : public testing::TestWithParam<SplitCase> {};
-
-TEST_P(Split, FindsTheStatements) {
-    EXPECT_EQ(SplitScript(GetParam().script), GetParam().statements);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Split,
-    testing::Values(
-        SplitCase{"twoStatements",
-                  "CREATE TABLE A (X NUMBER);\nCREATE INDEX AI ON A (X);\n",
-                  {"CREATE TABLE A (X NUMBER)", "CREATE INDEX AI ON A (X)"}},
-        SplitCase{"semicolonInQuotesAndComments",
-                  "INSERT INTO A VALUES ('a;b') /* c;d */;\n-- e;f\n",
-                  {"INSERT INTO A VALUES ('a;b') /* c;d */"}},
-        SplitCase{"leadingCommentDropped",
-                  "-- owners\n/* x */ CREATE USER V IDENTIFIED EXTERNALLY;",
-                  {"CREATE USER V IDENTIFIED EXTERNALLY"}},
-        SplitCase{"lastStatementWithoutSemicolon", "SELECT 1 FROM DUAL", {"SELECT 1 FROM DUAL"}},
-        SplitCase{"blockEndsAtSlashLine",
-                  "BEGIN\n  X := 1 / 2;\n  NULL;\nEND;\n/\nSELECT 1 FROM DUAL;",
-                  {"BEGIN\n  X := 1 / 2;\n  NULL;\nEND;", "SELECT 1 FROM DUAL"}},
-        SplitCase{"packageBody",
-                  "CREATE OR REPLACE PACKAGE BODY P AS\n  PROCEDURE A IS BEGIN NULL; END;\nEND P;\n  /  \n",
-                  {"CREATE OR REPLACE PACKAGE BODY P AS\n  PROCEDURE A IS BEGIN NULL; END;\nEND P;"}},
-        SplitCase{"onlyComments", "-- nothing here\n", {}}),
-    [](const auto& info) { return info.param.name; });
-
 // Keeps every row as text, in order, per table.
 class Recorder : public RowSink {
 public:

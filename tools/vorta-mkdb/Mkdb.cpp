@@ -3,7 +3,7 @@
 #include "platform/core/Settings.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Driver.h"
-#include "platform/db/SqlTokenizer.h"
+#include "platform/db/SqlScript.h"
 #include "platform/db/sqlite/SuiteFile.h"
 
 #include <algorithm>
@@ -23,54 +23,6 @@ namespace vorta::mkdb {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool StartsUnit(const std::vector<db::SqlToken>& tokens, std::size_t first) {
-    std::vector<std::string> words;
-    for (std::size_t i = first; i < tokens.size() && words.size() < 4; ++i) {
-        if (tokens[i].isTrivia())
-            continue;
-        if (tokens[i].kind != db::TokenKind::Identifier)
-            break;
-        words.push_back(tokens[i].folded());
-    }
-    if (words.empty())
-        return false;
-    if (words[0] == "BEGIN" || words[0] == "DECLARE")
-        return true;
-    if (words[0] != "CREATE")
-        return false;
-    std::size_t kind = 1;
-    if (words.size() > 2 && words[1] == "OR" && words[2] == "REPLACE")
-        kind = 3;
-    if (kind >= words.size())
-        return false;
-    static const std::vector<std::string> units{"PROCEDURE", "FUNCTION", "PACKAGE", "TRIGGER", "TYPE"};
-    return std::find(units.begin(), units.end(), words[kind]) != units.end();
-}
-
-// True when the token is a '/' standing alone on its line.
-bool IsSlashLine(std::string_view script, const db::SqlToken& token) {
-    if (!token.isOperator("/"))
-        return false;
-    const std::size_t lineStart = script.rfind('\n', token.offset);
-    const std::size_t from = lineStart == std::string_view::npos ? 0 : lineStart + 1;
-    const std::size_t lineEnd = script.find('\n', token.offset);
-    const std::size_t to = lineEnd == std::string_view::npos ? script.size() : lineEnd;
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    return std::all_of(script.begin() + static_cast<std::ptrdiff_t>(from),
-                       script.begin() + static_cast<std::ptrdiff_t>(token.offset), blank) &&
-           std::all_of(script.begin() + static_cast<std::ptrdiff_t>(token.offset + 1),
-                       script.begin() + static_cast<std::ptrdiff_t>(to), blank);
-}
-
-std::string Trimmed(std::string_view text) {
-    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-    while (!text.empty() && blank(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return std::string(text);
-}
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -167,7 +119,7 @@ void Execute(db::DriverConnection& connection, const std::string& text) {
 }
 
 void RunScript(db::DriverConnection& connection, const fs::path& script) {
-    const std::vector<std::string> statements = SplitScript(ReadFile(script));
+    const std::vector<std::string> statements = db::SplitSqlScript(ReadFile(script));
     for (std::size_t i = 0; i < statements.size(); ++i) {
         try {
             Execute(connection, statements[i]);
@@ -189,33 +141,9 @@ void CreateRole(db::DriverConnection& connection, const std::string& password) {
 
 } // namespace
 
-std::vector<std::string> SplitScript(std::string_view script) {
-    const std::vector<db::SqlToken> tokens = db::TokenizeSql(script);
-    std::vector<std::string> statements;
-    std::size_t i = 0;
-    while (i < tokens.size()) {
-        while (i < tokens.size() && tokens[i].isTrivia())
-            ++i;
-        if (i == tokens.size())
-            break;
-        const std::size_t start = tokens[i].offset;
-        const bool unit = StartsUnit(tokens, i);
-        std::size_t end = script.size();
-        for (; i < tokens.size(); ++i) {
-            if (unit ? IsSlashLine(script, tokens[i]) : tokens[i].isOperator(";")) {
-                end = tokens[i].offset;
-                ++i;
-                break;
-            }
-        }
-        std::string statement = Trimmed(script.substr(start, end - start));
-        if (!statement.empty())
-            statements.push_back(std::move(statement));
-    }
-    return statements;
+fs::path InstalledScripts() {
+    return core::DataFolder() / "db";
 }
-
-fs::path InstalledScripts() { return core::DataFolder() / "db"; }
 
 namespace {
 

@@ -12,11 +12,6 @@
 
 namespace vorta::mkdb {
 
-// The statements of a script. A statement ends with ';' outside quotes and comments; a PL/SQL unit (a text
-// starting with BEGIN, DECLARE or CREATE [OR REPLACE] PROCEDURE, FUNCTION, PACKAGE [BODY], TRIGGER or TYPE)
-// ends with a line holding only '/'. Comments and blanks before a statement are dropped.
-std::vector<std::string> SplitScript(std::string_view script);
-
 // The installation's db/ folder (share/vorta-conferencia/db beside bin/, in the build tree as installed).
 std::filesystem::path InstalledScripts();
 

@@ -4,10 +4,11 @@
 // error and the run goes on; the exit code is 1 when any statement failed.
 
 #include "ResultFormat.h"
-#include "ScriptReader.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/SqlScript.h"
+#include "platform/db/StatementClass.h"
 
 #include <fstream>
 #include <iostream>
@@ -41,16 +42,16 @@ void printQuery(db::Query& query) {
 
 // Runs one statement; false when it failed (the message is then on standard error).
 bool run(const std::string& statement) {
-    const auto word = sql::FirstWord(statement);
+    const db::StatementKind kind = db::ClassifyStatement(statement).kind;
     // Every statement commits on its own, as the shell's connection runs without an open transaction.
-    if (word == "COMMIT" || word == "ROLLBACK")
+    if (kind == db::StatementKind::Transaction)
         return true;
     try {
         db::Query query(Alias);
         query.SQL().SetText(statement);
         for (std::size_t i = 0; i < query.Params().Count(); ++i)
             query.Params()[i].Clear();
-        if (word == "SELECT" || word == "WITH") {
+        if (kind == db::StatementKind::Query) {
             query.Open();
             printQuery(query);
         } else {
@@ -66,7 +67,7 @@ bool run(const std::string& statement) {
 
 bool runScript(const std::string& script) {
     bool ok = true;
-    for (const auto& statement : sql::SplitScript(script))
+    for (const auto& statement : db::SplitSqlScript(script))
         ok = run(statement) && ok;
     std::cout.flush();
     return ok;

@@ -50,6 +50,16 @@ public:
         return tokens;
     }
 
+    std::vector<SqlToken> prefix(std::size_t significant) {
+        std::vector<SqlToken> tokens;
+        while (pos_ < s_.size() && significant > 0) {
+            tokens.push_back(next());
+            if (!tokens.back().isTrivia())
+                --significant;
+        }
+        return tokens;
+    }
+
 private:
     char at(std::size_t i) const { return i < s_.size() ? s_[i] : '\0'; }
 
@@ -241,6 +251,10 @@ std::string SqlToken::stringValue() const {
 
 std::vector<SqlToken> TokenizeSql(std::string_view sql) {
     return Scanner(sql).run();
+}
+
+std::vector<SqlToken> TokenizeSqlPrefix(std::string_view sql, std::size_t significant) {
+    return Scanner(sql).prefix(significant);
 }
 
 std::vector<std::string> ParameterNames(std::string_view sql) {

@@ -43,6 +43,9 @@ struct SqlToken {
 };
 
 std::vector<SqlToken> TokenizeSql(std::string_view sql);
+// The tokens of the text up to and including its first `significant` tokens that are neither blank nor
+// comment: enough to look at how a long text starts without scanning all of it.
+std::vector<SqlToken> TokenizeSqlPrefix(std::string_view sql, std::size_t significant);
 
 // The statement's parameter names (":name"), upper case, each once, in order of first appearance. Quoted
 // strings, quoted identifiers and comments are never scanned; "::" is a literal colon and ":=" an assignment.

@@ -1,6 +1,5 @@
 #include "DbFixture.h"
 #include "ResultFormat.h"
-#include "ScriptReader.h"
 
 #include <fstream>
 #include <gmock/gmock.h>
@@ -11,67 +10,6 @@ namespace vorta::sql {
 namespace {
 
 using ::testing::HasSubstr;
-
-struct SplitCase {
-    const char* name;
-    const char* script;
-    std::vector<std::string> statements;
-};
-
-class ScriptSplitting : public ::testing::TestWithParam<SplitCase> {};
-
-TEST_P(ScriptSplitting, CutsStatementsAsTheCommandLineToolsDo) {
-    EXPECT_EQ(SplitScript(GetParam().script), GetParam().statements);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Scripts, ScriptSplitting,
-    ::testing::Values(
-        SplitCase{"semicolons",
-                  "select 1 from dual; select 2 from dual;\n",
-                  {"select 1 from dual", "select 2 from dual"}},
-        SplitCase{"semicolonInStringOrComment",
-                  "insert into t values ('a;b'); -- x;y\nselect 1 from dual;",
-                  {"insert into t values ('a;b')", "select 1 from dual"}},
-        SplitCase{"statementOverLines", "select 1\n  from dual\n;", {"select 1\n  from dual"}},
-        SplitCase{"blockUntilSlash",
-                  "BEGIN\n  x := 1;\nEND;\n/\nselect 1 from dual;",
-                  {"BEGIN\n  x := 1;\nEND;", "select 1 from dual"}},
-        SplitCase{"declareBlock",
-                  "DECLARE\n v NUMBER;\nBEGIN\n v := 1;\nEND;\n/\n",
-                  {"DECLARE\n v NUMBER;\nBEGIN\n v := 1;\nEND;"}},
-        SplitCase{"packageBody",
-                  "create or replace package body P as\n procedure a is begin null; end;\nend P;\n  /  \n",
-                  {"create or replace package body P as\n procedure a is begin null; end;\nend P;"}},
-        SplitCase{"createTableIsNoBlock",
-                  "create table T (n number);\ncreate trigger X before insert on T\nbegin null; end;\n/",
-                  {"create table T (n number)", "create trigger X before insert on T\nbegin null; end;"}},
-        SplitCase{"slashEndsAStatementWithoutSemicolon", "select 1 from dual\n/\n", {"select 1 from dual"}},
-        SplitCase{
-            "slashInsideAnExpressionIsDivision", "select 4\n/ 2 from dual;", {"select 4\n/ 2 from dual"}},
-        SplitCase{"onlyComments", "-- nada\n/* nada; */\n\n", {}},
-        SplitCase{"leftoverAtTheEnd", "select 1 from dual", {"select 1 from dual"}},
-        SplitCase{"windowsLineBreaks",
-                  "select 1 from dual;\r\nselect 2\r\nfrom dual;\r\n",
-                  {"select 1 from dual", "select 2\nfrom dual"}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// Each line used to re-scan everything read so far: a statement of 32,000 lines took minutes to split.
-TEST(ScriptSplittingSize, LongStatementsAndLongScriptsSplitInOnePass) {
-    std::string statement = "select 0";
-    for (int line = 1; line < 32000; ++line)
-        statement += "\n + " + std::to_string(line);
-    statement += " from dual";
-    std::string block = "BEGIN\n";
-    for (int line = 0; line < 32000; ++line)
-        block += "  x := " + std::to_string(line) + ";\n";
-    block += "END;";
-    const auto statements = SplitScript(statement + ";\n" + block + "\n/\nselect 1 from dual;");
-    ASSERT_EQ(statements.size(), 3u);
-    EXPECT_EQ(statements[0], statement);
-    EXPECT_EQ(statements[1], block);
-    EXPECT_EQ(statements[2], "select 1 from dual");
-}
 
 TEST(ResultFormat, PrintsValuesAsTheServerWritesThem) {
     EXPECT_EQ(FormatValue(core::Variant::Null()), "");

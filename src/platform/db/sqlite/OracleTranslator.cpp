@@ -128,42 +128,72 @@ public:
     }
 
     Translation run() {
-        if (significant_.empty())
-            fail(900, "invalid SQL statement");
-        const SqlToken& first = tokens_[significant_[0]];
-        const std::string head = first.folded();
-        if (head == "BEGIN" || head == "DECLARE" || createsProgramUnit()) {
-            result_.kind = StatementKind::Block;
-            return std::move(result_);
-        }
-        if (head == "SELECT" || head == "WITH" || first.isOperator("(")) {
-            result_.kind = StatementKind::Query;
+        const StatementClass statement = ClassifyStatement(tokens_);
+        result_.kind = statement.kind;
+        switch (statement.kind) {
+        case StatementKind::Query:
             result_.steps.push_back(renderTop());
-        } else if (head == "INSERT" || head == "UPDATE" || head == "DELETE" || head == "MERGE") {
-            result_.kind = StatementKind::Dml;
+            break;
+        case StatementKind::Dml:
+            result_.verb = sig(0)->folded();
             result_.steps.push_back(renderTop());
-        } else if (head == "COMMIT" || head == "ROLLBACK") {
-            result_.kind = StatementKind::Control;
-            result_.steps.push_back(head);
-        } else if (head == "CREATE" || head == "DROP" || head == "ALTER" || head == "TRUNCATE" ||
-                   head == "COMMENT" || head == "GRANT" || head == "REVOKE") {
-            result_.kind = StatementKind::Ddl;
+            break;
+        case StatementKind::Transaction:
+            translateTransaction();
+            break;
+        case StatementKind::Ddl:
             ddl_ = true;
             translateDdl();
-        } else {
+            break;
+        case StatementKind::Block:
+            result_.steps.push_back(doubledColonAssignments());
+            break;
+        case StatementKind::Unit:
+        case StatementKind::Trigger:
+        case StatementKind::Role:
+            break;
+        case StatementKind::None:
+        case StatementKind::Unknown:
             fail(900, "invalid SQL statement");
         }
         return std::move(result_);
     }
 
 private:
-    // CREATE [OR REPLACE] PACKAGE | PROCEDURE | FUNCTION | TRIGGER | TYPE: PL/SQL source, not SQL.
-    bool createsProgramUnit() const {
-        if (!sigWord(0, "CREATE"))
-            return false;
-        const std::size_t n = sigWord(1, "OR") && sigWord(2, "REPLACE") ? 3 : 1;
-        return sigWord(n, "PACKAGE") || sigWord(n, "PROCEDURE") || sigWord(n, "FUNCTION") ||
-               sigWord(n, "TRIGGER") || sigWord(n, "TYPE");
+    // The block as the server receives it from a client that sends "::" as one colon: the assignment written
+    // "::=" becomes ":=". Strings, quoted names and comments are left as they are.
+    std::string doubledColonAssignments() const {
+        std::string text;
+        text.reserve(text_.size());
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            const bool assignment = tokens_[i].isOperator("::") && i + 1 < tokens_.size() &&
+                                    tokens_[i + 1].kind == TokenKind::Operator &&
+                                    tokens_[i + 1].text.starts_with('=');
+            text += assignment ? std::string_view(":") : tokens_[i].text;
+        }
+        return text;
+    }
+
+    // COMMIT [WORK] | ROLLBACK [WORK] | ROLLBACK [WORK] TO [SAVEPOINT] name | SAVEPOINT name
+    void translateTransaction() {
+        std::size_t n = 1;
+        const std::string verb = sig(0)->folded();
+        if (sigWord(n, "WORK"))
+            ++n;
+        if (verb == "SAVEPOINT" || (verb == "ROLLBACK" && sigWord(n, "TO"))) {
+            if (verb == "ROLLBACK" && sigWord(++n, "SAVEPOINT"))
+                ++n;
+            const SqlToken* name = sig(n);
+            if (!name || (name->kind != TokenKind::Identifier && name->kind != TokenKind::QuotedIdentifier))
+                fail(verb == "SAVEPOINT" ? 905 : 933,
+                     verb == "SAVEPOINT" ? "missing keyword" : "SQL command not properly ended");
+            result_.steps = {verb == "SAVEPOINT" ? "SAVEPOINT" : "ROLLBACK TO", name->folded()};
+            ++n;
+        } else {
+            result_.steps = {verb};
+        }
+        if (sig(n) && !sig(n)->isOperator(";"))
+            fail(933, "SQL command not properly ended");
     }
 
     // The sequences whose NEXTVAL the statement names (seq.NEXTVAL, schema.seq.NEXTVAL), written as name()

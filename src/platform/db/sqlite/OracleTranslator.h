@@ -3,6 +3,8 @@
 // Rewrites one statement in Oracle's dialect into the SQLite statements that do the same work on the suite's
 // database file. Works on the tokens of the text, never on patterns of characters.
 
+#include "platform/db/StatementClass.h"
+
 #include <functional>
 #include <optional>
 #include <set>
@@ -20,17 +22,13 @@ inline constexpr std::string_view kSequenceTable = "ORA$SEQUENCES";
 // and under which name it is registered with SQLite.
 using RoutineResolver = std::function<std::optional<std::string>(const std::string& dottedName)>;
 
-enum class StatementKind {
-    Query,   // SELECT / WITH: yields rows
-    Dml,     // INSERT, UPDATE, DELETE
-    Ddl,     // CREATE, DROP, COMMENT, TRUNCATE, GRANT ...
-    Block,   // PL/SQL: an anonymous block (BEGIN / DECLARE) or a program unit's CREATE [OR REPLACE]
-    Control, // COMMIT / ROLLBACK sent as statements
-};
-
 struct Translation {
+    // From ClassifyStatement. Blocks, units, triggers and role statements have no steps: other parts of the
+    // driver run them (the PL/SQL runner, the trigger and role statements).
     StatementKind kind = StatementKind::Query;
-    std::vector<std::string> steps;          // SQLite statements, run in order (one for queries and DML)
+    std::string verb;                        // Dml: INSERT, UPDATE, DELETE or MERGE
+    std::vector<std::string> steps;          // SQLite statements, run in order (one for queries and DML);
+                                             // Block: the block as the runner takes it
     std::vector<std::string> parameterNames; // upper case; parameter i is ?(i+1) in every step
     // Uses NEXTVAL: must run inside a write transaction. NEXTVAL draws one number per row and sequence
     // however often the row names it, CURRVAL beside it included, as in Oracle: each reference is

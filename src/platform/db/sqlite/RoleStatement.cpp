@@ -47,15 +47,6 @@ const std::string& RoleTableDdl() {
     throw DatabaseError(prefix + text, code, context);
 }
 
-// True when the text names ROLE anywhere: the cheap test that spares every other statement the scan.
-bool MentionsRole(std::string_view text) {
-    constexpr std::string_view word = "ROLE";
-    const auto sameLetter = [](char a, char b) {
-        return std::toupper(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
-    };
-    return std::search(text.begin(), text.end(), word.begin(), word.end(), sameLetter) != text.end();
-}
-
 // statement := ( CREATE | ALTER ) ROLE name IDENTIFIED BY password
 //            | SET ROLE name [ IDENTIFIED BY password ]
 // `words` are the statement's tokens without blanks and comments, the first two being a verb and ROLE.
@@ -232,15 +223,10 @@ private:
 } // namespace
 
 std::unique_ptr<DriverStatement> PrepareRoleStatement(sqlite3* db, std::string_view text) {
-    if (!MentionsRole(text))
-        return nullptr;
     std::vector<SqlToken> words;
     for (const SqlToken& token : TokenizeSql(text))
         if (!token.isTrivia())
             words.push_back(token);
-    if (words.size() < 2 || !words[1].isWord("ROLE") ||
-        !(words[0].isWord("CREATE") || words[0].isWord("ALTER") || words[0].isWord("SET")))
-        return nullptr;
     std::string context = "SQL: " + MaskStatementSecrets(text);
     RoleCommand command = ParseRoleCommand(words, context);
     return std::make_unique<RoleStatement>(db, std::move(command), std::move(context));

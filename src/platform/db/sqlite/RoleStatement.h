@@ -24,7 +24,7 @@ namespace vorta::db::sqlite {
 // The catalogue table of roles and their password hashes, in the database file.
 inline constexpr std::string_view kRoleTable = "ORA$ROLES";
 
-// A statement that runs one of the role statements above; null for any other text.
+// A statement that runs one of the role statements above (ClassifyStatement tells them).
 std::unique_ptr<DriverStatement> PrepareRoleStatement(sqlite3* db, std::string_view text);
 
 } // namespace vorta::db::sqlite

@@ -174,15 +174,6 @@ std::string describe(const core::Variant& value) {
     }
 }
 
-std::string firstWord(const Translation& translation, std::string_view text) {
-    if (translation.kind != StatementKind::Dml)
-        return {};
-    for (const auto& t : TokenizeSql(text))
-        if (!t.isTrivia())
-            return t.folded();
-    return {};
-}
-
 // True when the file's header asks for the write-ahead log (its format versions, bytes 18 and 19, are 2).
 bool InWriteAheadMode(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -300,7 +291,9 @@ public:
             return *cached;
         TranslatorContext context{&schemas_, resolver_};
         auto translation = std::make_shared<const Translation>(TranslateOracle(text, context));
-        cache_.insert(std::string(text), translation);
+        // A role statement carries a password: it is recognised afresh each time rather than kept.
+        if (translation->kind != StatementKind::Role)
+            cache_.insert(std::string(text), translation);
         return translation;
     }
 
@@ -386,6 +379,24 @@ public:
         sequenceAdvances_.clear();
     }
 
+    // SAVEPOINT name: a mark in the open transaction. Outside a transaction every statement commits on its
+    // own, so there is nothing to mark.
+    void savepoint(const std::string& name) {
+        if (!sqlite3_get_autocommit(db()))
+            exec("SAVEPOINT " + savepointName(name));
+    }
+
+    // ROLLBACK TO [SAVEPOINT] name: undoes the work since the mark, which stays; the sequence numbers drawn
+    // meanwhile stay drawn.
+    void rollbackToSavepoint(const std::string& name) {
+        const std::string sql = "ROLLBACK TO " + savepointName(name);
+        if (sqlite3_get_autocommit(db()) ||
+            sqlite3_exec(db(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw DatabaseError(
+                "ORA-01086: savepoint '" + name + "' never established in this session or is invalid", 1086);
+        reapplySequences();
+    }
+
     // After a failed statement: the numbers it drew stay drawn.
     void statementFailed() {
         try {
@@ -424,6 +435,14 @@ public:
     }
 
 private:
+    // The SQLite name of a user's savepoint, apart from the driver's own (VORTA_TRANSACTION...).
+    static std::string savepointName(const std::string& name) {
+        std::string quoted = "\"ORA$SP$";
+        for (char c : name)
+            quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+        return quoted + "\"";
+    }
+
     bool hasTable(std::string_view name) const {
         auto probe = prepareOwn("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = '" +
                                 std::string(name) + "'");
@@ -622,7 +641,7 @@ public:
     SqliteStatement(std::shared_ptr<ConnectionCore> core, std::shared_ptr<const Translation> translation,
                     std::string_view text)
         : core_(std::move(core)), translation_(std::move(translation)), text_(text),
-          verb_(firstWord(*translation_, text)), values_(translation_->parameterNames.size()) {
+          values_(translation_->parameterNames.size()) {
         if (!reusable())
             return;
         if (auto idle = core_->takeStatement(translation_->steps.front())) {
@@ -668,9 +687,8 @@ public:
         if (stmt_)
             sqlite3_reset(stmt_.get());
 
-        if (translation_->kind == StatementKind::Control) {
-            if (core_->inTransaction())
-                translation_->steps.front() == "COMMIT" ? core_->commit() : core_->rollback();
+        if (translation_->kind == StatementKind::Transaction) {
+            runTransactionControl();
             return;
         }
 
@@ -763,7 +781,7 @@ private:
                                           SQLITE_PREPARE_PERSISTENT, &raw, &tail);
         stmt_.reset(raw);
         if (rc != SQLITE_OK) {
-            auto error = core_->lastError(verb_);
+            auto error = core_->lastError(translation_->verb);
             error.addContext(context());
             throw error;
         }
@@ -777,7 +795,7 @@ private:
 
     // A single statement prepared once, in the constructor, and kept for reuse when done.
     bool reusable() const {
-        return translation_->steps.size() == 1 && translation_->kind != StatementKind::Control;
+        return translation_->steps.size() == 1 && translation_->kind != StatementKind::Transaction;
     }
 
     void describeColumns() {
@@ -788,6 +806,23 @@ private:
                 {sqlite3_column_name(stmt_.get(), i), fieldTypeOf(sqlite3_column_decltype(stmt_.get(), i))});
         columns_ = declared_;
         prepareCount_ = sqlite3_stmt_status(stmt_.get(), SQLITE_STMTSTATUS_REPREPARE, 0);
+    }
+
+    // COMMIT and ROLLBACK end the connection's transaction, if one is open; SAVEPOINT and ROLLBACK TO mark
+    // and return to a point of it.
+    void runTransactionControl() {
+        const auto& steps = translation_->steps;
+        try {
+            if (steps.front() == "SAVEPOINT")
+                core_->savepoint(steps[1]);
+            else if (steps.front() == "ROLLBACK TO")
+                core_->rollbackToSavepoint(steps[1]);
+            else if (core_->inTransaction())
+                steps.front() == "COMMIT" ? core_->commit() : core_->rollback();
+        } catch (DatabaseError& error) {
+            error.addContext(context());
+            throw;
+        }
     }
 
     void bindValues() {
@@ -828,7 +863,7 @@ private:
                 break;
             }
             if (rc != SQLITE_OK)
-                throw core_->lastError(verb_);
+                throw core_->lastError(translation_->verb);
         }
     }
 
@@ -855,7 +890,7 @@ private:
         while ((rc = sqlite3_step(stmt_.get())) == SQLITE_ROW) {
         }
         if (rc != SQLITE_DONE)
-            throw core_->lastError(verb_);
+            throw core_->lastError(translation_->verb);
         const long long changes = sqlite3_changes64(core_->db());
         sqlite3_reset(stmt_.get());
         if (last && translation_->codeWhenUnchanged && changes == 0)
@@ -873,7 +908,7 @@ private:
         done_ = true;
         sqlite3_reset(stmt_.get());
         if (rc != SQLITE_DONE)
-            throw core_->lastError(verb_);
+            throw core_->lastError(translation_->verb);
         return false;
     }
 
@@ -926,7 +961,6 @@ private:
     std::shared_ptr<ConnectionCore> core_;
     std::shared_ptr<const Translation> translation_;
     std::string text_;
-    std::string verb_;
     std::vector<core::Variant> values_;
     StmtPtr stmt_;
     std::vector<ColumnInfo> declared_; // as the statement describes them
@@ -956,7 +990,7 @@ SqliteConnection::SqliteConnection(const ConnectParams& params)
     // Blocks and program units run on the PL/SQL runner; stored functions become SQL functions of this
     // connection, found by the translator through the resolver.
     plsql_ = std::make_unique<plsql::SqliteHost>(
-        core_->db(), [this](std::string_view text) { return prepareSql(text); }, core_->user());
+        core_->db(), [this](std::string_view text) { return prepare(text); }, core_->user());
     RoutineResolver resolver = [this](const std::string& name) { return plsql_->resolveRoutine(name); };
     plsql_->setUnitsChanged([this, resolver] { core_->setResolver(resolver); });
     plsql_->setRolledBack([this] { core_->statementFailed(); });
@@ -975,17 +1009,19 @@ std::unique_ptr<DriverStatement> SqliteConnection::prepare(std::string_view text
     // SQLite stops reading at a NUL byte: what follows one (in a comment, say) would silently not run.
     if (text.find('\0') != std::string_view::npos)
         throw DatabaseError("ORA-00911: invalid character", 911, "SQL: " + std::string(text));
-    if (auto role = PrepareRoleStatement(core_->db(), text))
-        return role;
-    if (auto trigger = PrepareTriggerStatement(core_->db(), text, core_->user()))
-        return trigger;
-    if (auto program = plsql_->prepareProgram(text))
-        return program;
-    return prepareSql(text);
-}
-
-std::unique_ptr<DriverStatement> SqliteConnection::prepareSql(std::string_view text) {
-    return std::make_unique<SqliteStatement>(core_, translate(text), text);
+    auto translation = translate(text);
+    switch (translation->kind) {
+    case StatementKind::Role:
+        return PrepareRoleStatement(core_->db(), text);
+    case StatementKind::Trigger:
+        return PrepareTriggerStatement(core_->db(), text, core_->user());
+    case StatementKind::Block:
+        return plsql_->prepareBlock(translation->steps.front(), translation->parameterNames);
+    case StatementKind::Unit:
+        return plsql_->prepareUnitDdl(text);
+    default:
+        return std::make_unique<SqliteStatement>(core_, std::move(translation), text);
+    }
 }
 
 std::shared_ptr<const Translation> SqliteConnection::translate(std::string_view text) {

@@ -58,8 +58,6 @@ public:
     plsql::SqliteHost& plsql() { return *plsql_; }
 
 private:
-    std::unique_ptr<DriverStatement> prepareSql(std::string_view text);
-
     std::shared_ptr<ConnectionCore> core_;
     std::unique_ptr<plsql::SqliteHost> plsql_;
 };

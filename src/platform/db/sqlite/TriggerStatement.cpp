@@ -77,14 +77,6 @@ StmtPtr Prepare(sqlite3* db, const std::string& sql, const std::vector<std::stri
     return stmt;
 }
 
-bool MentionsTrigger(std::string_view text) {
-    constexpr std::string_view word = "TRIGGER";
-    const auto sameLetter = [](char a, char b) {
-        return std::toupper(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
-    };
-    return std::search(text.begin(), text.end(), word.begin(), word.end(), sameLetter) != text.end();
-}
-
 struct Column {
     std::string name;
     bool isDate = false;
@@ -112,6 +104,9 @@ struct TriggerDdl {
     bool replace = false;
     std::string name;  // OWNER.NAME
     std::string table; // OWNER.TABLE
+    // When the statement named the table without its owner: that name, which a table created without an
+    // owner has.
+    std::string bareTable;
     bool before = true;
     std::vector<const Event*> events;
     std::string body; // the PL/SQL block, as written
@@ -145,6 +140,8 @@ public:
             expect("REPLACE");
             ddl.replace = true;
         }
+        if (!accept("EDITIONABLE"))
+            accept("NONEDITIONABLE");
         if (!accept("TRIGGER"))
             return std::nullopt;
         ddl.name = qualifiedName();
@@ -162,7 +159,10 @@ public:
         } while (accept("OR"));
         if (!accept("ON"))
             Fail(4079, kInvalidTrigger, context_);
+        const bool qualified = pos_ + 1 < words_.size() && words_[pos_ + 1].isOperator(".");
         ddl.table = qualifiedName();
+        if (!qualified)
+            ddl.bareTable = words_[pos_ - 1].folded();
         if (!accept("FOR") || !accept("EACH") || !accept("ROW") || !(is("DECLARE") || is("BEGIN")))
             Fail(4079, kInvalidTrigger, context_);
         ddl.body = std::string(text_.substr(words_[pos_].offset));
@@ -240,7 +240,13 @@ public:
 
 private:
     void create() {
-        const std::vector<Column> columns = ColumnsOf(db_, ddl_.table);
+        std::vector<Column> columns = ColumnsOf(db_, ddl_.table);
+        if (columns.empty() && !ddl_.bareTable.empty()) {
+            // A table of the connected user created without an owner's name is known by its bare name.
+            columns = ColumnsOf(db_, ddl_.bareTable);
+            if (!columns.empty())
+                ddl_.table = ddl_.bareTable;
+        }
         if (columns.empty())
             Fail(942, "table or view does not exist", context_);
         plsql::CompiledBlock(ddl_.body); // syntax errors surface now, with their line
@@ -401,12 +407,10 @@ void FireTrigger(sqlite3_context* context, int argc, sqlite3_value** argv) {
 
 std::unique_ptr<DriverStatement> PrepareTriggerStatement(sqlite3* db, std::string_view text,
                                                          const std::string& schema) {
-    if (!MentionsTrigger(text))
-        return nullptr;
     std::string context = "SQL: " + std::string(text);
     std::optional<TriggerDdl> ddl = DdlParser(text, schema, context).parse();
     if (!ddl)
-        return nullptr;
+        Fail(900, "invalid SQL statement", context);
     return std::make_unique<TriggerStatement>(db, std::move(*ddl), std::move(context));
 }
 

@@ -30,8 +30,8 @@ class PlsqlHost;
 // The catalogue table of triggers, in the database file.
 inline constexpr std::string_view kTriggerTable = "ORA$TRIGGERS";
 
-// A statement that runs CREATE TRIGGER or DROP TRIGGER; null for any other text. Unqualified names belong to
-// `schema`.
+// A statement that runs CREATE TRIGGER or DROP TRIGGER (ClassifyStatement tells them). Unqualified names
+// belong to `schema`.
 std::unique_ptr<DriverStatement> PrepareTriggerStatement(sqlite3* db, std::string_view text,
                                                          const std::string& schema);
 

@@ -168,17 +168,20 @@ INSTANTIATE_TEST_SUITE_P(
              "('VORTA.SQ', 10, 5, 1, 100, 0)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(OracleTranslator, ClassifiesStatements) {
-    EXPECT_EQ(translate("SELECT 1 FROM DUAL").kind, StatementKind::Query);
+TEST(OracleTranslator, KeepsTheStatementsClassWithWhatItRuns) {
     EXPECT_EQ(translate("  (select 1 from dual)").kind, StatementKind::Query);
-    EXPECT_EQ(translate("/*PRG*/ update t set a = 1").kind, StatementKind::Dml);
-    EXPECT_EQ(translate("BEGIN VORTA.SET_NLS_PARAMETERS; END;").kind, StatementKind::Block);
-    EXPECT_EQ(translate(" declare x number; begin null; end;").kind, StatementKind::Block);
-    EXPECT_EQ(translate("create or replace package body vorta.pkg_vorta is end;").kind, StatementKind::Block);
-    EXPECT_EQ(translate("CREATE FUNCTION VORTA.F RETURN NUMBER IS BEGIN RETURN 1; END;").kind,
-              StatementKind::Block);
+    const Translation update = translate("/*PRG*/ update t set a = 1");
+    EXPECT_EQ(update.kind, StatementKind::Dml);
+    EXPECT_EQ(update.verb, "UPDATE");
+    const Translation block = translate("BEGIN x ::= :a; END;");
+    EXPECT_EQ(block.kind, StatementKind::Block);
+    EXPECT_EQ(block.steps, std::vector<std::string>{"BEGIN x := :a; END;"});
+    EXPECT_EQ(block.parameterNames, std::vector<std::string>{"A"});
+    EXPECT_EQ(translate("create or replace package body vorta.pkg_vorta is end;").kind, StatementKind::Unit);
     EXPECT_EQ(translate("create or replace view vorta.v as select 1 x from dual").kind, StatementKind::Ddl);
-    EXPECT_EQ(translate("commit").kind, StatementKind::Control);
+    EXPECT_EQ(translate("commit work").steps, std::vector<std::string>{"COMMIT"});
+    EXPECT_EQ(translate("savepoint antes").steps, (std::vector<std::string>{"SAVEPOINT", "ANTES"}));
+    EXPECT_EQ(translate("ROLLBACK TO SAVEPOINT \"x\"").steps, (std::vector<std::string>{"ROLLBACK TO", "x"}));
     EXPECT_TRUE(translate("COMMENT ON TABLE VORTA.T IS 'x'").steps.empty());
     EXPECT_TRUE(translate("select sq.nextval from dual").drawsSequence);
     EXPECT_FALSE(translate("select sq.currval from dual").drawsSequence);

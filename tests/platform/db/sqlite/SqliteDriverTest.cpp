@@ -337,6 +337,25 @@ TEST_F(SqliteDriverTest, TransactionsCommitAndRollBack) {
     EXPECT_EQ(Scalar("select count(*) from vorta_mat.ordem").toInt(), 1);
 }
 
+TEST_F(SqliteDriverTest, SavepointsMarkPointsOfTheOpenTransaction) {
+    CreateOrders();
+    Run("create sequence sq");
+    db_->startTransaction();
+    Run("insert into vorta_mat.ordem (id) values (1)");
+    Run("savepoint antes");
+    Run("insert into vorta_mat.ordem (id) values (sq.nextval + 10)");
+    Run("rollback to savepoint antes");
+    Run("insert into vorta_mat.ordem (id) values (2)");
+    Run("rollback work to antes"); // the mark stays after a first return to it
+    EXPECT_EQ(ErrorCode("rollback to nunca"), 1086);
+    db_->commit();
+    EXPECT_EQ(Scalar("select count(*) || '-' || max(id) from vorta_mat.ordem").toString(), "1-1");
+    EXPECT_EQ(Scalar("select sq.nextval from dual").toInt(), 2); // the number drawn stays drawn
+    // Outside a transaction each statement commits on its own: there is nothing to go back to.
+    Run("savepoint fora");
+    EXPECT_EQ(ErrorCode("rollback to fora"), 1086);
+}
+
 TEST_F(SqliteDriverTest, FailingStatementLeavesNothingHalfDone) {
     CreateOrders();
     for (int id : {1, 2, 3})

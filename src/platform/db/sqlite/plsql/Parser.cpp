@@ -1,6 +1,7 @@
 #include "platform/db/sqlite/plsql/Parser.h"
 
 #include "platform/db/DatabaseError.h"
+#include "platform/db/StatementClass.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -971,12 +972,6 @@ std::shared_ptr<Unit> Tokenized(std::string text) {
     return unit;
 }
 
-UnitType TypeOf(bool isPackage, bool body, bool isFunction) {
-    if (isPackage)
-        return body ? UnitType::PackageBody : UnitType::Package;
-    return isFunction ? UnitType::Function : UnitType::Procedure;
-}
-
 } // namespace
 
 std::shared_ptr<const Unit> ParseBlock(std::string text) {
@@ -992,52 +987,31 @@ std::shared_ptr<const Unit> ParseCreate(std::string text) {
 }
 
 std::optional<UnitDdl> RecognizeUnitDdl(std::string_view text) {
-    const auto all = TokenizeSql(text);
-    std::vector<const SqlToken*> t;
-    for (const auto& token : all) {
-        if (!token.isTrivia())
-            t.push_back(&token);
-        if (t.size() == 9)
-            break;
-    }
-    std::size_t i = 0;
-    auto word = [&](std::string_view w) {
-        if (i < t.size() && t[i]->isWord(w)) {
-            ++i;
-            return true;
-        }
-        return false;
-    };
+    const StatementClass statement = ClassifyStatement(text);
+    if (statement.kind != StatementKind::Unit)
+        return std::nullopt;
     UnitDdl ddl;
-    if (word("DROP")) {
-        ddl.drop = true;
-    } else if (word("CREATE")) {
-        if (word("OR") && !word("REPLACE"))
-            return std::nullopt;
-        if (!word("EDITIONABLE"))
-            word("NONEDITIONABLE");
-    } else {
-        return std::nullopt;
-    }
-    if (word("PACKAGE"))
-        ddl.type = TypeOf(true, word("BODY"), false);
-    else if (word("PROCEDURE"))
+    switch (statement.unit) {
+    case UnitKind::Procedure:
         ddl.type = UnitType::Procedure;
-    else if (word("FUNCTION"))
+        break;
+    case UnitKind::Function:
         ddl.type = UnitType::Function;
-    else
-        return std::nullopt;
-    auto isName = [&](std::size_t k) {
-        return k < t.size() &&
-               (t[k]->kind == TokenKind::Identifier || t[k]->kind == TokenKind::QuotedIdentifier);
-    };
-    if (!isName(i))
-        return std::nullopt;
-    ddl.name = t[i++]->folded();
-    if (i + 1 < t.size() && t[i]->isOperator(".") && isName(i + 1)) {
-        ddl.owner = std::move(ddl.name);
-        ddl.name = t[i + 1]->folded();
+        break;
+    case UnitKind::Package:
+        ddl.type = UnitType::Package;
+        break;
+    case UnitKind::PackageBody:
+        ddl.type = UnitType::PackageBody;
+        break;
+    default:
+        return std::nullopt; // types: not run here
     }
+    if (statement.name.empty())
+        return std::nullopt;
+    ddl.drop = statement.drop;
+    ddl.owner = statement.owner;
+    ddl.name = statement.name;
     return ddl;
 }
 

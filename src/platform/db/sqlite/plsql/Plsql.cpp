@@ -1,5 +1,6 @@
 #include "platform/db/sqlite/plsql/Plsql.h"
 
+#include "platform/db/StatementClass.h"
 #include "platform/db/sqlite/plsql/Interpreter.h"
 
 namespace vorta::db::sqlite::plsql {
@@ -66,28 +67,6 @@ bool DeclaresFunction(const Unit& unit, const std::string& name) {
 
 } // namespace
 
-bool IsAnonymousBlock(std::string_view text) {
-    for (const auto& t : TokenizeSql(text)) {
-        if (t.isTrivia())
-            continue;
-        return t.isWord("BEGIN") || t.isWord("DECLARE") || t.isOperator("<");
-    }
-    return false;
-}
-
-std::string DoubledColonAssignments(std::string_view block) {
-    const std::vector<SqlToken> tokens = TokenizeSql(block);
-    std::string text;
-    text.reserve(block.size());
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        const bool assignment = tokens[i].isOperator("::") && i + 1 < tokens.size() &&
-                                tokens[i + 1].kind == TokenKind::Operator &&
-                                tokens[i + 1].text.starts_with('=');
-        text += assignment ? std::string_view(":") : tokens[i].text;
-    }
-    return text;
-}
-
 void RunBlock(PlsqlHost& host, std::string_view text, const BindValues& binds) {
     const auto unit = CompiledBlock(text);
     Interpreter(host).runBlock(*unit, binds);
@@ -100,8 +79,13 @@ void RunNestedBlock(PlsqlHost& host, std::string_view text, BindValues& binds) {
 
 UnitChange RunUnitDdl(PlsqlHost& host, std::string_view text) {
     const auto ddl = RecognizeUnitDdl(text);
-    if (!ddl)
+    if (!ddl) {
+        const StatementClass statement = ClassifyStatement(text);
+        if (statement.kind == StatementKind::Unit &&
+            (statement.unit == UnitKind::Type || statement.unit == UnitKind::TypeBody))
+            throw DatabaseError("ORA-03001: unimplemented feature: object types (CREATE TYPE)", 3001);
         throw DatabaseError("ORA-00900: invalid SQL statement", 900);
+    }
     UnitChange change;
     change.owner = ddl->owner.empty() ? host.currentSchema() : ddl->owner;
     change.name = ddl->name;

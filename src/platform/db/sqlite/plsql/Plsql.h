@@ -40,13 +40,6 @@ namespace vorta::db::sqlite::plsql {
 
 using BindValues = std::vector<std::pair<std::string, core::Variant>>; // name (upper case, no colon), value
 
-// True for an anonymous block: text that starts with DECLARE, BEGIN or a <<label>>.
-bool IsAnonymousBlock(std::string_view text);
-
-// The block as the server receives it from a client that sends "::" as one colon: the assignment written
-// "::=" becomes ":=". Strings, quoted names and comments are left as they are.
-std::string DoubledColonAssignments(std::string_view block);
-
 // Runs an anonymous block. The block is atomic: when it fails, none of its own changes stay (what it
 // committed before failing stays committed), and the error is raised as a DatabaseError with Oracle's text.
 void RunBlock(PlsqlHost& host, std::string_view text, const BindValues& binds);

@@ -103,12 +103,9 @@ void CallStored(sqlite3_context* context, int argc, sqlite3_value** argv) {
 // A block or a unit's DDL, run when the statement is executed.
 class ProgramStatement final : public DriverStatement {
 public:
-    ProgramStatement(SqliteHost& host, std::string text, bool block)
-        : host_(host), text_(std::move(text)), block_(block) {
-        if (block_)
-            names_ = ParameterNames(text_);
-        values_.resize(names_.size());
-    }
+    ProgramStatement(SqliteHost& host, std::string text, std::vector<std::string> names, bool block)
+        : host_(host), text_(std::move(text)), block_(block), names_(std::move(names)),
+          values_(names_.size()) {}
 
     const std::vector<std::string>& parameterNames() const override { return names_; }
     void bind(std::size_t index, const core::Variant& value) override {
@@ -360,12 +357,12 @@ void SqliteHost::runUnitDdl(std::string_view text) {
         unitsChanged_();
 }
 
-std::unique_ptr<DriverStatement> SqliteHost::prepareProgram(std::string_view text) {
-    if (IsAnonymousBlock(text))
-        return std::make_unique<ProgramStatement>(*this, DoubledColonAssignments(text), true);
-    if (RecognizeUnitDdl(text))
-        return std::make_unique<ProgramStatement>(*this, std::string(text), false);
-    return nullptr;
+std::unique_ptr<DriverStatement> SqliteHost::prepareBlock(std::string text, std::vector<std::string> names) {
+    return std::make_unique<ProgramStatement>(*this, std::move(text), std::move(names), true);
+}
+
+std::unique_ptr<DriverStatement> SqliteHost::prepareUnitDdl(std::string_view text) {
+    return std::make_unique<ProgramStatement>(*this, std::string(text), std::vector<std::string>(), false);
 }
 
 } // namespace vorta::db::sqlite::plsql

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 
@@ -48,8 +49,10 @@ public:
     // Runs CREATE [OR REPLACE] / DROP of a program unit and registers the functions it declares.
     void runUnitDdl(std::string_view text);
 
-    // A statement that runs an anonymous block or a program unit's DDL; null for any other text.
-    std::unique_ptr<DriverStatement> prepareProgram(std::string_view text);
+    // A statement that runs an anonymous block (as the translator hands it over, with its parameter names).
+    std::unique_ptr<DriverStatement> prepareBlock(std::string text, std::vector<std::string> names);
+    // A statement that runs a program unit's CREATE or DROP.
+    std::unique_ptr<DriverStatement> prepareUnitDdl(std::string_view text);
 
     // PlsqlHost
     std::unique_ptr<DriverStatement> prepare(std::string_view oracleText) override;
