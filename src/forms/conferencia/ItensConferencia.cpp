@@ -10,8 +10,6 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QToolTip>
-#include <exception>
-#include <optional>
 #include <utility>
 
 namespace vorta::forms::conferencia {
@@ -49,12 +47,8 @@ void DefineColunaQuantidade(ui::DataGrid& grid, bool editavel) {
 }
 
 void GravaItens(db::Query& itens, const std::function<void()>& trava) {
-    db::Database& banco = itens.GetDatabase();
-    std::optional<db::Transaction> transacao;
-    if (!banco.InTransaction()) {
-        transacao.emplace(banco);
-    }
     try {
+        db::Transaction transacao(itens.GetDatabase(), db::TransactionStart::JoinOpen);
         if (itens.State() == db::DataSetState::Edit || itens.State() == db::DataSetState::Insert) {
             itens.Post();
         }
@@ -62,22 +56,12 @@ void GravaItens(db::Query& itens, const std::function<void()>& trava) {
             trava();
         }
         itens.ApplyUpdates();
-        if (transacao) {
-            transacao->Commit();
-        } else if (banco.InTransaction()) {
-            banco.Commit();
-        }
+        transacao.Commit();
     } catch (...) {
-        const std::exception_ptr falha = std::current_exception();
-        if (transacao && transacao->Active() && banco.InTransaction()) {
-            transacao->Rollback();
-        } else if (banco.InTransaction()) {
-            banco.Rollback();
-        }
         if (itens.State() == db::DataSetState::Browse && !itens.IsEmpty()) {
             itens.Edit();
         }
-        std::rethrow_exception(falha);
+        throw;
     }
     itens.CommitUpdates();
 }

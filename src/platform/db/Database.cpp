@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
 
 #include <algorithm>
 
@@ -170,19 +171,11 @@ void Database::Rollback() {
 }
 
 void Database::ApplyUpdates(const std::vector<Query*>& queries) {
-    StartTransaction();
-    try {
+    {
+        Transaction transaction(*this);
         for (Query* query : queries)
             query->ApplyUpdates();
-        Commit();
-    } catch (...) {
-        try {
-            if (InTransaction())
-                Rollback();
-        } catch (const DatabaseError&) {
-            // The failure that brought us here is the one to report.
-        }
-        throw;
+        transaction.Commit();
     }
     for (Query* query : queries)
         query->CommitUpdates();

@@ -3,6 +3,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Execution.h"
 #include "platform/db/SqlTokenizer.h"
+#include "platform/db/Transaction.h"
 
 #include <algorithm>
 #include <cmath>
@@ -546,31 +547,16 @@ void Query::ApplyUpdates() {
     CheckBrowseMode();
     if (!UpdatesPending())
         return;
-    Database& database = *database_;
-    const bool ownTransaction = !database.InTransaction();
-    if (ownTransaction)
-        database.StartTransaction();
-    try {
-        for (const auto& record : deleted_)
-            ApplyRecord(UpdateKind::Delete, ValuesOf(record), OldValuesOf(record));
-        for (const auto& record : rows_) {
-            if (record.status == db::UpdateStatus::Modified)
-                ApplyRecord(UpdateKind::Modify, ValuesOf(record), OldValuesOf(record));
-            else if (record.status == db::UpdateStatus::Inserted)
-                ApplyRecord(UpdateKind::Insert, ValuesOf(record), OldValuesOf(record));
-        }
-        if (ownTransaction)
-            database.Commit();
-    } catch (...) {
-        if (ownTransaction && database.InTransaction()) {
-            try {
-                database.Rollback();
-            } catch (const DatabaseError&) {
-                // The failure that brought us here is the one to report.
-            }
-        }
-        throw;
+    Transaction transaction(*database_, TransactionStart::JoinOpen);
+    for (const auto& record : deleted_)
+        ApplyRecord(UpdateKind::Delete, ValuesOf(record), OldValuesOf(record));
+    for (const auto& record : rows_) {
+        if (record.status == db::UpdateStatus::Modified)
+            ApplyRecord(UpdateKind::Modify, ValuesOf(record), OldValuesOf(record));
+        else if (record.status == db::UpdateStatus::Inserted)
+            ApplyRecord(UpdateKind::Insert, ValuesOf(record), OldValuesOf(record));
     }
+    transaction.Commit();
 }
 
 void Query::CommitUpdates() {

@@ -143,9 +143,9 @@ public:
     UpdateSQL* UpdateObject() const { return updateObject_; }
     void SetUpdateObject(UpdateSQL* updateObject) { updateObject_ = updateObject; }
     // Posts a pending edit, then runs the update statements of every changed record: deletions first, then
-    // changes and insertions in record order. Belongs inside the caller's transaction; without one it runs
-    // in a transaction of its own. On failure it raises and leaves the cache and every value as they were,
-    // so the caller can roll back and apply again.
+    // changes and insertions in record order. Joins the caller's transaction; without one it runs in a
+    // transaction of its own. On failure it rolls the transaction back, raises and leaves the cache and every
+    // value as they were, so the caller can apply again.
     void ApplyUpdates();
     // Forgets the applied changes: the values become the records' old values.
     void CommitUpdates();

@@ -4,8 +4,11 @@
 
 namespace vorta::db {
 
-Transaction::Transaction(Database& database) : database_(database) {
-    database_.StartTransaction();
+Transaction::Transaction(Database& database, TransactionStart start) : database_(database) {
+    if (start == TransactionStart::JoinOpen && database_.InTransaction())
+        owned_ = false;
+    else
+        database_.StartTransaction();
     active_ = true;
 }
 
@@ -27,13 +30,15 @@ void Transaction::RequireActive() const {
 
 void Transaction::Commit() {
     RequireActive();
-    database_.Commit();
+    if (owned_)
+        database_.Commit();
     active_ = false;
 }
 
 void Transaction::Rollback() {
     RequireActive();
-    database_.Rollback();
+    if (database_.InTransaction())
+        database_.Rollback();
     active_ = false;
 }
 

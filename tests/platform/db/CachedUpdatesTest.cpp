@@ -4,6 +4,7 @@
 #include "platform/db/Transaction.h"
 
 #include <gmock/gmock.h>
+#include <optional>
 
 namespace vorta::db::testing {
 namespace {
@@ -54,18 +55,12 @@ protected:
     // The items' saving road of the check screens: post, apply inside a transaction, commit, and only then
     // forget the cache; on failure roll back and leave the cache for another try.
     void Save() {
-        if (!db_->InTransaction())
-            db_->StartTransaction();
-        try {
+        {
+            Transaction transaction(*db_, TransactionStart::JoinOpen);
             if (items_.State() != DataSetState::Browse)
                 items_.Post();
             items_.ApplyUpdates();
-            if (db_->InTransaction())
-                db_->Commit();
-        } catch (...) {
-            if (db_->InTransaction())
-                db_->Rollback();
-            throw;
+            transaction.Commit();
         }
         items_.CommitUpdates();
     }
@@ -270,17 +265,26 @@ TEST_F(CachedUpdates, ARowChangedBySomeoneElseFailsTheUpdateInsteadOfWritingNoth
     EXPECT_EQ(items_.FieldByName("QTD").AsFloat(), 99);
 }
 
-TEST_F(CachedUpdates, ApplyOutsideATransactionIsAllOrNothing) {
+// In a transaction of its own, or inside the caller's (whose work before it must not be committed on its
+// own afterwards), a failing apply rolls the transaction back and keeps the cache.
+TEST_F(CachedUpdates, AFailingApplyIsAllOrNothing) {
     CreateItems();
     ChangeItems();
     items_.Last();
     items_.Edit();
     items_.FieldByName("NOME").Clear(); // the insert, applied last, fails
     items_.Post();
-    EXPECT_THROW(items_.ApplyUpdates(), DatabaseError);
-    EXPECT_FALSE(db_->InTransaction());
-    EXPECT_EQ(Stored(), original_);
-    EXPECT_TRUE(items_.UpdatesPending());
+    for (const bool callersTransaction : {false, true}) {
+        std::optional<Transaction> caller;
+        if (callersTransaction) {
+            caller.emplace(*db_);
+            Exec("insert into ITEM (ID, NOME) values (9, 'prego')");
+        }
+        EXPECT_THROW(items_.ApplyUpdates(), DatabaseError);
+        EXPECT_FALSE(db_->InTransaction());
+        EXPECT_EQ(Stored(), original_);
+        EXPECT_TRUE(items_.UpdatesPending());
+    }
 }
 
 TEST_F(CachedUpdates, CancelUpdatesRestoresWhatWasRead) {
@@ -363,6 +367,46 @@ TEST_F(CachedUpdates, TransactionObjectRollsBackWhatWasNotCommitted) {
     EXPECT_THROW(db_->StartTransaction(), DatabaseError);
     db_->Rollback();
     EXPECT_THROW(db_->Commit(), DatabaseError);
+}
+
+// Joining: the transaction's owner commits; a joined part that fails rolls the whole transaction back; with
+// no transaction open, a joining object starts and commits its own.
+TEST_F(CachedUpdates, JoinedTransactionLeavesTheCommitToItsOwnerAndFailsAsAWhole) {
+    CreateItems();
+    {
+        Transaction owner(*db_);
+        Exec("delete ITEM where ID = 1");
+        {
+            Transaction joined(*db_, TransactionStart::JoinOpen);
+            EXPECT_FALSE(joined.Owned());
+            Exec("delete ITEM where ID = 2");
+            joined.Commit();
+        }
+        EXPECT_TRUE(db_->InTransaction());
+        owner.Rollback();
+    }
+    EXPECT_EQ(Stored(), original_);
+
+    {
+        Transaction owner(*db_);
+        Exec("delete ITEM where ID = 1");
+        {
+            Transaction joined(*db_, TransactionStart::JoinOpen);
+            Exec("delete ITEM where ID = 2");
+        }
+        EXPECT_FALSE(db_->InTransaction());
+        EXPECT_THROW(owner.Commit(), DatabaseError);
+    }
+    EXPECT_EQ(Stored(), original_);
+
+    {
+        Transaction alone(*db_, TransactionStart::JoinOpen);
+        EXPECT_TRUE(alone.Owned());
+        Exec("delete ITEM where ID = 3");
+        alone.Commit();
+    }
+    EXPECT_FALSE(db_->InTransaction());
+    EXPECT_EQ(Stored().size(), 2u);
 }
 
 } // namespace
