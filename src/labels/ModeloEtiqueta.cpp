@@ -10,29 +10,11 @@ namespace vorta::labels {
 
 namespace {
 
-char Maiuscula(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// Position of `procurado` in `texto` at or after `de`, ASCII letter case ignored.
-std::size_t Procura(std::string_view texto, std::string_view procurado, std::size_t de) {
-    if (procurado.empty() || texto.size() < procurado.size())
-        return std::string_view::npos;
-    for (std::size_t i = de; i + procurado.size() <= texto.size(); ++i) {
-        std::size_t j = 0;
-        while (j < procurado.size() && Maiuscula(texto[i + j]) == Maiuscula(procurado[j]))
-            ++j;
-        if (j == procurado.size())
-            return i;
-    }
-    return std::string_view::npos;
-}
-
 // Last position of `procurado` that starts before `ate`, letter case ignored.
 std::size_t ProcuraAntes(std::string_view texto, std::string_view procurado, std::size_t ate) {
     std::size_t achado = std::string_view::npos;
-    for (std::size_t p = Procura(texto, procurado, 0); p != std::string_view::npos && p < ate;
-         p = Procura(texto, procurado, p + 1))
+    for (std::size_t p = core::FindText(texto, procurado, 0); p != std::string_view::npos && p < ate;
+         p = core::FindText(texto, procurado, p + 1))
         achado = p;
     return achado;
 }
@@ -52,7 +34,7 @@ std::size_t InicioDadosCampo(std::string_view texto, std::size_t posicao) {
     if (inicio == std::string_view::npos)
         return inicio;
     inicio += 3;
-    const std::size_t fim = Procura(texto, "^FS", inicio);
+    const std::size_t fim = core::FindText(texto, "^FS", inicio);
     return fim != std::string_view::npos && fim < posicao ? std::string_view::npos : inicio;
 }
 
@@ -70,7 +52,7 @@ std::size_t InsereValorZpl(std::string& texto, std::size_t inicio, std::size_t t
     // The field's own ^FH, between the previous field's end and this field's data.
     const std::size_t anterior = ProcuraAntes(texto, "^FS", dados);
     const std::size_t comecoCampo = anterior == std::string::npos ? 0 : anterior + 3;
-    const std::size_t fh = Procura(std::string_view(texto).substr(0, dados - 3), "^FH", comecoCampo);
+    const std::size_t fh = core::FindText(std::string_view(texto).substr(0, dados - 3), "^FH", comecoCampo);
     const bool temComando = std::any_of(valor.begin(), valor.end(), Comando);
     if (fh == std::string::npos && !temComando)
         return coloca(valor);
@@ -82,7 +64,7 @@ std::size_t InsereValorZpl(std::string& texto, std::size_t inicio, std::size_t t
     } else {
         // No ^FH yet: an indicator that neither the field's data nor the value uses, so that nothing else of
         // the field changes meaning.
-        const std::size_t fs = Procura(texto, "^FS", inicio + tamanho);
+        const std::size_t fs = core::FindText(texto, "^FS", inicio + tamanho);
         const std::string_view campo =
             std::string_view(texto).substr(dados, (fs == std::string::npos ? texto.size() : fs) - dados);
         for (char candidato : std::string_view("_\\|#@!%&*+=")) {
@@ -116,8 +98,8 @@ std::string PreencheModelo(std::string_view modelo, const LinhaEtiqueta& linha) 
     const auto substitui = [&texto](const std::string& marcador, const std::string& valor) {
         if (texto.find(marcador) == std::string::npos)
             return;
-        for (std::size_t p = Procura(texto, marcador, 0); p != std::string::npos;)
-            p = Procura(texto, marcador, InsereValorZpl(texto, p, marcador.size(), valor));
+        for (std::size_t p = core::FindText(texto, marcador, 0); p != std::string::npos;)
+            p = core::FindText(texto, marcador, InsereValorZpl(texto, p, marcador.size(), valor));
     };
     for (const auto& [nome, valor] : linha) {
         substitui("<<" + nome + ">>", valor.toString());

@@ -1,5 +1,6 @@
 #include "forms/base/C_PesquisaGlobal5Report.h"
 
+#include "platform/core/Text.h"
 #include "platform/db/SqlTokenizer.h"
 #include "platform/ui/CursorEspera.h"
 #include "platform/ui/Guard.h"
@@ -177,7 +178,7 @@ void TF_PesquisaGlobal5Report::DefineColunas() {
     }
     for (std::size_t i = 0; i < Query.FieldCount(); ++i) {
         const std::string& nome = Query.Fields(i).FieldName();
-        if ((multipla_ && db::SameText(nome, kSel)) || nome == campoAtivo_) {
+        if ((multipla_ && core::SameText(nome, kSel)) || nome == campoAtivo_) {
             continue;
         }
         colunas.push_back({.fieldName = nome, .caption = QString::fromStdString(nome), .width = 120});

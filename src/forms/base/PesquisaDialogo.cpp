@@ -1,5 +1,6 @@
 #include "forms/base/PesquisaDialogo.h"
 
+#include "platform/core/Text.h"
 #include "platform/db/Strings.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/CursorEspera.h"
@@ -135,7 +136,7 @@ void TF_PesquisaDialogo::AtualizaGrade(std::span<const std::string_view> ocultos
     std::vector<ui::GridColumn> colunas = ui::DatasetTableModel::FieldColumns(Query);
     for (ui::GridColumn& coluna : colunas) {
         coluna.visible = std::none_of(ocultos.begin(), ocultos.end(), [&](std::string_view oculto) {
-            return db::UpperCase(coluna.fieldName) == oculto;
+            return core::UpperCase(coluna.fieldName) == oculto;
         });
     }
     grade_->SetColumns(std::move(colunas));
@@ -242,7 +243,7 @@ void TF_PesquisaPorColuna::SelecionaPadroes(int campo, int operador) {
 
 void TF_PesquisaPorColuna::RemoveColuna(std::string_view nome) {
     for (int i = ComboBox1->count(); i-- > 0;) {
-        if (db::UpperCase(ComboBox1->itemText(i).toStdString()) == db::UpperCase(nome)) {
+        if (core::UpperCase(ComboBox1->itemText(i).toStdString()) == core::UpperCase(nome)) {
             ComboBox1->removeItem(i);
             return;
         }

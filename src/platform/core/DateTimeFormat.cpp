@@ -1,14 +1,12 @@
 #include "platform/core/DateTimeFormat.h"
 
+#include "platform/core/Text.h"
+
 #include <cctype>
 
 namespace vorta::core {
 
 namespace {
-
-char upper(char c) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
 
 bool isLetter(char c) {
     return std::isalpha(static_cast<unsigned char>(c)) != 0;
@@ -35,10 +33,10 @@ public:
         std::size_t i = 0;
         while (i < format.size()) {
             const char starter = format[i];
-            char token = upper(starter);
+            char token = UpperAscii(starter);
             std::size_t count = 1;
             if (isLetter(starter)) {
-                while (i + count < format.size() && upper(format[i + count]) == token) {
+                while (i + count < format.size() && UpperAscii(format[i + count]) == token) {
                     ++count;
                 }
                 if (token == 'M' && lastToken == 'H') {
@@ -205,7 +203,7 @@ enum class DateOrder { DMY, MDY, YMD };
 
 DateOrder dateOrder(std::string_view format) {
     for (char c : format) {
-        switch (upper(c)) {
+        switch (UpperAscii(c)) {
         case 'D':
             return DateOrder::DMY;
         case 'M':

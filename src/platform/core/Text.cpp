@@ -10,14 +10,6 @@ bool isBlank(char c) {
     return static_cast<unsigned char>(c) <= ' ';
 }
 
-char upperAscii(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // The Latin-1 letters U+00C0..U+00FE are 0xC3 followed by 0x80..0xBE in UTF-8; capitals and small letters
 // lie 0x20 apart, except the signs × (0x97) and ÷ (0xB7).
 constexpr unsigned char Latin1Lead = 0xC3;
@@ -27,7 +19,7 @@ std::string latin1Case(std::string_view text, bool upper) {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const auto c = static_cast<unsigned char>(out[i]);
         if (c < 0x80) {
-            out[i] = upper ? upperAscii(out[i]) : lowerAscii(out[i]);
+            out[i] = upper ? UpperAscii(out[i]) : LowerAscii(out[i]);
             continue;
         }
         if (c != Latin1Lead || i + 1 >= out.size()) {
@@ -62,13 +54,13 @@ std::string TrimRight(std::string_view text) {
 
 std::string UpperCase(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), upperAscii);
+    std::transform(out.begin(), out.end(), out.begin(), UpperAscii);
     return out;
 }
 
 std::string LowerCase(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), lowerAscii);
+    std::transform(out.begin(), out.end(), out.begin(), LowerAscii);
     return out;
 }
 
@@ -83,8 +75,8 @@ std::string AnsiLowerCase(std::string_view text) {
 int CompareText(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
-        const auto x = static_cast<unsigned char>(upperAscii(a[i]));
-        const auto y = static_cast<unsigned char>(upperAscii(b[i]));
+        const auto x = static_cast<unsigned char>(UpperAscii(a[i]));
+        const auto y = static_cast<unsigned char>(UpperAscii(b[i]));
         if (x != y) {
             return x < y ? -1 : 1;
         }
@@ -94,6 +86,31 @@ int CompareText(std::string_view a, std::string_view b) {
 
 bool SameText(std::string_view a, std::string_view b) {
     return a.size() == b.size() && CompareText(a, b) == 0;
+}
+
+std::size_t FindText(std::string_view text, std::string_view word, std::size_t from) {
+    if (from > text.size())
+        return std::string_view::npos;
+    const auto same = [](char a, char b) { return UpperAscii(a) == UpperAscii(b); };
+    const auto found = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), word.begin(),
+                                   word.end(), same);
+    return found == text.end() && !word.empty() ? std::string_view::npos
+                                                : static_cast<std::size_t>(found - text.begin());
+}
+
+bool ContainsText(std::string_view text, std::string_view word) {
+    return FindText(text, word) != std::string_view::npos;
+}
+
+bool StartsText(std::string_view text, std::string_view word) {
+    return text.size() >= word.size() && SameText(text.substr(0, word.size()), word);
+}
+
+std::size_t CaseInsensitiveHash::operator()(std::string_view text) const {
+    std::size_t hash = 14695981039346656037ull; // FNV-1a
+    for (const char c : text)
+        hash = (hash ^ static_cast<unsigned char>(UpperAscii(c))) * 1099511628211ull;
+    return hash;
 }
 
 bool AnsiSameText(std::string_view a, std::string_view b) {

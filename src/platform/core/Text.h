@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,14 @@ namespace vorta::core {
 std::string Trim(std::string_view text);
 std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);
+
+// The letters a to z and A to Z in the other case; every other byte as it is.
+constexpr char UpperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+constexpr char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Only the letters a to z and A to Z change; accented letters stay as they are.
 std::string UpperCase(std::string_view text);
@@ -25,11 +34,27 @@ bool SameText(std::string_view a, std::string_view b);
 // Ignores the case of the Latin-1 accented letters too.
 bool AnsiSameText(std::string_view a, std::string_view b);
 
+// Searches without regard to the case of a to z: the position of `word` in `text` at or after `from`
+// (std::string_view::npos when it is not there), whether it occurs at all, whether `text` starts with it.
+std::size_t FindText(std::string_view text, std::string_view word, std::size_t from = 0);
+bool ContainsText(std::string_view text, std::string_view word);
+bool StartsText(std::string_view text, std::string_view word);
+
 // Orders keys of a std::map or std::set without regard to the case of a to z; transparent, so a
 // std::string_view finds a std::string key.
 struct CaseInsensitiveLess {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const { return CompareText(a, b) < 0; }
+};
+
+// Hash and equality of the keys of a std::unordered_map or set, without regard to the case of a to z.
+struct CaseInsensitiveHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const;
+};
+struct CaseInsensitiveEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return SameText(a, b); }
 };
 
 struct ReplaceFlags {

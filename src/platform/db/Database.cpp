@@ -1,5 +1,6 @@
 #include "platform/db/Database.h"
 
+#include "platform/core/Text.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
@@ -33,9 +34,9 @@ void Database::SetDatabaseName(std::string alias) {
         throw DatabaseError("Cannot rename a connected database: " + alias_);
     if (!session_)
         throw DatabaseError("Database has no session: " + alias);
-    if (!alias.empty() && !SameText(alias, alias_))
+    if (!alias.empty() && !core::SameText(alias, alias_))
         session_->Register(*this, alias);
-    if (!alias_.empty() && !SameText(alias, alias_))
+    if (!alias_.empty() && !core::SameText(alias, alias_))
         session_->Unregister(*this, alias_);
     alias_ = std::move(alias);
 }

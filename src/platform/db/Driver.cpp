@@ -1,19 +1,13 @@
 #include "platform/db/Driver.h"
 
+#include "platform/core/Text.h"
 #include "platform/db/DatabaseError.h"
 
-#include <algorithm>
-#include <cctype>
 #include <map>
 #include <mutex>
 
 namespace vorta::db {
 namespace {
-
-std::string upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-    return s;
-}
 
 struct Registry {
     std::mutex mutex;
@@ -30,7 +24,7 @@ Registry& registry() {
 void RegisterDriver(const std::string& name, DriverFactory factory) {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
-    r.factories[upper(name)] = std::move(factory);
+    r.factories[core::UpperCase(name)] = std::move(factory);
 }
 
 std::unique_ptr<DriverConnection> OpenConnection(const std::string& driverName, const ConnectParams& params) {
@@ -38,7 +32,7 @@ std::unique_ptr<DriverConnection> OpenConnection(const std::string& driverName, 
     {
         auto& r = registry();
         std::lock_guard lock(r.mutex);
-        auto it = r.factories.find(upper(driverName));
+        auto it = r.factories.find(core::UpperCase(driverName));
         if (it == r.factories.end())
             throw DatabaseError("Driver not found: " + driverName);
         factory = it->second;

@@ -1,5 +1,6 @@
 #include "platform/db/Execution.h"
 
+#include "platform/core/Text.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/StatementSecrets.h"
 #include "platform/db/StatementTrace.h"
@@ -72,8 +73,9 @@ StatementResult RunStatement(Connection& connection, const std::string& text, co
         auto statement = connection.Driver().prepare(text);
         const auto& names = statement->parameterNames();
         for (std::size_t i = 0; i < names.size(); ++i) {
-            auto value = std::find_if(values.begin(), values.end(),
-                                      [&](const auto& named) { return SameText(named.first, names[i]); });
+            auto value = std::find_if(values.begin(), values.end(), [&](const auto& named) {
+                return core::SameText(named.first, names[i]);
+            });
             if (value == values.end())
                 throw DatabaseError("No value for parameter '" + names[i] + "'");
             statement->bind(i, value->second);

@@ -1,5 +1,6 @@
 #include "platform/db/Params.h"
 
+#include "platform/core/Text.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/SqlTokenizer.h"
 #include "platform/db/Strings.h"
@@ -60,7 +61,7 @@ void Param::Clear() {
 
 Param* ParamList::FindParam(std::string_view name) {
     auto it = std::find_if(params_.begin(), params_.end(),
-                           [&](const auto& p) { return SameText(p->Name(), name); });
+                           [&](const auto& p) { return core::SameText(p->Name(), name); });
     return it == params_.end() ? nullptr : it->get();
 }
 
@@ -81,7 +82,7 @@ void ParamList::ParseSQL(std::string_view sql) {
     std::vector<std::unique_ptr<Param>> parsed;
     for (auto& name : ParameterNames(sql)) {
         auto kept = std::find_if(params_.begin(), params_.end(),
-                                 [&](const auto& p) { return p && SameText(p->Name(), name); });
+                                 [&](const auto& p) { return p && core::SameText(p->Name(), name); });
         if (kept != params_.end())
             parsed.push_back(std::move(*kept));
         else

@@ -1,5 +1,6 @@
 #include "platform/db/Query.h"
 
+#include "platform/core/Text.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Execution.h"
 #include "platform/db/SqlTokenizer.h"
@@ -111,7 +112,7 @@ FieldType inferType(const StatementResult& result, std::size_t column) {
 }
 
 bool startsWithOld(std::string_view name) {
-    return name.size() > 4 && SameText(name.substr(0, 4), "OLD_");
+    return name.size() > 4 && core::SameText(name.substr(0, 4), "OLD_");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Text.h"
 #include "platform/core/Variant.h"
 #include "platform/db/Database.h"
 #include "platform/db/Params.h"
@@ -200,10 +201,10 @@ private:
     Strings sql_;
     std::string text_; // sql_ joined
     ParamList params_;
-    std::map<std::string, FieldType, LessText> declaredTypes_;
+    std::map<std::string, FieldType, core::CaseInsensitiveLess> declaredTypes_;
 
     std::vector<std::unique_ptr<Field>> fields_;
-    std::map<std::string, std::size_t, LessText> fieldIndex_;
+    std::map<std::string, std::size_t, core::CaseInsensitiveLess> fieldIndex_;
     std::vector<core::Variant> cells_;
     std::vector<Record> rows_;
     std::vector<Record> deleted_;

@@ -1,5 +1,6 @@
 #include "platform/db/Session.h"
 
+#include "platform/core/Text.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 
@@ -8,7 +9,7 @@ namespace vorta::db {
 Session::Session(std::string name) : name_(std::move(name)) {}
 
 Session::~Session() {
-    std::map<std::string, Database*, LessText> left;
+    std::map<std::string, Database*, core::CaseInsensitiveLess> left;
     {
         std::lock_guard lock(mutex_);
         left.swap(databases_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Text.h"
 #include "platform/db/Strings.h"
 
 #include <map>
@@ -37,7 +38,7 @@ private:
 
     std::string name_;
     std::mutex mutex_;
-    std::map<std::string, Database*, LessText> databases_;
+    std::map<std::string, Database*, core::CaseInsensitiveLess> databases_;
 };
 
 } // namespace vorta::db

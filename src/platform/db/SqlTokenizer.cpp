@@ -1,5 +1,7 @@
 #include "platform/db/SqlTokenizer.h"
 
+#include "platform/core/Text.h"
+
 #include <algorithm>
 
 namespace vorta::db {
@@ -16,10 +18,6 @@ bool isIdentChar(char c) {
 }
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-char upperChar(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 // The closing delimiter of a q'<open>...<close>' literal.
@@ -205,17 +203,11 @@ std::string unquote(std::string_view body, char quote) {
 
 } // namespace
 
-std::string AsciiUpper(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), upperChar);
-    return out;
-}
-
 bool SqlToken::isWord(std::string_view word) const {
     if (kind != TokenKind::Identifier || text.size() != word.size())
         return false;
     for (std::size_t i = 0; i < word.size(); ++i)
-        if (upperChar(text[i]) != word[i])
+        if (core::UpperAscii(text[i]) != word[i])
             return false;
     return true;
 }
@@ -223,7 +215,7 @@ bool SqlToken::isWord(std::string_view word) const {
 std::string SqlToken::folded() const {
     switch (kind) {
     case TokenKind::Identifier:
-        return AsciiUpper(text);
+        return core::UpperCase(text);
     case TokenKind::QuotedIdentifier:
         return unquote(text.substr(1, text.size() - (terminated ? 2 : 1)), '"');
     default:
@@ -232,7 +224,7 @@ std::string SqlToken::folded() const {
 }
 
 std::string SqlToken::parameterName() const {
-    return AsciiUpper(text.substr(1));
+    return core::UpperCase(text.substr(1));
 }
 
 std::string SqlToken::stringValue() const {

@@ -51,7 +51,4 @@ std::vector<SqlToken> TokenizeSqlPrefix(std::string_view sql, std::size_t signif
 // strings, quoted identifiers and comments are never scanned; "::" is a literal colon and ":=" an assignment.
 std::vector<std::string> ParameterNames(std::string_view sql);
 
-// Upper case of the ASCII letters only; other bytes (UTF-8 sequences included) stay as they are.
-std::string AsciiUpper(std::string_view text);
-
 } // namespace vorta::db

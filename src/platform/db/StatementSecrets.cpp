@@ -1,19 +1,15 @@
 #include "platform/db/StatementSecrets.h"
 
+#include "platform/core/Text.h"
 #include "platform/db/SqlTokenizer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 namespace vorta::db {
 
 std::string MaskStatementSecrets(std::string_view text) {
-    constexpr std::string_view keyword = "IDENTIFIED";
-    const auto sameLetter = [](char a, char b) {
-        return std::toupper(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
-    };
-    if (std::search(text.begin(), text.end(), keyword.begin(), keyword.end(), sameLetter) == text.end())
+    if (!core::ContainsText(text, "IDENTIFIED"))
         return std::string(text);
 
     const std::vector<SqlToken> tokens = TokenizeSql(text);

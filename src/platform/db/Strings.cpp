@@ -1,33 +1,8 @@
 #include "platform/db/Strings.h"
 
-#include <algorithm>
-#include <cctype>
+#include "platform/core/Text.h"
 
 namespace vorta::db {
-
-namespace {
-
-char upperChar(char c) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-}
-
-} // namespace
-
-bool SameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return upperChar(x) == upperChar(y); });
-}
-
-std::string UpperCase(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), upperChar);
-    return out;
-}
-
-bool LessText::operator()(std::string_view a, std::string_view b) const {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return upperChar(x) < upperChar(y); });
-}
 
 void Strings::Add(std::string line) {
     lines_.push_back(std::move(line));
@@ -68,7 +43,7 @@ int Strings::IndexOfName(std::string_view name) const {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         std::string_view line = lines_[i];
         auto eq = line.find('=');
-        if (eq != std::string_view::npos && SameText(line.substr(0, eq), name))
+        if (eq != std::string_view::npos && core::SameText(line.substr(0, eq), name))
             return static_cast<int>(i);
     }
     return -1;

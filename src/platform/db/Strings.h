@@ -37,13 +37,4 @@ private:
     std::function<void()> onChange_;
 };
 
-bool SameText(std::string_view a, std::string_view b);
-std::string UpperCase(std::string_view text); // ASCII letters only, as the engine folds identifiers
-
-// Case-insensitive ordering for maps keyed by alias or field name.
-struct LessText {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const;
-};
-
 } // namespace vorta::db

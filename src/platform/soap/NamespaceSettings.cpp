@@ -1,6 +1,6 @@
 #include "platform/soap/NamespaceSettings.h"
 
-#include "platform/soap/TextCase.h"
+#include "platform/core/Text.h"
 
 #include <array>
 #include <istream>
@@ -77,7 +77,7 @@ std::string_view NamespaceSettingName(NamespaceSetting setting) {
 
 std::optional<NamespaceSetting> NamespaceSettingByName(std::string_view name) {
     for (const auto& info : kSettings) {
-        if (EqualsIgnoreCase(info.name, name)) {
+        if (core::SameText(info.name, name)) {
             return info.setting;
         }
     }
@@ -120,7 +120,7 @@ void LoadNamespaceValues(std::istream& ini) {
         if (text.front() == '[') {
             const auto close = text.find(']');
             inSection = close != std::string_view::npos &&
-                        EqualsIgnoreCase(Trim(text.substr(1, close - 1)), "Servicos");
+                        core::SameText(Trim(text.substr(1, close - 1)), "Servicos");
             continue;
         }
         const auto equals = text.find('=');

@@ -1,5 +1,6 @@
 #include "platform/soap/Registries.h"
 
+#include "platform/core/Text.h"
 #include "platform/soap/NamespaceSettings.h"
 #include "platform/soap/OptionString.h"
 
@@ -20,7 +21,7 @@ std::string_view TextPool::Intern(std::string_view text) {
 
 const ParamEntry* MethodEntry::FindParam(std::string_view name) const {
     const auto it = std::find_if(params.begin(), params.end(),
-                                 [&](const ParamEntry& p) { return EqualsIgnoreCase(p.internalName, name); });
+                                 [&](const ParamEntry& p) { return core::SameText(p.internalName, name); });
     return it == params.end() ? nullptr : &*it;
 }
 
@@ -97,7 +98,7 @@ void InvokableRegistry::RegisterParamInfo(const InterfaceDescriptor& info, std::
                                           XmlOptions xmlOptions) {
     MethodEntry& method = Method(info, methodName);
     auto it = std::find_if(method.params.begin(), method.params.end(), [&](const ParamEntry& p) {
-        return EqualsIgnoreCase(p.internalName, internalParamName);
+        return core::SameText(p.internalName, internalParamName);
     });
     if (it == method.params.end()) {
         method.params.push_back({method.internalName, internalParamName, externalParamName, {}, 0});

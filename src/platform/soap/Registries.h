@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/core/Text.h"
 #include "platform/soap/ContractDescriptor.h"
-#include "platform/soap/TextCase.h"
 
 #include <cstdint>
 #include <deque>
@@ -63,7 +63,8 @@ struct InterfaceEntry {
     std::string_view extName;
     std::string_view defaultSoapAction;
     InvokeOptions options = ioDefault;
-    std::unordered_map<std::string_view, MethodEntry, CaseInsensitiveHash, CaseInsensitiveEqual> methods;
+    std::unordered_map<std::string_view, MethodEntry, core::CaseInsensitiveHash, core::CaseInsensitiveEqual>
+        methods;
 
     const MethodEntry* FindMethod(std::string_view name) const; // without regard to case
 };
@@ -97,7 +98,9 @@ private:
 
     std::deque<InterfaceEntry> interfaces_; // in registration order
     std::unordered_map<const InterfaceDescriptor*, InterfaceEntry*> byInfo_;
-    std::unordered_map<std::string_view, InterfaceEntry*, CaseInsensitiveHash, CaseInsensitiveEqual> byName_;
+    std::unordered_map<std::string_view, InterfaceEntry*, core::CaseInsensitiveHash,
+                       core::CaseInsensitiveEqual>
+        byName_;
     TextPool texts_;
 };
 
@@ -153,7 +156,8 @@ private:
     std::deque<TypeEntry> types_;
     std::size_t classCount_ = 0;
     std::unordered_map<const TypeDescriptor*, const TypeEntry*> byInfo_;
-    std::unordered_multimap<std::string_view, const TypeEntry*, CaseInsensitiveHash, CaseInsensitiveEqual>
+    std::unordered_multimap<std::string_view, const TypeEntry*, core::CaseInsensitiveHash,
+                            core::CaseInsensitiveEqual>
         byName_;
     std::unordered_map<XmlKey, std::vector<const TypeEntry*>, XmlKeyHash> byXmlName_;
     std::unordered_map<const MemberDescriptor*, std::string_view> externalNames_;

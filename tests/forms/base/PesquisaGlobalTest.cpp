@@ -4,6 +4,7 @@
 #include "forms/base/C_PesquisaGlobal.h"
 #include "forms/base/C_PesquisaGlobal2.h"
 #include "forms/base/C_PesquisaGlobal5.h"
+#include "platform/core/Text.h"
 #include "platform/db/DatabaseError.h"
 
 #include <QAction>
@@ -302,7 +303,7 @@ protected:
     std::string WordSearchEnviado() const {
         for (auto enviado = enviados_.rbegin(); enviado != enviados_.rend(); ++enviado) {
             for (const auto& [nome, valor] : enviado->parametros) {
-                if (db::SameText(nome, "WordSearch")) {
+                if (core::SameText(nome, "WordSearch")) {
                     return valor.toString();
                 }
             }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 
 namespace vorta::core {
 namespace {
@@ -43,6 +45,32 @@ TEST(CaseInsensitiveLess, MakesMapKeysFoldCase) {
     ASSERT_EQ(aliases.size(), 1u);
     EXPECT_EQ(aliases.find(std::string_view("data_base"))->second, 2);
     EXPECT_EQ(aliases.begin()->first, "Data_Base");
+}
+
+TEST(CaseInsensitiveHash, MakesUnorderedKeysFoldCase) {
+    std::unordered_map<std::string, int, CaseInsensitiveHash, CaseInsensitiveEqual> methods;
+    methods["GetDados"] = 1;
+    methods["GETDADOS"] = 2;
+    ASSERT_EQ(methods.size(), 1u);
+    EXPECT_EQ(methods.at("getdados"), 2);
+    EXPECT_EQ(methods.count("getdado"), 0u);
+}
+
+TEST(FindText, SearchesWithoutCaseFromAPosition) {
+    struct Case {
+        std::string_view text, word;
+        std::size_t from, found;
+    };
+    constexpr auto npos = std::string_view::npos;
+    for (const Case& c : {Case{"^xa^fd1^FS^fs", "^FS", 0, 7}, Case{"^xa^fd1^FS^fs", "^FS", 8, 10},
+                          Case{"^xa^fd1^FS^fs", "^FS", 11, npos}, Case{"^xa", "^xaz", 0, npos},
+                          Case{"^xa", "^XA", 4, npos}, Case{"ação", "ÇÃ", 0, npos}})
+        EXPECT_EQ(FindText(c.text, c.word, c.from), c.found)
+            << c.text << " / " << c.word << " from " << c.from;
+    EXPECT_TRUE(ContainsText("create or replace TRIGGER x", "trigger"));
+    EXPECT_FALSE(ContainsText("TRIGGE", "TRIGGER"));
+    EXPECT_TRUE(StartsText("fm9990d00", "FM"));
+    EXPECT_FALSE(StartsText("f", "FM"));
 }
 
 TEST(StringReplace, ReplacesAllOrFirstWithOrWithoutCase) {

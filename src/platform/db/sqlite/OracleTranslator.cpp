@@ -1,5 +1,6 @@
 #include "platform/db/sqlite/OracleTranslator.h"
 
+#include "platform/core/Text.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/SqlTokenizer.h"
 
@@ -973,7 +974,7 @@ std::string ExpressionColumnName(std::string_view expressionText) {
     for (const auto& t : TokenizeSql(expressionText)) {
         if (t.isTrivia())
             continue;
-        out += t.kind == TokenKind::QuotedIdentifier ? std::string(t.text) : AsciiUpper(t.text);
+        out += t.kind == TokenKind::QuotedIdentifier ? std::string(t.text) : core::UpperCase(t.text);
     }
     return out;
 }

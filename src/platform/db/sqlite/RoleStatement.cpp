@@ -5,8 +5,6 @@
 #include "platform/db/StatementSecrets.h"
 #include "platform/db/sqlite/SqliteErrors.h"
 
-#include <algorithm>
-#include <cctype>
 #include <crypt.h>
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,6 @@
 #include "platform/db/sqlite/SqliteDriver.h"
 
+#include "platform/core/Text.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/LruCache.h"
 #include "platform/db/SqlTokenizer.h"
@@ -52,7 +53,7 @@ const char* const kSuiteSchemas[] = {"VORTA",     "VORTA_MAT", "VORTA_FIS",
 
 std::string param(const ConnectParams& params, std::string_view name) {
     for (const auto& [key, value] : params)
-        if (AsciiUpper(key) == name)
+        if (core::UpperCase(key) == name)
             return value;
     return {};
 }
@@ -68,7 +69,7 @@ std::string osUserName() {
 FieldType fieldTypeOf(const char* declared) {
     if (!declared)
         return FieldType::Unknown;
-    const std::string decl = AsciiUpper(declared);
+    const std::string decl = core::UpperCase(declared);
     const auto paren = decl.find('(');
     std::string base = decl.substr(0, paren);
     while (!base.empty() && base.back() == ' ')
@@ -192,7 +193,7 @@ public:
         if (path.empty())
             throw DatabaseError("Connection parameter PATH is missing");
         user_ = param(params, "USER NAME");
-        user_ = AsciiUpper(user_.empty() ? osUserName() : user_);
+        user_ = core::UpperCase(user_.empty() ? osUserName() : user_);
         const std::string timeout = param(params, "BUSY TIMEOUT");
         int busyMs = 10000;
         if (!timeout.empty() &&

@@ -1,5 +1,6 @@
 #include "platform/db/sqlite/TriggerStatement.h"
 
+#include "platform/core/Text.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/SqlTokenizer.h"
 #include "platform/db/sqlite/SqliteErrors.h"
@@ -93,7 +94,7 @@ std::vector<Column> ColumnsOf(sqlite3* db, const std::string& table) {
     while (sqlite3_step(stmt.get()) == SQLITE_ROW) {
         const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 1));
         const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 2));
-        const std::string declared = AsciiUpper(type ? type : "");
+        const std::string declared = core::UpperCase(type ? type : "");
         columns.push_back({name ? name : "", declared == "DATE" || declared.starts_with("TIMESTAMP")});
     }
     return columns;

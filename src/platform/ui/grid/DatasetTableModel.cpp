@@ -2,6 +2,7 @@
 
 #include "platform/core/DateTimeFormat.h"
 #include "platform/core/NumberFormat.h"
+#include "platform/core/Text.h"
 #include "platform/db/Strings.h"
 #include "platform/ui/Application.h"
 
@@ -151,7 +152,7 @@ void DatasetTableModel::SetColumns(std::vector<GridColumn> columns) {
 
 int DatasetTableModel::ColumnOfField(std::string_view fieldName) const {
     for (std::size_t c = 0; c < columns_.size(); ++c) {
-        if (db::SameText(columns_[c].fieldName, fieldName)) {
+        if (core::SameText(columns_[c].fieldName, fieldName)) {
             return static_cast<int>(c);
         }
     }

@@ -1,5 +1,7 @@
 #include "platform/db/SqlTokenizer.h"
 
+#include "platform/core/Text.h"
+
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -87,7 +89,7 @@ TEST(SqlTokenizer, FoldsAndDecodes) {
 }
 
 TEST(SqlTokenizer, FoldsOnlyAsciiLetters) {
-    EXPECT_EQ(AsciiUpper("ação_x"), "AçãO_X");
+    EXPECT_EQ(core::UpperCase("ação_x"), "AçãO_X");
 }
 
 struct ParamCase {

@@ -1,6 +1,7 @@
 #include "platform/db/sqlite/functions/DateFormat.h"
 
 #include "platform/core/TDateTime.h"
+#include "platform/core/Text.h"
 
 #include <array>
 #include <cctype>
@@ -601,14 +602,7 @@ std::optional<DateFormat> TryParseDateFormat(std::string_view model) {
         }
         const Keyword* match = nullptr;
         for (const auto& keyword : kKeywords) {
-            if (model.size() - i < keyword.text.size()) {
-                continue;
-            }
-            bool equal = true;
-            for (std::size_t k = 0; k < keyword.text.size() && equal; ++k) {
-                equal = std::toupper(static_cast<unsigned char>(model[i + k])) == keyword.text[k];
-            }
-            if (equal) {
+            if (core::StartsText(model.substr(i), keyword.text)) {
                 match = &keyword;
                 break;
             }

@@ -1,9 +1,9 @@
 // Date arithmetic on REAL days since 1899-12-30: ADD_MONTHS, LAST_DAY, MONTHS_BETWEEN, ORA_SYSDATE and the
 // date side of TRUNC and ROUND.
 #include "platform/core/TDateTime.h"
+#include "platform/core/Text.h"
 #include "platform/db/sqlite/functions/DateFormat.h"
 
-#include <cctype>
 #include <string>
 
 namespace vorta::db::sqlite::ora {
@@ -17,12 +17,8 @@ constexpr int kMillisecondsPerDay = 86'400'000;
 enum class Unit { Century, Year, Quarter, Month, WeekOfYear, IsoWeek, WeekOfMonth, Day, Week, Hour, Minute };
 
 Unit UnitNamed(std::string_view name) {
-    std::string key;
-    for (const char c : name) {
-        if (c != ' ') {
-            key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        }
-    }
+    std::string key = core::UpperCase(name);
+    std::erase(key, ' ');
     struct Entry {
         std::string_view name;
         Unit unit;

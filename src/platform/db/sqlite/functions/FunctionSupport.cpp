@@ -1,5 +1,6 @@
 #include "platform/db/sqlite/functions/FunctionSupport.h"
 
+#include "platform/core/Text.h"
 #include "platform/db/sqlite/functions/DateFormat.h"
 #include "platform/db/sqlite/functions/NumberFormat.h"
 
@@ -45,10 +46,7 @@ bool IsEscaped(char32_t c) {
 }
 
 std::string Upper(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return result;
+    return core::UpperCase(text);
 }
 
 std::string_view Trim(std::string_view text) {
@@ -253,7 +251,7 @@ char32_t ToUpper(char32_t c) {
         return c;
     }
     if (!Locale().available()) {
-        return c < 0x80 ? static_cast<char32_t>(std::toupper(static_cast<int>(c))) : c;
+        return c < 0x80 ? static_cast<char32_t>(core::UpperAscii(static_cast<char>(c))) : c;
     }
     return static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), Locale().get()));
 }
@@ -263,7 +261,7 @@ char32_t ToLower(char32_t c) {
         return c;
     }
     if (!Locale().available()) {
-        return c < 0x80 ? static_cast<char32_t>(std::tolower(static_cast<int>(c))) : c;
+        return c < 0x80 ? static_cast<char32_t>(core::LowerAscii(static_cast<char>(c))) : c;
     }
     return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), Locale().get()));
 }

@@ -1,22 +1,15 @@
 #include "platform/db/sqlite/functions/NumberFormat.h"
 
+#include "platform/core/Text.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace vorta::db::sqlite::ora {
 
 namespace {
 
 bool StartsWithNoCase(std::string_view text, std::size_t at, std::string_view word) {
-    if (text.size() - at < word.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(text[at + i])) != word[i]) {
-            return false;
-        }
-    }
-    return true;
+    return core::StartsText(text.substr(at), word);
 }
 
 bool IsBlank(char c) {
@@ -66,7 +59,7 @@ std::optional<NumberFormat> TryParseNumberFormat(std::string_view model) {
         if (ended) {
             return std::nullopt;
         }
-        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(model[i])));
+        const char c = core::UpperAscii(model[i]);
         if (c == '9' || c == '0') {
             (format.decimal != 0 ? format.fractionPart : format.integerPart) += c;
             anyDigit = true;

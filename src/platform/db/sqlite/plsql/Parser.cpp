@@ -1,5 +1,6 @@
 #include "platform/db/sqlite/plsql/Parser.h"
 
+#include "platform/core/Text.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/StatementClass.h"
 
@@ -639,7 +640,7 @@ private:
     StatementList loopBody(const SqlToken& opening, const std::string& lbl) {
         StatementList body = statements();
         if (!(isWord("END") && isWord("LOOP", 1)))
-            fail(toClose("END LOOP", std::string(AsciiUpper(opening.text)), opening));
+            fail(toClose("END LOOP", std::string(core::UpperCase(opening.text)), opening));
         advance();
         advance();
         if (!isOp(";")) {

@@ -5,6 +5,7 @@
 // functions ("VORTA.F(x)") are renamed through the host's resolver, which is the one thing the translator
 // adds for the runner.
 
+#include "platform/core/Text.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/SqlTokenizer.h"
 #include "platform/db/sqlite/plsql/SqliteHost.h"
@@ -25,11 +26,11 @@ public:
             throw DatabaseError(sqlite3_errmsg(db), sqlite3_errcode(db), "SQL: " + sql);
         }
         for (int i = 1; i <= sqlite3_bind_parameter_count(stmt_); ++i)
-            names_.push_back(AsciiUpper(sqlite3_bind_parameter_name(stmt_, i) + 1));
+            names_.push_back(core::UpperCase(sqlite3_bind_parameter_name(stmt_, i) + 1));
         values_.resize(names_.size());
         for (int i = 0; i < sqlite3_column_count(stmt_); ++i) {
             const char* declared = sqlite3_column_decltype(stmt_, i);
-            const std::string type = declared ? AsciiUpper(declared) : "";
+            const std::string type = declared ? core::UpperCase(declared) : "";
             FieldType t = FieldType::Unknown;
             if (type.find("CHAR") != std::string::npos || type == "TEXT")
                 t = FieldType::String;
@@ -39,7 +40,7 @@ public:
                 t = FieldType::Float;
             else if (type == "DATE")
                 t = FieldType::DateTime;
-            columns_.push_back({AsciiUpper(sqlite3_column_name(stmt_, i)), t});
+            columns_.push_back({core::UpperCase(sqlite3_column_name(stmt_, i)), t});
         }
     }
     ~RawStatement() override { sqlite3_finalize(stmt_); }
