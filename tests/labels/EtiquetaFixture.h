@@ -162,6 +162,9 @@ protected:
         banco_->Params().Add("PATH=" + Arquivo().string());
         banco_->Params().Add("USER NAME=CONFERENTE");
         banco_->Open();
+        // The roads start without lots; the demo's lots are the raw material of the production checks.
+        if (!mantemLotesDemo_)
+            Executa("DELETE VORTA_PCP.LOTE_ENTRADA");
         Executa("INSERT INTO VORTA_MAT.MATERIAL (CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, "
                 "CODIGO_ALMOXARIFADO) "
                 "VALUES (900001, 'CAIXA PAPELAO 60X40', 'UN', 11)");
@@ -177,6 +180,9 @@ protected:
         banco_.reset();
         std::filesystem::remove_all(pasta_);
     }
+
+    // Keeps the demo's lots (the production checks read them).
+    bool mantemLotesDemo_ = false;
 
     std::filesystem::path Arquivo() const { return pasta_ / "suite.db"; }
     const std::filesystem::path& Pasta() const { return pasta_; }

@@ -166,13 +166,57 @@ const Table kTabelaPcp{
 const Table kItemTabelaPcp{"VORTA_PCP.ITEM_TABELA_PCP",
                            {"ID_ITEM_TABELA_PCP", "ID_TABELA_PCP", "SEQUENCIAL_PRODUTO", "SITUACAO",
                             "QUANTIDADE_PRODUZIR", "QUANTIDADE_PRODUZIDA", "TOLERANCIA",
-                            "FATOR_RASTREABILIDADE_DESOSSA"}};
+                            "FATOR_RASTREABILIDADE_DESOSSA", "ID_ORDEM_VENDA"}};
 const Table kHistoricoHoras{"VORTA_PCP.HISTORICO_HORAS_TABELA_PCP",
                             {"ID_HISTORICO_HORAS_TABELA_PCP", "ID_TABELA_PCP", "DATA_INICIO", "DATA_FIM"}};
 const Table kPrateleira{"VORTA_PCP.PRATELEIRA",
                         {"ID_PRATELEIRA", "NUMERO_PRATELEIRA", "CORREDOR", "SEQUENCIAL_PRODUTO"}};
 const Table kItemPrateleira{"VORTA_PCP.ITEM_PRATELEIRA",
                             {"ID_ITEM_PRATELEIRA", "ID_PRATELEIRA", "ORDEM", "ID_LOTE_ENTRADA"}};
+// What the production checks of the labels read: raw material, deboning, slaughter and traced receivings.
+const Table kFamiliaMateriaPrima{"VORTA_PCP.FAMILIA_MATERIA_PRIMA",
+                                 {"ID_FAMILIA_MATERIA_PRIMA", "ID_FAMILIA", "CODIGO_MATERIAL"}};
+const Table kGrupoMateriaPrima{"VORTA_PCP.GRUPO_MATERIA_PRIMA",
+                               {"ID_GRUPO_MATERIA_PRIMA", "ID_GRUPO", "SEQUENCIAL_PRODUTO"}};
+const Table kOrdemProducao{
+    "VORTA_PCP.ORDEM_PRODUCAO",
+    {"ID_ORDEM_PRODUCAO", "ID_TABELA_PCP", "ID_LINHA_PRODUCAO", "CODIGO_EMPRESA", "SEQUENCIAL_PRODUTO"}};
+const Table kPesagemDesossa{
+    "VORTA_PEC.PESAGEM_DESOSSA",
+    {"ID_PESAGEM_DESOSSA", "ID_ORDEM_PRODUCAO", "SEQUENCIAL_PRODUTO", "PESO", "DATA_PESAGEM"}};
+const Table kRetornoDesossa{
+    "VORTA_PEC.ENTRADA_DESOSSA_RETORNO",
+    {"ID_ENTRADA_DESOSSA_RETORNO", "ID_ORDEM_PRODUCAO", "PESO_RETORNO", "DATA_RETORNO"}};
+const Table kParametros{"VORTA_PCP.PARAMETROS", {"ID_PARAMETROS", "CODIGO_EMPRESA"}};
+const Table kProdutoRetorno{
+    "VORTA_PCP.PARAMETROS_PRODUTO_RETORNO",
+    {"ID_PARAMETROS_PRODUTO_RETORNO", "ID_PARAMETROS", "SEQUENCIAL_PRODUTO", "TIPO_PECA_RETORNO"}};
+const Table kDestinoAbate{
+    "VORTA_PEC.DESTINO_ABATE",
+    {"ID_DESTINO_ABATE", "DESCRICAO", "MODELO_RASTREABILIDADE", "MERCADO_INTERNO", "TIPO_DESTINO"}};
+const Table kOrdemVenda{"VORTA_VEN.ORDEM_VENDA",
+                        {"ID_ORDEM_VENDA", "CODIGO_EMPRESA", "CODIGO_CLIENTE", "ID_DESTINO_ABATE"}};
+const Table kOrdemCompraGado{"VORTA_PEC.ORDEM_COMPRA_GADO",
+                             {"ID_ORDEM_COMPRA_GADO", "CODIGO_EMPRESA", "DATA_ABATE"}};
+const Table kLoteAbate{
+    "VORTA_PEC.LOTE_ABATE",
+    {"ID_LOTE_ABATE", "ID_ORDEM_COMPRA_GADO", "CODIGO_EMPRESA", "DATA_ABATE", "QUANTIDADE_CABECA"}};
+const Table kRegistroAbate{"VORTA_PEC.REGISTRO_ABATE",
+                           {"ID_REGISTRO_ABATE", "ID_LOTE_ABATE", "CODIGO_EMPRESA", "DATA_ABATE", "CRACHA",
+                            "SEXO", "RESULTADO_CLASSIFICACAO", "IMPRIMIU", "SEGUNDA_VIA"}};
+const Table kCarcacaPesagem{
+    "VORTA_PEC.CARCACA_PESAGEM",
+    {"ID_CARCACA_PESAGEM", "ID_LOTE_ABATE", "ID_REGISTRO_ABATE", "BANDA", "PESO", "DATA_PESAGEM"}};
+const Table kRecepcaoProduto{"VORTA_VEN.RECEPCAO_PRODUTO",
+                             {"ID_RECEPCAO_PRODUTO", "CODIGO_EMPRESA", "DATA_RECEPCAO"}};
+const Table kItemRastreado{"VORTA_PCP.RECEPCAO_ITEM_RASTREADO",
+                           {"ID_RECEPCAO_ITEM_RASTREADO", "ID_RECEPCAO_PRODUTO", "SEQUENCIAL_PRODUTO", "SIF",
+                            "TIPO_DOCUMENTO", "DOCUMENTO", "DATA_PRODUCAO", "DATA_VALIDADE", "LOTE",
+                            "IGNORAR_RECEPCAO"}};
+const Table kLoteEntrada{"VORTA_PCP.LOTE_ENTRADA",
+                         {"ID_LOTE_ENTRADA", "NUMERO_CAIXA", "DATA_PRODUCAO", "SEQUENCIAL_PRODUTO", "PESO",
+                          "QUANTIDADE", "ID_TABELA_PCP", "ID_ITEM_TABELA_PCP", "ID_RASTREIO_ORIGEM",
+                          "ID_ITEM_RECEPCAO_PRODUTO", "PRODUCAO", "DATA_CRIACAO"}};
 
 // --- fixed vocabulary --------------------------------------------------------------------------------------
 
@@ -308,6 +352,7 @@ public:
         Materials();
         LabelLayouts();
         Production();
+        ProductionChecks();
         Orders();
         summary_.sequences = {
             {"VORTA_MAT.SQ_CONFERENCIA_FISICA_OC", lastCheck_ + 1},
@@ -315,6 +360,7 @@ public:
             {"VORTA_MAT.SQ_ORDEM_COMPRA_REDESPACHO", lastRedispatchItem_ + 1},
             {"VORTA_MAT.SQ_NOTA_ENTRADA", lastInvoice_ + 1},
             {"VORTA_VEN.SQ_LAYOUT_EXP", kLayoutCount + 1},
+            {"VORTA_PCP.SQ_LOTE_ENTRADA", lastLot_ + 1},
         };
         return summary_;
     }
@@ -543,7 +589,7 @@ private:
         Put(kHistoricoHoras, {1, 1, TDateTime(options_.baseDate.value + 0.25), Variant::Null()});
         for (std::size_t i = 0; i < products.size(); ++i)
             Put(kItemTabelaPcp, {static_cast<long long>(i + 1), 1, static_cast<long long>(i + 1), "A",
-                                 random_.Between(5, 40) * 100.0, 0.0, 10.0, 1.0});
+                                 random_.Between(5, 40) * 100.0, 0.0, 10.0, 1.0, Variant::Null()});
         // Two shelves of the first product and one loose shelf, six positions each.
         long long position = 0;
         for (int shelf = 1; shelf <= 3; ++shelf) {
@@ -551,6 +597,94 @@ private:
             for (int order = 1; order <= 6; ++order)
                 Put(kItemPrateleira, {++position, shelf, order, Variant::Null()});
         }
+    }
+
+    // The raw material behind the production checks of the labels, at the first site on the base date, with a
+    // case that passes and one that fails for each check that reads the database (no random draws: the
+    // orders that follow stay as they were):
+    //   production order 1 (deboning line 1, started): ten deboning weighings of the hindquarter raw material
+    //     (product 7) give ten traceable pieces to item 1 (product 1, factor 1); 420 of their 500 kg came
+    //     back, so 80 kg are left to return labels of product 6;
+    //   production order 2 (slaughter line 2, never started): item 7 paused, item 8 concluded, item 9 with
+    //     manual production, item 10 (product 1, factor 0.5, sold to a destination of model 'N') with six
+    //     carcass weighings of classified animals: three traceable pieces;
+    //   production order 3 (deboning line 1, started): the generic item 11 (product 4) programmed for 100 kg
+    //     with 10 % tolerance holds 105 kg of lots;
+    //   products of family 1 have a yield parameter (its raw material), product 8 of family 2 has none;
+    //   traced receiving item 1 (kg) received 500 kg and produced 380 kg (120 kg left), item 2 counts units.
+    void ProductionChecks() {
+        const Variant base = Day(options_.baseDate);
+        Put(kMaterial, {300001, "QUARTO TRASEIRO BOVINO", "KG", 11});
+        Put(kFamilia, {2, "BOVINOS - MIUDOS"});
+        Put(kGrupo, {3, 2, "MIUDOS"});
+        Put(kProduto,
+            {7, "2001", "QUARTO TRASEIRO BOVINO RESFRIADO", "KG", 300001, 11, Variant::Null(), "TRASEIRO"});
+        Put(kProduto, {8, "3001", "CORACAO BOVINO CONGELADO", "UN", Variant::Null(), 11, 3, "MIUDO"});
+        Put(kProdutoPcp, {7, 1, "QUARTO TRASEIRO BOVINO RESFRIADO"});
+        Put(kProdutoPcp, {8, 1, "CORACAO BOVINO CONGELADO"});
+        Put(kFamiliaMateriaPrima, {1, 1, 300001});
+        Put(kGrupoMateriaPrima, {1, 1, 7});
+        Put(kGrupoMateriaPrima, {2, 2, 7});
+
+        Put(kTabelaPcp, {2, 1, 2, base, "A"});
+        Put(kTabelaPcp, {3, 1, 1, base, "A"});
+        Put(kHistoricoHoras, {2, 3, TDateTime(options_.baseDate.value + 0.25), Variant::Null()});
+        Put(kItemTabelaPcp, {7, 2, 1, "P", 1000.0, 0.0, 10.0, 1.0, Variant::Null()});
+        Put(kItemTabelaPcp, {8, 2, 2, "C", 1000.0, 1000.0, 10.0, 1.0, Variant::Null()});
+        Put(kItemTabelaPcp, {9, 2, 3, "A", 1000.0, 50.0, 10.0, 1.0, Variant::Null()});
+        Put(kItemTabelaPcp, {10, 2, 1, "A", 1000.0, 0.0, 10.0, 0.5, 1});
+        Put(kItemTabelaPcp, {11, 3, 4, "A", 100.0, 0.0, 10.0, 1.0, Variant::Null()});
+
+        Put(kOrdemProducao, {1, 1, 1, 1, 7});
+        for (int i = 1; i <= 10; ++i)
+            Put(kPesagemDesossa, {i, 1, 7, 50.0, base});
+        Put(kRetornoDesossa, {1, 1, 420.0, base});
+        Put(kParametros, {1, 1});
+        Put(kProdutoRetorno, {1, 1, 6, "TRASEIRO"});
+
+        Put(kDestinoAbate, {1, "EXPORTACAO - LISTA GERAL", "N", 0, "E"});
+        Put(kDestinoAbate, {2, "MERCADO INTERNO", "S", 1, "D"});
+        Put(kOrdemVenda, {1, 1, Variant::Null(), 1});
+        Put(kOrdemCompraGado, {1, 1, base});
+        Put(kLoteAbate, {1, 1, 1, base, 4});
+        const std::array<const char*, 4> classificacoes{"EX", "NR", "EX", "BR"};
+        for (int animal = 1; animal <= 4; ++animal) {
+            Put(kRegistroAbate, {animal, 1, 1, base, Padded(animal, 4) + "01", "M",
+                                 classificacoes[static_cast<std::size_t>(animal - 1)], 0, 0});
+            for (int banda = 1; banda <= 2; ++banda)
+                Put(kCarcacaPesagem, {animal * 2 + banda - 2, 1, animal, banda, 130.0 + animal, base});
+        }
+
+        Put(kRecepcaoProduto, {1, 1, Day(TDateTime(options_.baseDate.value - 2))});
+        Put(kItemRastreado, {1, 1, 7, "1234", "NF", "000123", Day(TDateTime(options_.baseDate.value - 4)),
+                             Day(TDateTime(options_.baseDate.value + 30)), "L-0123", 0});
+        Put(kItemRastreado, {2, 1, 8, "1234", "NF", "000124", Day(TDateTime(options_.baseDate.value - 4)),
+                             Day(TDateTime(options_.baseDate.value + 30)), "L-0124", 0});
+        struct Lot {
+            const char* box;
+            int product;
+            double weight;
+            int pieces;
+            Variant order;
+            Variant item;
+            Variant traced;
+            Variant received;
+        };
+        const Variant none = Variant::Null();
+        const std::array<Lot, 9> lots{{
+            {"RC000001", 7, 250.0, 1, none, none, 1, 1},
+            {"RC000002", 7, 250.0, 1, none, none, 1, 1},
+            {"PR000001", 5, 200.0, 10, 3, none, 1, none},
+            {"PR000002", 5, 180.0, 9, 3, none, 1, none},
+            {"RC000003", 8, 10.0, 10, none, none, 2, 2},
+            {"PR000003", 8, 10.0, 10, 3, none, 2, none},
+            {"PR000004", 4, 35.0, 2, 3, 11, none, none},
+            {"PR000005", 4, 35.0, 2, 3, 11, none, none},
+            {"PR000006", 4, 35.0, 2, 3, 11, none, none},
+        }};
+        for (const Lot& lot : lots)
+            Put(kLoteEntrada, {++lastLot_, lot.box, base, lot.product, lot.weight, lot.pieces, lot.order,
+                               lot.item, lot.traced, lot.received, lot.order.isNull() ? 0 : 1, base});
     }
 
     // --- purchase orders ---------------------------------------------------------------------------------
@@ -824,6 +958,7 @@ private:
     long long lastInvoice_ = 0;
     long long lastInvoiceNumber_ = 0;
     long long lastDelivery_ = 0;
+    long long lastLot_ = 0;
 };
 
 } // namespace
