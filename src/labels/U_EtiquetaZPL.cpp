@@ -3,6 +3,7 @@
 #include "common/ServerLookups.h"
 #include "common/Terminal.h"
 #include "labels/ModeloEtiqueta.h"
+#include "labels/ParametrosLayout.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Text.h"
 #include "platform/db/Query.h"
@@ -15,6 +16,8 @@ namespace vorta::labels {
 namespace {
 
 constexpr const char* kDataBase = "Data_Base";
+
+} // namespace
 
 std::string ResolucaoDaEstacao(db::Session& sessao) {
     db::Query query(kDataBase, sessao);
@@ -29,50 +32,6 @@ std::string ResolucaoDaEstacao(db::Session& sessao) {
         return "1";
     return query.FieldByName("RESOLUCAO_IMPRESSORA_ZEBRA").AsString();
 }
-
-void AtribuiParametro(db::Param& parametro, const TParametrosEtiqueta& entrada) {
-    const core::Variant& valor = entrada.valor;
-    const auto tipo = [&]() -> db::FieldType {
-        switch (entrada.tipoDados) {
-        case ftString:
-            return db::FieldType::String;
-        case ftInteger:
-            return db::FieldType::Integer;
-        case ftFloat:
-            return db::FieldType::Float;
-        case ftDate:
-            return db::FieldType::Date;
-        case ftDateTime:
-            return db::FieldType::DateTime;
-        default:
-            throw std::invalid_argument("tipo de dados sem correspondência");
-        }
-    }();
-    parametro.SetDataType(tipo);
-    if (valor.isEmptyOrNull()) {
-        parametro.Clear();
-        return;
-    }
-    switch (tipo) {
-    case db::FieldType::String:
-        parametro.SetAsString(valor.toString());
-        break;
-    case db::FieldType::Integer:
-        parametro.SetAsInteger(valor.toInt());
-        break;
-    case db::FieldType::Float:
-        parametro.SetAsFloat(valor.toDouble());
-        break;
-    case db::FieldType::Date:
-        parametro.SetAsDate(valor.toDateTime());
-        break;
-    default:
-        parametro.SetAsDateTime(valor.toDateTime());
-        break;
-    }
-}
-
-} // namespace
 
 int TParametrosEtiquetaList::Add(std::unique_ptr<TParametrosEtiqueta> entrada) {
     entradas_.push_back(std::move(entrada));
@@ -102,6 +61,18 @@ PParametrosEtiqueta TParametrosEtiquetaList::GetParam(std::string_view nome) con
 bool TParametrosEtiquetaList::ImprimeEtiqueta(std::string_view porta, std::string_view sql,
                                               std::string_view resolucao, double idLayout,
                                               db::Session& sessao) const {
+    MontaEtiquetas(sql, resolucao, idLayout, sessao, [&](const std::string& texto) {
+        print::EnviaParaImpressora(texto, porta);
+        common::AtualizaDataUtilizacaoLayout(kDataBase, idLayout, sessao);
+        return true;
+    });
+    return true;
+}
+
+std::string
+TParametrosEtiquetaList::MontaEtiquetas(std::string_view sql, std::string_view resolucao, double idLayout,
+                                        db::Session& sessao,
+                                        const std::function<bool(const std::string&)>& porEtiqueta) const {
     const std::string codigo = resolucao.empty() ? ResolucaoDaEstacao(sessao) : std::string(resolucao);
     const std::string id = core::FloatToStr(idLayout);
 
@@ -166,10 +137,10 @@ bool TParametrosEtiquetaList::ImprimeEtiqueta(std::string_view porta, std::strin
         linha.clear();
         for (std::size_t c = 0; c < dados.FieldCount(); ++c)
             linha.emplace_back(dados.Fields(c).FieldName(), dados.Fields(c).Value());
-        print::EnviaParaImpressora(PreencheModelo(modelo, linha), porta);
-        common::AtualizaDataUtilizacaoLayout(kDataBase, idLayout, sessao);
+        if (!porEtiqueta(PreencheModelo(modelo, linha)))
+            break;
     }
-    return true;
+    return codigo;
 }
 
 } // namespace vorta::labels

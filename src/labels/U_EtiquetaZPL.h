@@ -7,6 +7,7 @@
 #include "platform/db/Session.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,11 @@ inline constexpr std::uint8_t ftInteger = 3;
 inline constexpr std::uint8_t ftFloat = 6;
 inline constexpr std::uint8_t ftDate = 9;
 inline constexpr std::uint8_t ftDateTime = 11;
+
+// The resolution code of the workstation's label printer at the connection's company ("1" 203 dpi, "2" 300
+// dpi, "3" 600 dpi), from the scale parameters on the alias Data_Base of `sessao`; "1" when the station has
+// none.
+std::string ResolucaoDaEstacao(db::Session& sessao);
 
 // One named value for a template layout's statement.
 struct TParametrosEtiqueta {
@@ -49,6 +55,13 @@ public:
     // is never reported as printed.
     bool ImprimeEtiqueta(std::string_view porta, std::string_view sql, std::string_view resolucao,
                          double idLayout, db::Session& sessao = db::Session::Default()) const;
+
+    // The labels of the template layout without printing them: `porEtiqueta` receives the text of each row's
+    // label, in order, and answers whether to go on. Fails as ImprimeEtiqueta does; gives the resolution code
+    // whose template was filled.
+    std::string MontaEtiquetas(std::string_view sql, std::string_view resolucao, double idLayout,
+                               db::Session& sessao,
+                               const std::function<bool(const std::string&)>& porEtiqueta) const;
 
 private:
     std::vector<std::unique_ptr<TParametrosEtiqueta>> entradas_;

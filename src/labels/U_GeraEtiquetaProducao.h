@@ -10,6 +10,7 @@
 #include "labels/TelaEtiqueta.h"
 
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,7 +59,12 @@ private:
     void CancelaLoteEntrada(const std::string& motivo);
     bool ImprimeLayout(bool secundaria);
     bool ImprimeLayoutModelo(double idLayout, const std::string& sqlLayout);
-    bool ImprimeLayoutCampos(double idLayout);
+    // The field-table road, on the layout row that ImprimeLayout read.
+    bool ImprimeLayoutCampos(db::Query& layout);
+    void MarcaRegistroAbate(const TEtiqueta& pedido);
+    // Print a label file: 0 when printed; otherwise 1 (port) or the print system's error code (queue).
+    int ImprimeArquivoPorta(const std::filesystem::path& arquivo, const std::string& porta);
+    int ImprimeArquivoSpool(const std::filesystem::path& arquivo, const std::string& impressora);
     void MarcaSegundaVia(int marca);
 
     // Shows the message on the caller's screen and waits until it has been seen. The module-wide lock is

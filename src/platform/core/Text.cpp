@@ -117,6 +117,45 @@ bool AnsiSameText(std::string_view a, std::string_view b) {
     return a.size() == b.size() && AnsiUpperCase(a) == AnsiUpperCase(b);
 }
 
+std::string Utf8ToWindows1252(std::string_view text) {
+    // Code points of 0x80-0x9F in Windows-1252; 0 where the page has no character.
+    static constexpr char32_t kAltos[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                            0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const int extra = byte < 0x80             ? 0
+                          : (byte & 0xE0) == 0xC0 ? 1
+                          : (byte & 0xF0) == 0xE0 ? 2
+                          : (byte & 0xF8) == 0xF0 ? 3
+                                                  : -1;
+        char32_t codigo = extra == 0   ? byte
+                          : extra == 1 ? byte & 0x1F
+                          : extra == 2 ? byte & 0x0F
+                                       : byte & 0x07;
+        bool valido = extra >= 0 && i + static_cast<std::size_t>(extra) < text.size();
+        for (int k = 1; valido && k <= extra; ++k) {
+            const auto seguinte = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            valido = (seguinte & 0xC0) == 0x80;
+            codigo = (codigo << 6) | (seguinte & 0x3F);
+        }
+        i += valido ? static_cast<std::size_t>(extra) + 1 : 1;
+        char saida = '?';
+        if (valido && (codigo < 0x80 || (codigo >= 0xA0 && codigo <= 0xFF)))
+            saida = static_cast<char>(codigo);
+        else if (valido)
+            for (std::size_t k = 0; k < 32; ++k)
+                if (kAltos[k] != 0 && kAltos[k] == codigo)
+                    saida = static_cast<char>(0x80 + k);
+        out += saida;
+    }
+    return out;
+}
+
 std::string StringReplace(std::string_view text, std::string_view from, std::string_view to,
                           ReplaceFlags flags) {
     if (from.empty()) {

@@ -57,6 +57,10 @@ struct CaseInsensitiveEqual {
     bool operator()(std::string_view a, std::string_view b) const { return SameText(a, b); }
 };
 
+// The text in the 8-bit code page of the suite's workstations (Windows-1252: Latin-1 and the typographic
+// characters of 0x80-0x9F). A character outside the page, or a byte that is not UTF-8, becomes '?'.
+std::string Utf8ToWindows1252(std::string_view text);
+
 struct ReplaceFlags {
     bool all = true;
     bool ignoreCase = false;

@@ -82,5 +82,13 @@ TEST(StringReplace, ReplacesAllOrFirstWithOrWithoutCase) {
     EXPECT_EQ(StringReplace("abc", "", "x"), "abc");
 }
 
+TEST(Utf8ToWindows1252, LatinLettersAndTypographyFitOthersBecomeQuestionMarks) {
+    EXPECT_EQ(Utf8ToWindows1252("Peças ação"), "Pe\xE7"
+                                               "as a\xE7\xE3o");
+    EXPECT_EQ(Utf8ToWindows1252("€ “x” —"), "\x80 \x93x\x94 \x97");
+    EXPECT_EQ(Utf8ToWindows1252("日本 a"), "?? a");
+    EXPECT_EQ(Utf8ToWindows1252("\xC3(\xFF"), "?(?") << "bytes that are not UTF-8";
+}
+
 } // namespace
 } // namespace vorta::core

@@ -1,0 +1,218 @@
+#include "labels/ParametrosLayout.h"
+
+#include "common/ServerLookups.h"
+#include "common/Terminal.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Text.h"
+#include "platform/db/Query.h"
+
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace vorta::labels {
+
+namespace {
+
+// A lookup whose failure counts as null.
+core::Variant ConsultaOuNulo(const std::function<core::Variant()>& consulta) {
+    try {
+        return consulta();
+    } catch (const std::exception&) {
+        return core::Variant::Null();
+    }
+}
+
+core::Variant EmpresaDaLinha(const TEtiqueta& etiqueta, db::Session& sessao) {
+    return ConsultaOuNulo([&] {
+        return common::ConsultaCampo("VORTA_PCP.LINHA_PRODUCAO", "CODIGO_EMPRESA", "ID_LINHA_PRODUCAO", "",
+                                     core::Variant(static_cast<double>(etiqueta.idLinhaProducao)), sessao);
+    });
+}
+
+// The station's scale parameters of the label's company: a station name may exist at several sites.
+core::Variant Maquina(const core::Variant& empresa, db::Session& sessao) {
+    core::Variant daEmpresa =
+        empresa.isEmptyOrNull() ? ConsultaOuNulo([&] { return common::EmpresaAtual(sessao); }) : empresa;
+    const std::string condicao = daEmpresa.isEmptyOrNull()
+                                     ? std::string()
+                                     : "CODIGO_EMPRESA = " + core::FloatToStr(daEmpresa.toDouble());
+    return ConsultaOuNulo([&] {
+        return common::ConsultaCampo("VORTA_PCP.PARAMETRO_BALANCA", "ID_PARAMETRO_BALANCA", "upper(ESTACAO)",
+                                     condicao, core::Variant(core::UpperCase(common::NomeTerminal())),
+                                     sessao);
+    });
+}
+
+struct Parametro {
+    const char* nome;
+    std::uint8_t tipo;
+    std::function<core::Variant()> valor;
+    bool vale = true;
+};
+
+core::Variant Numero(long double valor) {
+    return core::Variant(static_cast<double>(valor));
+}
+
+// The entries of the names `usados` holds, in the table's order.
+void AdicionaUsados(TParametrosEtiquetaList& lista, const std::vector<Parametro>& tabela,
+                    const db::ParamList& usados) {
+    const auto usa = [&usados](std::string_view nome) {
+        for (std::size_t i = 0; i < usados.Count(); ++i)
+            if (core::SameText(usados[i].Name(), nome))
+                return true;
+        return false;
+    };
+    for (const Parametro& parametro : tabela)
+        if (parametro.vale && usa(parametro.nome))
+            lista.Add(parametro.nome, parametro.valor(), parametro.tipo);
+}
+
+} // namespace
+
+void AtribuiParametro(db::Param& parametro, const TParametrosEtiqueta& entrada) {
+    const core::Variant& valor = entrada.valor;
+    const auto tipo = [&]() -> db::FieldType {
+        switch (entrada.tipoDados) {
+        case ftString:
+            return db::FieldType::String;
+        case ftInteger:
+            return db::FieldType::Integer;
+        case ftFloat:
+            return db::FieldType::Float;
+        case ftDate:
+            return db::FieldType::Date;
+        case ftDateTime:
+            return db::FieldType::DateTime;
+        default:
+            throw std::invalid_argument("tipo de dados sem correspondência");
+        }
+    }();
+    parametro.SetDataType(tipo);
+    if (valor.isEmptyOrNull()) {
+        parametro.Clear();
+        return;
+    }
+    switch (tipo) {
+    case db::FieldType::String:
+        parametro.SetAsString(valor.toString());
+        break;
+    case db::FieldType::Integer:
+        parametro.SetAsInteger(valor.toInt());
+        break;
+    case db::FieldType::Float:
+        parametro.SetAsFloat(valor.toDouble());
+        break;
+    case db::FieldType::Date:
+        parametro.SetAsDate(valor.toDateTime());
+        break;
+    default:
+        parametro.SetAsDateTime(valor.toDateTime());
+        break;
+    }
+}
+
+TParametrosEtiquetaList ParametrosModelo(const TEtiqueta& etiqueta, std::int32_t quantidadeEtiquetasInternas,
+                                         const db::ParamList& usados, db::Session& sessao) {
+    const bool interna = etiqueta.etiquetaInterna;
+    const core::Variant empresa =
+        etiqueta.idLinhaProducao != 0 ? EmpresaDaLinha(etiqueta, sessao) : etiqueta.codigoEmpresa;
+    const TEtiqueta& e = etiqueta;
+    const std::vector<Parametro> tabela{
+        {"ID_LOTE_ENTRADA", ftFloat, [&] { return e.idLoteEntrada; }},
+        {"NUMERO_CAIXA", ftString, [&] { return core::Variant(e.numeroCaixa); }},
+        {"ID_IDIOMA", ftFloat, [&] { return e.idIdioma; }},
+        {"MAQUINA", ftString, [&] { return Maquina(empresa, sessao); }},
+        {"DATA_IMPRESSA", ftDateTime, [&] { return core::Variant(e.dataImpressa); }},
+        {"DATA_PRODUCAO", ftDateTime, [&] { return core::Variant(e.dataProducao); }},
+        {"DATA", ftDateTime, [&] { return core::Variant(e.dataProducao); }},
+        {"PESO", ftFloat, [&] { return Numero(e.pesoLiquido); }},
+        {"NUMERO_LOTE", ftFloat, [&] { return core::Variant(e.numeroLote); }},
+        {"DATA_VALIDADE", ftDateTime, [&] { return core::Variant(e.dataValidade); }},
+        {"QUANTIDADE", ftFloat, [&] { return core::Variant(static_cast<double>(e.qtdPC)); }},
+        {"CODIGO_PRODUTO", ftString, [&] { return core::Variant(e.codigoProduto); }},
+        {"TARA_CAIXA", ftFloat, [&] { return Numero(e.taraCaixa); }},
+        {"TARA_EMBALAGEM", ftFloat, [&] { return Numero(e.taraEmbalagem); }},
+        {"PESO_BRUTO", ftFloat, [&] { return Numero(e.pesoBruto); }},
+        {"PESO_LIQUIDO", ftFloat, [&] { return Numero(e.pesoLiquido); }},
+        {"SEQUENCIAL_PRODUTO", ftFloat, [&] { return core::Variant(e.sequencialProduto); }},
+        {"CODIGO_EMPRESA", ftFloat, [&] { return empresa; }},
+        {"EMPRESA", ftFloat, [&] { return empresa; }, !interna},
+        {"CLIENTE", ftFloat, [&] { return e.codigoCliente; }},
+        {"CODIGO_FABRICA", ftString, [&] { return core::Variant(e.codigoFabricaCodBar); }},
+        {"PRODUTO_SIMILAR", ftString, [&] { return e.codigoProdutoSimilar; }},
+        {"SEQUENCIAL_PRODUTO_SIMILAR", ftFloat, [&] { return e.sequencialProdutoSimilar; }},
+        {"ID_CARCACA_PESAGEM", ftFloat, [&] { return e.idCarcacaPesagem; }},
+        {"CRACHA", ftString, [&] { return core::Variant(e.cracha); }},
+        {"DATA_ABATE", ftDateTime, [&] { return e.dataAbate; }},
+        {"EMPRESA_CONECTADA", ftFloat, [&] { return common::EmpresaAtual(sessao); }},
+        {"ID_PALLET", ftFloat, [&] { return e.idPallet; }},
+        {"ID_GANCHEIRA", ftFloat, [&] { return e.idGancheira; }},
+        {"BANDA", ftInteger, [&] { return core::Variant(e.banda); }},
+        {"RASTREABILIDADE", ftString, [&] { return core::Variant(e.rastreabilidade); }},
+        {"ID_TABELA_PCP", ftFloat, [&] { return e.idTabelaPcp; }},
+        {"ID_ITEM_TABELA_PCP", ftFloat, [&] { return e.idItemTabelaPcp; }},
+        {"REPRESENTANTE", ftInteger, [&] { return core::Variant(quantidadeEtiquetasInternas); }, interna},
+        {"QUANTIDADE_ETIQUETAS", ftInteger, [&] { return core::Variant(quantidadeEtiquetasInternas); },
+         interna},
+        {"EMPRESA", ftString, [&] { return core::Variant(e.codigoProduto); }, interna},
+        {"CODIGO_BARRA", ftString, [&] { return core::Variant(e.codigoBarrasEtiquetaInterna); }, interna},
+    };
+    TParametrosEtiquetaList parametros;
+    AdicionaUsados(parametros, tabela, usados);
+    if (db::Query* adicionais = e.Q_ParametrosAdicionais)
+        for (adicionais->First(); !adicionais->Eof(); adicionais->Next())
+            parametros.Add(adicionais->FieldByName("parametro").AsString(),
+                           core::Variant(adicionais->FieldByName("valor").AsString()), ftString);
+    return parametros;
+}
+
+void DefineParametrosCampos(db::ParamList& parametros, const TEtiqueta& etiqueta, db::Session& sessao) {
+    core::Variant empresa =
+        etiqueta.idLinhaProducao != 0 ? EmpresaDaLinha(etiqueta, sessao) : core::Variant();
+    if (empresa.isEmptyOrNull())
+        empresa = etiqueta.codigoEmpresa;
+    const TEtiqueta& e = etiqueta;
+    const auto numero = [](const core::Variant& valor) {
+        return valor.isEmptyOrNull() ? core::Variant::Null() : core::Variant(valor.toDouble());
+    };
+    const std::vector<Parametro> tabela{
+        {"ID_LOTE_ENTRADA", ftFloat, [&] { return e.idLoteEntrada; }},
+        {"NUMERO_CAIXA", ftString, [&] { return core::Variant(e.numeroCaixa); }},
+        {"ID_IDIOMA", ftFloat, [&] { return e.idIdioma; }},
+        {"MAQUINA", ftString, [&] { return Maquina(empresa, sessao); }},
+        {"DATA_IMPRESSA", ftDateTime, [&] { return core::Variant(e.dataImpressa); }},
+        {"DATA_PRODUCAO", ftDateTime, [&] { return core::Variant(e.dataProducao); }},
+        {"PESO", ftFloat, [&] { return Numero(e.pesoLiquido); }},
+        {"NUMERO_LOTE", ftFloat, [&] { return core::Variant(e.numeroLote); }},
+        {"DATA_VALIDADE", ftDate, [&] { return core::Variant(e.dataValidade); }},
+        {"QUANTIDADE", ftFloat, [&] { return core::Variant(static_cast<double>(e.qtdPC)); }},
+        {"CODIGO_PRODUTO", ftString, [&] { return core::Variant(e.codigoProduto); }},
+        {"TARA_CAIXA", ftFloat, [&] { return Numero(e.taraCaixa); }},
+        {"TARA_EMBALAGEM", ftFloat, [&] { return Numero(e.taraEmbalagem); }},
+        {"PESO_BRUTO", ftFloat, [&] { return Numero(e.pesoBruto); }},
+        {"PESO_LIQUIDO", ftFloat, [&] { return Numero(e.pesoLiquido); }},
+        {"SEQUENCIAL_PRODUTO", ftFloat, [&] { return core::Variant(e.sequencialProduto); }},
+        {"CODIGO_EMPRESA", ftFloat, [&] { return empresa; }},
+        {"EMPRESA", ftFloat, [&] { return empresa; }},
+        {"CLIENTE", ftFloat, [&] { return e.codigoCliente; }},
+        {"CODIGO_FABRICA", ftString, [&] { return core::Variant(e.codigoFabricaCodBar); }},
+        {"PRODUTO_SIMILAR", ftString, [&] { return e.codigoProdutoSimilar; }},
+        {"SEQUENCIAL_PRODUTO_SIMILAR", ftFloat, [&] { return numero(e.sequencialProdutoSimilar); }},
+        {"ID_CARCACA_PESAGEM", ftFloat, [&] { return numero(e.idCarcacaPesagem); }},
+        {"CRACHA", ftString, [&] { return core::Variant(e.cracha); }},
+        {"DATA_ABATE", ftDateTime, [&] { return e.dataAbate; }},
+        {"EMPRESA_CONECTADA", ftFloat, [&] { return common::EmpresaAtual(sessao); }},
+        {"ID_PALLET", ftFloat, [&] { return e.idPallet; }},
+        {"ID_GANCHEIRA", ftFloat, [&] { return e.idGancheira; }},
+        {"BANDA", ftInteger, [&] { return core::Variant(e.banda); }},
+    };
+    TParametrosEtiquetaList valores;
+    AdicionaUsados(valores, tabela, parametros);
+    for (std::size_t i = 0; i < parametros.Count(); ++i)
+        if (const TParametrosEtiqueta* entrada = valores.GetParam(parametros[i].Name()))
+            AtribuiParametro(parametros[i], *entrada);
+}
+
+} // namespace vorta::labels
