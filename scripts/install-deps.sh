@@ -4,11 +4,11 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
-  libsqlite3-dev libcups2-dev libcrypt-dev
+  libsqlite3-dev libcups2-dev libcrypt-dev libzint-dev
   cups cups-daemon qt6-multimedia-dev
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-dejavu-core fonts-liberation2
+  fonts-dejavu-core fonts-liberation2 zbar-tools
 )
 
 missing=()

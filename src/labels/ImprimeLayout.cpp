@@ -15,13 +15,7 @@ bool TGeraEtiquetaTesteira::ImprimeLayout(bool secundaria) {
         return true;
     const double idLayout = secundaria ? etiqueta.idLayoutImpressaoSecundaria : etiqueta.idLayoutImpressao;
     db::Query layout(dataBaseNameThread, Sessao());
-    layout.SQL().Add(
-        "SELECT /*PRG #8214*/ L.ID_LAYOUT_EXP,        L.DESCRICAO,        L.PREFIXO,        "
-        "L.EXTENSAO,        L.TIPO,        L.ID_IDIOMA,        L.SQL,        L.ATIVO,        "
-        "NVL(L.NOVO_LAYOUT, 0) NOVO_LAYOUT  FROM VORTA_VEN.LAYOUT_EXP L  WHERE L.ID_LAYOUT_EXP = "
-        ":ID_LAYOUT ");
-    layout.ParamByName("ID_LAYOUT").SetAsFloat(idLayout);
-    layout.Open();
+    AbreLayout(layout, idLayout);
     if (layout.IsEmpty()) {
         const std::string texto =
             "Verifique a existência do Layout Informado(" + core::FloatToStr(idLayout) + ")!";

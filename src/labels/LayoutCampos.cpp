@@ -196,6 +196,30 @@ ComandoLayout MontaComandoLayout(double idLayout, const std::string& sqlDados, d
     return comando;
 }
 
+ComandoLayout AbreLayoutCampos(double idLayout, const std::string& sqlDados, const TEtiqueta& etiqueta,
+                               const std::string& banco, db::Session& sessao, db::Query& dados,
+                               db::Query& composto) {
+    dados.SQL().Clear();
+    dados.SQL().Add(sqlDados);
+    DefineParametrosCampos(dados.Params(), etiqueta, sessao);
+    dados.Open();
+    ComandoLayout comando = MontaComandoLayout(idLayout, sqlDados, dados, banco, sessao);
+    composto.SQL().Clear();
+    composto.SQL().Add(comando.texto);
+    for (std::size_t i = 0; i < dados.Params().Count(); ++i) {
+        const db::Param& original = dados.Params()[i];
+        if (db::Param* parametro = composto.Params().FindParam(original.Name())) {
+            parametro->SetDataType(original.DataType());
+            if (original.IsNull())
+                parametro->Clear();
+            else
+                parametro->SetValue(original.Value());
+        }
+    }
+    composto.Open();
+    return comando;
+}
+
 std::vector<std::string> LinhasEtiqueta(db::Query& composto) {
     std::vector<std::string> linhas;
     const std::size_t colunas = composto.FieldCount();
@@ -257,27 +281,10 @@ bool TGeraEtiquetaTesteira::ImprimeLayoutCampos(db::Query& layout) {
         const std::string fixa = core::Trim(etiqueta.sqlFixaImpressao);
         const std::string sqlDados = fixa.empty() ? layout.FieldByName("SQL").AsString() : fixa;
         db::Query dados(dataBaseNameThread, Sessao());
-        dados.SQL().Add(sqlDados);
-        DefineParametrosCampos(dados.Params(), etiqueta, Sessao());
-        dados.Open();
-
-        const ComandoLayout comando =
-            MontaComandoLayout(idLayout, sqlDados, dados, dataBaseNameThread, Sessao());
-        Impressaodll = comando.unicode;
         db::Query composto(dataBaseNameThread, Sessao());
-        composto.SQL().Add(comando.texto);
-        db::ParamList& copia = composto.Params();
-        for (std::size_t i = 0; i < dados.Params().Count(); ++i) {
-            const db::Param& original = dados.Params()[i];
-            if (db::Param* parametro = copia.FindParam(original.Name())) {
-                parametro->SetDataType(original.DataType());
-                if (original.IsNull())
-                    parametro->Clear();
-                else
-                    parametro->SetValue(original.Value());
-            }
-        }
-        composto.Open();
+        Impressaodll =
+            AbreLayoutCampos(idLayout, sqlDados, etiqueta, dataBaseNameThread, Sessao(), dados, composto)
+                .unicode;
 
         if (composto.IsEmpty()) {
             std::string texto =

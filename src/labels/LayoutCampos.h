@@ -6,6 +6,7 @@
 // register's alias ("X" + the register's order, "UNICODE" added for a Unicode field), which the layer tells
 // apart as X1, X1_1, X1_2...
 
+#include "labels/TEtiqueta.h"
 #include "platform/db/Driver.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
@@ -44,6 +45,13 @@ struct ComandoLayout {
 // the data statement `sqlDados`, which `dados` holds open (its columns' types decide the expressions).
 ComandoLayout MontaComandoLayout(double idLayout, const std::string& sqlDados, db::Query& dados,
                                  const std::string& banco, db::Session& sessao);
+
+// Opens `dados` on the data statement `sqlDados` with the request's values, builds the composite statement of
+// the layout over it and opens `composto` on it with the same values. Both queries are on the alias `banco`
+// of `sessao`. Fails as the database does.
+ComandoLayout AbreLayoutCampos(double idLayout, const std::string& sqlDados, const TEtiqueta& etiqueta,
+                               const std::string& banco, db::Session& sessao, db::Query& dados,
+                               db::Query& composto);
 
 // The lines of the label file from the open composite statement: for each row, one line per register in
 // order, each without blanks at its ends. A register's line does not run on into the next row.

@@ -71,6 +71,16 @@ void AdicionaUsados(TParametrosEtiquetaList& lista, const std::vector<Parametro>
 
 } // namespace
 
+void AbreLayout(db::Query& layout, double idLayout) {
+    layout.SQL().Add(
+        "SELECT /*PRG #8214*/ L.ID_LAYOUT_EXP,        L.DESCRICAO,        L.PREFIXO,        "
+        "L.EXTENSAO,        L.TIPO,        L.ID_IDIOMA,        L.SQL,        L.ATIVO,        "
+        "NVL(L.NOVO_LAYOUT, 0) NOVO_LAYOUT  FROM VORTA_VEN.LAYOUT_EXP L  WHERE L.ID_LAYOUT_EXP = "
+        ":ID_LAYOUT ");
+    layout.ParamByName("ID_LAYOUT").SetAsFloat(idLayout);
+    layout.Open();
+}
+
 void AtribuiParametro(db::Param& parametro, const TParametrosEtiqueta& entrada) {
     const core::Variant& valor = entrada.valor;
     const auto tipo = [&]() -> db::FieldType {

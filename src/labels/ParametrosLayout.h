@@ -5,11 +5,16 @@
 #include "labels/TEtiqueta.h"
 #include "labels/U_EtiquetaZPL.h"
 #include "platform/db/Params.h"
+#include "platform/db/Query.h"
 #include "platform/db/Session.h"
 
 #include <cstdint>
 
 namespace vorta::labels {
+
+// Opens the row of the layout `idLayout` (identifier, description, statement, active flag and style) on the
+// query's database.
+void AbreLayout(db::Query& layout, double idLayout);
 
 // Gives the statement's parameter the entry's type and value (null when the entry holds none). Throws for a
 // type the engine does not use or a value that does not convert.
