@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPalette>
 #include <QToolTip>
@@ -95,5 +96,47 @@ QLineEdit* TextoSomenteLeitura(QWidget* pai, QFormLayout* layout, const QString&
     layout->addRow(rotulo, texto);
     return texto;
 }
+
+CabecalhoOrdem CriaCabecalhoOrdem(QWidget* pai, const QString& nomeSituacao) {
+    CabecalhoOrdem cabecalho{};
+    cabecalho.campos = new QFormLayout();
+    cabecalho.empresaDestino = TextoSomenteLeitura(
+        pai, cabecalho.campos, QStringLiteral("Edt_EmpresaDestino"), QStringLiteral("Destino"));
+    cabecalho.fornecedor = TextoSomenteLeitura(pai, cabecalho.campos, QStringLiteral("Edt_Fornecedor"),
+                                               QStringLiteral("Fornecedor"));
+    cabecalho.dataEmissao = TextoSomenteLeitura(pai, cabecalho.campos, QStringLiteral("Edt_DataEmissao"),
+                                                QStringLiteral("Emissão"));
+    cabecalho.previsaoEntrega = TextoSomenteLeitura(
+        pai, cabecalho.campos, QStringLiteral("Edt_PrevisaoEntrega"), QStringLiteral("Previsão de Entrega"));
+    cabecalho.ordemCompra = new QGroupBox(QStringLiteral("   Ordem Compra   "), pai);
+    cabecalho.ordemCompra->setObjectName(QStringLiteral("GroupBox_OrdemCompra"));
+    auto* ordem = new QFormLayout(cabecalho.ordemCompra);
+    cabecalho.documentoOC = TextoSomenteLeitura(
+        cabecalho.ordemCompra, ordem, QStringLiteral("Edt_DocumentoOC"), QStringLiteral("Documento"));
+    cabecalho.situacao =
+        TextoSomenteLeitura(cabecalho.ordemCompra, ordem, nomeSituacao, QStringLiteral("Situação"));
+    return cabecalho;
+}
+
+void MostraCabecalhoOrdem(const CabecalhoOrdem& cabecalho, db::Query& query, std::string_view campoSituacao) {
+    cabecalho.empresaDestino->setText(TextoCampo(query, "EMPRESA_DESTINO"));
+    cabecalho.fornecedor->setText(TextoCampo(query, "FORNECEDOR"));
+    cabecalho.dataEmissao->setText(TextoCampo(query, "DATA_EMISSAO"));
+    cabecalho.previsaoEntrega->setText(TextoCampo(query, "PREVISAO_ENTREGA"));
+    cabecalho.documentoOC->setText(TextoCampo(query, "DOCUMENTO_OC"));
+    cabecalho.situacao->setText(TextoCampo(query, campoSituacao));
+}
+
+const char* const kCondicoesConferencia =
+    " WHERE ((NVL(:ID_CONFERENCIA_FISICA_OC, 0) = 0\n"
+    "         AND NOT EXISTS (SELECT 1\n"
+    "                           FROM VORTA.CLAUSULA_IN CI\n"
+    "                          WHERE CI.CHAVE = 1\n"
+    "                            AND CI.NUMERO = CFOC.ID_CONFERENCIA_FISICA_OC))\n"
+    "        OR CFOC.ID_CONFERENCIA_FISICA_OC = :ID_CONFERENCIA_FISICA_OC)\n"
+    "   AND (OC.REDESPACHO = 0 OR (OC.REDESPACHO = 1 AND OC.SITUACAO_REDESPACHO IN ('A', 'C')))\n"
+    "   AND OC.APROVADO = 'S'\n"
+    "   AND OC.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA\n"
+    "   AND OC.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA";
 
 } // namespace vorta::forms::conferencia

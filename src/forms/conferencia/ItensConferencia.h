@@ -9,6 +9,7 @@
 #include <string_view>
 
 class QFormLayout;
+class QGroupBox;
 class QLineEdit;
 class QWidget;
 
@@ -44,5 +45,30 @@ QString TextoCampo(db::Query& query, std::string_view campo);
 
 // A read-only text of the header, named `nome`, added to `layout` under the caption.
 QLineEdit* TextoSomenteLeitura(QWidget* pai, QFormLayout* layout, const QString& nome, const QString& rotulo);
+
+// The header of an order that the check screens show: "Destino", "Fornecedor", "Emissão" and "Previsão de
+// Entrega" in `campos`, and the group "   Ordem Compra   " with "Documento" and "Situação".
+struct CabecalhoOrdem {
+    QFormLayout* campos;
+    QLineEdit* empresaDestino;
+    QLineEdit* fornecedor;
+    QLineEdit* dataEmissao;
+    QLineEdit* previsaoEntrega;
+    QGroupBox* ordemCompra;
+    QLineEdit* documentoOC;
+    QLineEdit* situacao;
+};
+// The situation's text is named `nomeSituacao`; the caller places `campos` and `ordemCompra`.
+CabecalhoOrdem CriaCabecalhoOrdem(QWidget* pai, const QString& nomeSituacao);
+// Shows the header query's EMPRESA_DESTINO, FORNECEDOR, DATA_EMISSAO, PREVISAO_ENTREGA, DOCUMENTO_OC and the
+// situation's field.
+void MostraCabecalhoOrdem(const CabecalhoOrdem& cabecalho, db::Query& query, std::string_view campoSituacao);
+
+// Which purchase check a screen works on, as the conditions of a statement over the order
+// VORTA_MAT.ORDEM_COMPRA OC joined with its checks VORTA_MAT.CONFERENCIA_FISICA_OC CFOC: the check
+// :ID_CONFERENCIA_FISICA_OC, or when that is null or 0 the check not noted under key 1 of the scratch key
+// table; of the order :NUMERO_ORDEM_COMPRA / :ANO_ORDEM_COMPRA, approved, a purchase or a redispatch accepted
+// or concluded. Begins with " WHERE", one condition a line, without a line end after the last.
+extern const char* const kCondicoesConferencia;
 
 } // namespace vorta::forms::conferencia

@@ -4,6 +4,7 @@
 #include "forms/conferencia/LocalEntrega.h"
 #include "forms/conferencia/U_ConferenciaFisicaRedespachoComprasDetalhe.h"
 #include "forms/conferencia/U_ConferenciaFisicaRedespachoDetalhe.h"
+#include "forms/conferencia/U_ConferenciaFisicaRedespachoImprimeEtiqueta.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MessageBox.h"
@@ -774,9 +775,21 @@ void TF_ConferenciaFisicaRedespacho::AbreConferenciaRedespacho() {
     ui::Application::ShowModal(*tela);
 }
 
-// The label printing screen comes with the label engine.
 void TF_ConferenciaFisicaRedespacho::B_ImprimirEtiquetaClick() {
-    ui::ShowInformation("A impressão de etiquetas ainda não está disponível nesta versão.");
+    auto tela = std::make_unique<TF_ConferenciaFisicaRedespachoImprimeEtiqueta>();
+    if (AbaComprasAtiva()) {
+        tela->pnlDocumento->hide();
+        tela->Redespacho = 0;
+    } else {
+        tela->pnlDocumento->show();
+        tela->Redespacho = 1;
+        if (Q_Redespacho.Active() && !Q_Redespacho.IsEmpty()) {
+            tela->ano_ordem_compra = Q_Redespacho.FieldByName("ANO_ORDEM_COMPRA").AsFloat();
+            tela->numero_ordem_compra = Q_Redespacho.FieldByName("NUMERO_ORDEM_COMPRA").AsFloat();
+            tela->situacao_fechamento_redespacho = Q_Redespacho.FieldByName("SITUACAO").AsString();
+        }
+    }
+    ui::Application::ShowModal(*tela);
 }
 
 } // namespace vorta::forms

@@ -63,6 +63,8 @@ public:
     void B_LocalizaClick();
     // Opens the check of the current row of the active tab; the purchase list is run again afterwards.
     void B_ConferirClick();
+    // Opens the label printing screen: from "Compras" for the current purchase row, from "Redespachos" for
+    // the current redispatch row, whose document panel it shows.
     void B_ImprimirEtiquetaClick();
     // The other tab was chosen: B_Conferir is disabled and that tab's list is run.
     void PgC_SuprimentosChange();

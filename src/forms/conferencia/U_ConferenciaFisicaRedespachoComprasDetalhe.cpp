@@ -122,17 +122,8 @@ TF_ConferenciaFisicaRedespachoComprasDetalhe::TF_ConferenciaFisicaRedespachoComp
         "   AND CFOC.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA\n"
         " INNER JOIN VORTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = OC.CODIGO_FORNECEDOR\n"
         " INNER JOIN VORTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = OC.CODIGO_EMPRESA\n"
-        "  LEFT JOIN VORTA_MAT.FORNECEDOR FN ON FN.CODIGO_FORNECEDOR = CFOC.CODIGO_FORNECEDOR_NOTA\n"
-        " WHERE ((NVL(:ID_CONFERENCIA_FISICA_OC, 0) = 0\n"
-        "         AND NOT EXISTS (SELECT 1\n"
-        "                           FROM VORTA.CLAUSULA_IN CI\n"
-        "                          WHERE CI.CHAVE = 1\n"
-        "                            AND CI.NUMERO = CFOC.ID_CONFERENCIA_FISICA_OC))\n"
-        "        OR CFOC.ID_CONFERENCIA_FISICA_OC = :ID_CONFERENCIA_FISICA_OC)\n"
-        "   AND (OC.REDESPACHO = 0 OR (OC.REDESPACHO = 1 AND OC.SITUACAO_REDESPACHO IN ('A', 'C')))\n"
-        "   AND OC.APROVADO = 'S'\n"
-        "   AND OC.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA\n"
-        "   AND OC.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA");
+        "  LEFT JOIN VORTA_MAT.FORNECEDOR FN ON FN.CODIGO_FORNECEDOR = CFOC.CODIGO_FORNECEDOR_NOTA\n" +
+        std::string(conferencia::kCondicoesConferencia));
     for (const char* numero : {"CODIGO_EMPRESA", "ANO_ORDEM_COMPRA", "NUMERO_ORDEM_COMPRA",
                                "CODIGO_FORNECEDOR", "NUMERO_NOTA_ENTRADA", "ID_CONFERENCIA_FISICA_OC",
                                "SEQUENCIAL_NOTA_ENTRADA", "REDESPACHO", "CODIGO_FORNECEDOR_NOTA"}) {

@@ -85,23 +85,15 @@ TF_ConferenciaFisicaRedespachoDetalhe::TF_ConferenciaFisicaRedespachoDetalhe(QWi
     auto* conteudo = new QWidget(this);
     auto* caixa = new QVBoxLayout(conteudo);
     auto* cabecalho = new QHBoxLayout();
-    auto* campos = new QFormLayout();
-    Edt_EmpresaDestino = conferencia::TextoSomenteLeitura(
-        conteudo, campos, QStringLiteral("Edt_EmpresaDestino"), QStringLiteral("Destino"));
-    Edt_Fornecedor = conferencia::TextoSomenteLeitura(conteudo, campos, QStringLiteral("Edt_Fornecedor"),
-                                                      QStringLiteral("Fornecedor"));
-    Edt_DataEmissao = conferencia::TextoSomenteLeitura(conteudo, campos, QStringLiteral("Edt_DataEmissao"),
-                                                       QStringLiteral("Emissão"));
-    Edt_PrevisaoEntrega = conferencia::TextoSomenteLeitura(
-        conteudo, campos, QStringLiteral("Edt_PrevisaoEntrega"), QStringLiteral("Previsão de Entrega"));
-    cabecalho->addLayout(campos, 3);
-    GroupBox_OrdemCompra = new QGroupBox(QStringLiteral("   Ordem Compra   "), conteudo);
-    GroupBox_OrdemCompra->setObjectName(QStringLiteral("GroupBox_OrdemCompra"));
-    auto* ordem = new QFormLayout(GroupBox_OrdemCompra);
-    Edt_DocumentoOC = conferencia::TextoSomenteLeitura(
-        GroupBox_OrdemCompra, ordem, QStringLiteral("Edt_DocumentoOC"), QStringLiteral("Documento"));
-    Edt_SituacaoRedespacho = conferencia::TextoSomenteLeitura(
-        GroupBox_OrdemCompra, ordem, QStringLiteral("Edt_SituacaoRedespacho"), QStringLiteral("Situação"));
+    cabecalhoOrdem_ = conferencia::CriaCabecalhoOrdem(conteudo, QStringLiteral("Edt_SituacaoRedespacho"));
+    Edt_EmpresaDestino = cabecalhoOrdem_.empresaDestino;
+    Edt_Fornecedor = cabecalhoOrdem_.fornecedor;
+    Edt_DataEmissao = cabecalhoOrdem_.dataEmissao;
+    Edt_PrevisaoEntrega = cabecalhoOrdem_.previsaoEntrega;
+    GroupBox_OrdemCompra = cabecalhoOrdem_.ordemCompra;
+    Edt_DocumentoOC = cabecalhoOrdem_.documentoOC;
+    Edt_SituacaoRedespacho = cabecalhoOrdem_.situacao;
+    cabecalho->addLayout(cabecalhoOrdem_.campos, 3);
     cabecalho->addWidget(GroupBox_OrdemCompra, 1, Qt::AlignTop);
     caixa->addLayout(cabecalho);
 
@@ -149,12 +141,7 @@ void TF_ConferenciaFisicaRedespachoDetalhe::FormShow() {
 }
 
 void TF_ConferenciaFisicaRedespachoDetalhe::MostraCabecalho() {
-    Edt_EmpresaDestino->setText(conferencia::TextoCampo(Q_CabecalhoDetalhes, "EMPRESA_DESTINO"));
-    Edt_Fornecedor->setText(conferencia::TextoCampo(Q_CabecalhoDetalhes, "FORNECEDOR"));
-    Edt_DataEmissao->setText(conferencia::TextoCampo(Q_CabecalhoDetalhes, "DATA_EMISSAO"));
-    Edt_PrevisaoEntrega->setText(conferencia::TextoCampo(Q_CabecalhoDetalhes, "PREVISAO_ENTREGA"));
-    Edt_DocumentoOC->setText(conferencia::TextoCampo(Q_CabecalhoDetalhes, "DOCUMENTO_OC"));
-    Edt_SituacaoRedespacho->setText(conferencia::TextoCampo(Q_CabecalhoDetalhes, "SITUACAOREDESPACHO"));
+    conferencia::MostraCabecalhoOrdem(cabecalhoOrdem_, Q_CabecalhoDetalhes, "SITUACAOREDESPACHO");
 }
 
 void TF_ConferenciaFisicaRedespachoDetalhe::GravaItensRedespacho() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/base/C_Form5.h"
+#include "forms/conferencia/ItensConferencia.h"
 #include "platform/db/Query.h"
 
 #include <QString>
@@ -78,6 +79,7 @@ private:
 
     // The redispatch state the screen was set up with: the condition of every write.
     std::string situacaoLida_;
+    conferencia::CabecalhoOrdem cabecalhoOrdem_{};
 };
 
 } // namespace vorta::forms

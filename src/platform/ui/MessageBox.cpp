@@ -37,13 +37,16 @@ QMessageBox::Icon IconOf(MessageKind kind) {
     return QMessageBox::NoIcon;
 }
 
-bool Show(MessageKind kind, std::string_view title, std::string_view text) {
+bool Show(MessageKind kind, std::string_view title, std::string_view text, std::string_view details = {}) {
     RequireUiThread();
     if (activeInterceptor != nullptr) {
-        return activeInterceptor->Record(kind, title, text);
+        return activeInterceptor->Record(kind, title, text, details);
     }
     QMessageBox box(IconOf(kind), ToQString(title), ToQString(text), QMessageBox::NoButton,
                     QApplication::activeWindow());
+    if (!details.empty()) {
+        box.setDetailedText(ToQString(details));
+    }
     if (kind != MessageKind::Confirmation) {
         box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
         box.exec();
@@ -61,6 +64,10 @@ bool Show(MessageKind kind, std::string_view title, std::string_view text) {
 
 void ShowWarning(std::string_view text, std::string_view title) {
     Show(MessageKind::Warning, title, text);
+}
+
+void ShowWarningWithDetails(std::string_view text, std::string_view details, std::string_view title) {
+    Show(MessageKind::Warning, title, text, details);
 }
 
 void ShowError(std::string_view text, std::string_view title) {
@@ -84,8 +91,9 @@ MessageBoxInterceptor::~MessageBoxInterceptor() {
     activeInterceptor = previous_;
 }
 
-bool MessageBoxInterceptor::Record(MessageKind kind, std::string_view title, std::string_view text) {
-    messages_.push_back({kind, std::string(title), std::string(text)});
+bool MessageBoxInterceptor::Record(MessageKind kind, std::string_view title, std::string_view text,
+                                   std::string_view details) {
+    messages_.push_back({kind, std::string(title), std::string(text), std::string(details)});
     if (kind != MessageKind::Confirmation) {
         return true;
     }

@@ -12,6 +12,9 @@ namespace vorta::ui {
 enum class MessageKind { Warning, Error, Information, Confirmation };
 
 void ShowWarning(std::string_view text, std::string_view title = "Aviso");
+// A warning with technical details the user may unfold (the database's own message, for instance).
+void ShowWarningWithDetails(std::string_view text, std::string_view details,
+                            std::string_view title = "Aviso");
 void ShowError(std::string_view text, std::string_view title = "Erro");
 void ShowInformation(std::string_view text, std::string_view title = "Informação");
 // True for "Sim". "Sim" is the default button; Esc and closing the box answer "Não".
@@ -21,6 +24,7 @@ struct RecordedMessage {
     MessageKind kind;
     std::string title;
     std::string text;
+    std::string details{};
     friend bool operator==(const RecordedMessage&, const RecordedMessage&) = default;
 };
 
@@ -38,7 +42,8 @@ public:
     void Clear() { messages_.clear(); }
 
     // What a message box does while the interceptor is active: records it and gives the answer.
-    bool Record(MessageKind kind, std::string_view title, std::string_view text);
+    bool Record(MessageKind kind, std::string_view title, std::string_view text,
+                std::string_view details = {});
 
 private:
     MessageBoxInterceptor* previous_;

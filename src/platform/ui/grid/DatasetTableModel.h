@@ -55,9 +55,10 @@ public:
     std::function<void(int row, int column, CellStyle& style)> OnCustomDrawCell;
 
     // Runs when an edit brings a value that reads as the field's type, with the query on the row's record,
-    // before anything is written. True lets the model write the value (Edit, set the field, Post); false
-    // means the handler refused it (and told the user) or wrote the record itself.
-    std::function<bool(int row, int column, const core::Variant& value)> OnEditValue;
+    // before anything is written. True lets the model write the value (Edit, set the field, Post), as the
+    // handler may have changed it, together with any field the handler set meanwhile; false means the
+    // handler refused it (and told the user) or wrote the record itself.
+    std::function<bool(int row, int column, core::Variant& value)> OnEditValue;
 
     // Reads every record of the query again (an inactive query gives no rows) and keeps the query's current
     // record. A column whose field the query lacks raises DatabaseError "Field 'NAME' not found".
