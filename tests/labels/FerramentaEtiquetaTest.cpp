@@ -2,6 +2,7 @@
 
 #include "EtiquetaFixture.h"
 #include "ImpressorasTeste.h"
+#include "support/LeitorBarras.h"
 
 #include <fcntl.h>
 #include <fstream>
@@ -101,6 +102,20 @@ TEST_F(FerramentaEtiquetaTest, LabelsNotPrintedAreListedWithTheirReasonAndFailTh
     const Execucao semPorta = Inicia({"--empresa", "1", "--material", "900001"}, "uso");
     EXPECT_EQ(Termina(semPorta), 2);
     EXPECT_NE(Le(semPorta.erros).find("falta --porta"), std::string::npos);
+}
+
+TEST_F(FerramentaEtiquetaTest, PreviewWritesTheFirstLabelAsThePrinterPrintsItAndNothingElse) {
+    const auto arquivo = Pasta() / "etiqueta.png";
+    const Execucao execucao = Inicia(
+        {"--empresa", "1", "--material", "900001", "--pecas", "12", "--preview", arquivo.string()}, "previa");
+    EXPECT_EQ(Termina(execucao), 0) << Le(execucao.erros);
+    EXPECT_EQ(Le(execucao.saida), arquivo.string() + "\t812x406\t203 dpi\n");
+    const QImage imagem(QString::fromStdString(arquivo.string()));
+    EXPECT_EQ(LeBarras(imagem), std::vector<std::string>{"CODE-128:7890009000010012"});
+    // Neither a lot, nor a box number, nor the layout's use.
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM VORTA_PCP.LOTE_ENTRADA"), "0");
+    EXPECT_EQ(Valor("SELECT VORTA_PCP.SQ_NUMERO_CAIXA.NEXTVAL FROM DUAL"), "1");
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM VORTA_VEN.LAYOUT_EXP WHERE DATA_UTILIZACAO IS NOT NULL"), "0");
 }
 
 } // namespace

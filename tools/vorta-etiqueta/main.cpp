@@ -1,9 +1,12 @@
 // vorta-etiqueta: prints box labels without a screen, for administrators and scripts. It fills a label
 // request as the label screen does, registers each label's production lot, runs the label jobs, waits for
 // them, and prints one line per label: box number, lot, and "impressa" or the reason it was not printed.
+// With --preview it writes the picture of the first label instead, as the printer would print it, and
+// neither prints nor registers anything.
 
 #include "common/ServerLookups.h"
 #include "common/Terminal.h"
+#include "labels/PreviaEtiqueta.h"
 #include "labels/TelaEtiqueta.h"
 #include "labels/U_GeraEtiquetaProducao.h"
 #include "platform/core/NumberFormat.h"
@@ -12,7 +15,9 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/print/ConfiguracaoImpressao.h"
+#include "platform/print/zpl/DesenhoZpl.h"
 
+#include <QGuiApplication>
 #include <algorithm>
 #include <atomic>
 #include <iostream>
@@ -30,17 +35,20 @@ using namespace vorta;
 constexpr const char* kUso =
     "uso: vorta-etiqueta --db ARQUIVO --empresa N --material CODIGO --porta PORTA\n"
     "                    [--pecas N] [--quantidade N] [--layout ID] [--caixa NUMERO]\n"
+    "     vorta-etiqueta --db ARQUIVO --empresa N --material CODIGO --preview ARQUIVO.png\n"
+    "                    [--pecas N] [--layout ID] [--caixa NUMERO]\n"
     "  --pecas       peças por caixa (padrão 1)\n"
     "  --quantidade  etiquetas a imprimir, uma por caixa (padrão 1)\n"
     "  --layout      layout de etiqueta (padrão: o da empresa nos Parâmetros de Materiais)\n"
-    "  --caixa       número da caixa de cada etiqueta (padrão: um número novo por etiqueta)\n";
+    "  --caixa       número da caixa de cada etiqueta (padrão: um número novo por etiqueta)\n"
+    "  --preview     grava a primeira etiqueta como a impressora a imprimiria, sem imprimir nem registrar\n";
 
 struct ErroUso : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
 struct Opcoes {
-    std::string banco, material, porta, caixa;
+    std::string banco, material, porta, caixa, previa;
     double empresa = 0;
     std::int32_t pecas = 1, quantidade = 1;
     std::optional<double> layout;
@@ -58,17 +66,20 @@ Opcoes LeOpcoes(int argc, char** argv) {
     std::map<std::string, std::string> valores;
     for (int i = 1; i < argc; ++i) {
         const std::string nome = argv[i];
-        static const std::vector<std::string> conhecidas{"--db",    "--empresa",    "--material", "--porta",
-                                                         "--pecas", "--quantidade", "--layout",   "--caixa"};
+        static const std::vector<std::string> conhecidas{"--db",     "--empresa", "--material",
+                                                         "--porta",  "--pecas",   "--quantidade",
+                                                         "--layout", "--caixa",   "--preview"};
         if (std::find(conhecidas.begin(), conhecidas.end(), nome) == conhecidas.end())
             throw ErroUso("opção desconhecida: " + nome);
         if (i + 1 >= argc)
             throw ErroUso("falta o valor de " + nome);
         valores[nome] = argv[++i];
     }
-    for (const char* obrigatoria : {"--db", "--empresa", "--material", "--porta"})
+    for (const char* obrigatoria : {"--db", "--empresa", "--material"})
         if (!valores.contains(obrigatoria))
             throw ErroUso(std::string("falta ") + obrigatoria);
+    if (!valores.contains("--porta") && !valores.contains("--preview"))
+        throw ErroUso("falta --porta");
     Opcoes opcoes;
     opcoes.banco = valores["--db"];
     opcoes.empresa = Numero("--empresa", valores["--empresa"]);
@@ -81,6 +92,7 @@ Opcoes LeOpcoes(int argc, char** argv) {
     if (valores.contains("--layout"))
         opcoes.layout = Numero("--layout", valores["--layout"]);
     opcoes.caixa = valores["--caixa"];
+    opcoes.previa = valores["--preview"];
     if (opcoes.pecas <= 0 || opcoes.quantidade <= 0)
         throw ErroUso("--pecas e --quantidade devem ser maiores que zero");
     return opcoes;
@@ -147,6 +159,27 @@ std::pair<double, core::Variant> Layout(const Opcoes& opcoes) {
             core::Variant(layout.FieldByName("id_idioma").AsFloat())};
 }
 
+// The first label of the request, drawn at its printer's resolution into a PNG file. The commands the
+// picture cannot show are listed on the standard error output.
+int GravaPrevia(const labels::TEtiqueta& etiqueta, const std::string& arquivo) {
+    // The texts are drawn without a screen.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char nome[] = "vorta-etiqueta";
+    char* argv[] = {nome, nullptr};
+    const QGuiApplication aplicacao(argc, argv);
+    const labels::PreviaEtiqueta previa = labels::MontaPreviaEtiqueta(etiqueta);
+    const print::zpl::EtiquetaDesenhada desenho = print::zpl::DesenhaEtiquetaZpl(previa.texto, previa.dpi);
+    for (const std::string& comando : desenho.naoDesenhados)
+        std::cerr << "vorta-etiqueta: não desenhado: " << comando << '\n';
+    if (!desenho.imagem.save(QString::fromStdString(arquivo), "PNG"))
+        throw std::runtime_error("não foi possível gravar " + arquivo);
+    std::cout << arquivo << '\t' << desenho.imagem.width() << 'x' << desenho.imagem.height() << '\t'
+              << previa.dpi << " dpi" << std::endl;
+    return 0;
+}
+
 int Roda(int argc, char** argv) {
     const Opcoes opcoes = LeOpcoes(argc, argv);
     const core::Settings settings = core::Settings::Load(core::SettingsFilePath());
@@ -184,6 +217,8 @@ int Roda(int argc, char** argv) {
     etiqueta.dataProducao = common::DataHoraServidor();
     etiqueta.dataImpressa = etiqueta.dataProducao;
     etiqueta.tela = tela;
+    if (!opcoes.previa.empty())
+        return GravaPrevia(etiqueta, opcoes.previa);
     for (std::int32_t i = 0; i < opcoes.quantidade; ++i)
         labels::TGeraEtiquetaTesteira::CriarEtq(etiqueta, false);
     labels::TGeraEtiquetaTesteira::AguardaTrabalhos();
