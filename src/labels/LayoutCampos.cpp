@@ -11,6 +11,7 @@
 #include "platform/core/Text.h"
 #include "platform/print/Impressao.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>

@@ -301,7 +301,10 @@ private:
         qfonte.setStyleHint(QFont::SansSerif);
         qfonte.setBold(fonte.nome == '0');
         qfonte.setPixelSize(std::max(1, fonte.altura));
-        qfonte.setStretch(std::clamp(fonte.altura > 0 ? 100 * fonte.largura / fonte.altura : 100, 1, 4000));
+        // Font 0 of the printers is a bold condensed face: three quarters of a plain face's width.
+        const int largura = fonte.nome == '0' ? 75 : 100;
+        qfonte.setStretch(
+            std::clamp(fonte.altura > 0 ? largura * fonte.largura / fonte.altura : largura, 1, 4000));
         return qfonte;
     }
 
