@@ -320,6 +320,7 @@ struct CasoRecusa {
     std::vector<std::string> avisos;
     std::size_t etiquetas = 0; // labels printed all the same
     bool semPorta = false;
+    bool confirma = true; // the answer to "Deseja enviar os dados para impressora?"
 };
 
 TEST_F(ImprimeEtiquetaTest, LayoutChecksAndRefusalsStopThePrinting) {
@@ -337,6 +338,7 @@ TEST_F(ImprimeEtiquetaTest, LayoutChecksAndRefusalsStopThePrinting) {
     const std::vector<CasoRecusa> casos{
         {"no port", nada, marcaPrimeiro, {"A porta de impressão não foi selecionada!"}, 0, true},
         {"nothing marked", nada, [](Tela&) {}, {"Nenhum Material foi selecionado para impressão!"}},
+        {"the clerk does not confirm", nada, marcaPrimeiro, {}, 0, false, false},
         {"no layout for the site",
          [](ImprimeEtiquetaTest& teste) { teste.Execute("DELETE VORTA_MAT.PARAMETRO_MATERIAIS"); },
          marcaPrimeiro,
@@ -392,6 +394,8 @@ TEST_F(ImprimeEtiquetaTest, LayoutChecksAndRefusalsStopThePrinting) {
         if (!caso.semPorta)
             DigitaPorta(*tela, impressora.Endereco());
         mensagens_.Clear();
+        if (!caso.confirma)
+            mensagens_.QueueAnswer(false);
         tela->B_Imprimir->click();
         EXPECT_EQ(Avisos(), caso.avisos);
         EXPECT_EQ(Recebido(impressora, caso.etiquetas).size(), caso.etiquetas);
