@@ -61,6 +61,9 @@ struct CaseInsensitiveEqual {
 // characters of 0x80-0x9F). A character outside the page, or a byte that is not UTF-8, becomes '?'.
 std::string Utf8ToWindows1252(std::string_view text);
 
+// Appends the UTF-8 bytes of a code point.
+void AppendUtf8(std::string& out, char32_t code);
+
 struct ReplaceFlags {
     bool all = true;
     bool ignoreCase = false;

@@ -73,6 +73,13 @@ TEST(FindText, SearchesWithoutCaseFromAPosition) {
     EXPECT_FALSE(StartsText("f", "FM"));
 }
 
+TEST(AppendUtf8, WritesOneToFourBytes) {
+    std::string text;
+    for (const char32_t code : {U'A', U'ã', U'€', U'\U0001F600'})
+        AppendUtf8(text, code);
+    EXPECT_EQ(text, "Aã€\xF0\x9F\x98\x80");
+}
+
 TEST(StringReplace, ReplacesAllOrFirstWithOrWithoutCase) {
     EXPECT_EQ(StringReplace("<<cod>> <<COD>>", "<<COD>>", "7891", {.all = true, .ignoreCase = true}),
               "7891 7891");
