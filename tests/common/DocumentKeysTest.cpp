@@ -167,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoDigito{"pesoAteNoveModoResto", "12345678", 9, true, "2"},
                     CasoDigito{"pesoRecomecaDepoisDeSete", "12345678", 7, false, "5"},
                     CasoDigito{"pesoRecomecaModoResto", "12345678", 7, true, "6"},
+                    CasoDigito{"pesoVoltaADoisNoNonoDigito", "100000000", 9, false, "9"},
                     // Letters count as their code minus 48: A is 17.
                     CasoDigito{"cnpjAlfanumerico", "12ABC34501DE", 9, false, "3"},
                     CasoDigito{"cnpjAlfanumericoSegundo", "12ABC34501DE3", 9, false, "5"}),

@@ -12,29 +12,7 @@
 namespace vorta::mkdb {
 namespace {
 
-struct DigitCase {
-    const char* name;
-    const char* digits;
-    char expected;
-};
-
-class Modulo11 : public testing::TestWithParam<DigitCase> {};
-
-TEST_P(Modulo11, GivesTheCheckDigit) {
-    EXPECT_EQ(Modulo11Digit(GetParam().digits), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, Modulo11,
-                         testing::Values(DigitCase{"remainderZero", "0", '0'},
-                                         DigitCase{"remainderOne", "6", '0'}, // 12 % 11 = 1
-                                         DigitCase{"remainderTen", "5", '1'},
-                                         DigitCase{"lastDigitWeighsTwo", "1", '9'},
-                                         DigitCase{"eighthDigitWeighsNine", "10000000", '2'},
-                                         DigitCase{"ninthDigitWeighsTwoAgain", "100000000", '9'}),
-                         [](const auto& info) { return info.param.name; });
-
 TEST(CheckDigits, RefusesWhatIsNotADigit) {
-    EXPECT_THROW(Modulo11Digit("12a4"), std::invalid_argument);
     EXPECT_THROW(CompleteCnpj("1122233", "0001"), std::invalid_argument);
 }
 

@@ -1,5 +1,7 @@
 #include "CheckDigits.h"
 
+#include "common/DocumentKeys.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -18,27 +20,19 @@ std::string Digits(long long value, int width) {
     return std::string(static_cast<std::size_t>(width) - text.size(), '0') + text;
 }
 
-} // namespace
-
-char Modulo11Digit(std::string_view digits, int maxWeight) {
-    int sum = 0;
-    int weight = 2;
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it < '0' || *it > '9')
-            throw std::invalid_argument("not a digit in \"" + std::string(digits) + "\"");
-        sum += (*it - '0') * weight;
-        weight = weight == maxWeight ? 2 : weight + 1;
-    }
-    const int remainder = sum % 11;
-    return remainder < 2 ? '0' : static_cast<char>('0' + 11 - remainder);
+// The modulus-11 check digit of digits, with weights 2 to 9.
+std::string Modulo11(std::string_view digits) {
+    return common::DigitoModulo11(digits, 9, false);
 }
+
+} // namespace
 
 std::string CompleteCnpj(std::string_view root8, std::string_view branch4) {
     if (root8.size() != 8 || branch4.size() != 4 || !AllDigits(root8) || !AllDigits(branch4))
         throw std::invalid_argument("a registry number needs 8 root digits and 4 branch digits");
     std::string cnpj = std::string(root8) + std::string(branch4);
-    cnpj += Modulo11Digit(cnpj);
-    cnpj += Modulo11Digit(cnpj);
+    cnpj += Modulo11(cnpj);
+    cnpj += Modulo11(cnpj);
     return cnpj;
 }
 
@@ -53,12 +47,12 @@ std::string BuildNfeKey(const NfeKeyFields& fields) {
     std::string key = Digits(fields.stateCode, 2) + Digits(fields.year % 100, 2) + Digits(fields.month, 2) +
                       fields.cnpj + Digits(fields.model, 2) + Digits(fields.series, 3) +
                       Digits(fields.number, 9) + Digits(fields.emissionType, 1) + Digits(fields.code, 8);
-    key += Modulo11Digit(key);
+    key += Modulo11(key);
     return key;
 }
 
 bool IsValidNfeKey(std::string_view key) {
-    return key.size() == 44 && AllDigits(key) && Modulo11Digit(key.substr(0, 43)) == key[43];
+    return key.size() == 44 && AllDigits(key) && Modulo11(key.substr(0, 43)) == key.substr(43);
 }
 
 } // namespace vorta::mkdb

@@ -1,17 +1,12 @@
 #pragma once
 
-// Check digits of the registry numbers and document keys that the demo data carries. The module's common
-// routines validate them with the same modulus-11 rule.
+// Registry numbers and document keys that the demo data carries, with their check digits computed by the
+// module's own modulus-11 routine (common::DigitoModulo11).
 
 #include <string>
 #include <string_view>
 
 namespace vorta::mkdb {
-
-// Modulus-11 check digit of a string of digits: weights 2, 3, ... maxWeight from the last digit leftwards,
-// starting again at 2 after maxWeight; a remainder of 0 or 1 gives 0, otherwise 11 minus the remainder.
-// Throws std::invalid_argument for a character that is not a digit.
-char Modulo11Digit(std::string_view digits, int maxWeight = 9);
 
 // The 14-digit registry number (CNPJ) made of 8 root digits, 4 branch digits and the two check digits.
 std::string CompleteCnpj(std::string_view root8, std::string_view branch4);
