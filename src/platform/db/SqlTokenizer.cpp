@@ -3,6 +3,7 @@
 #include "platform/core/Text.h"
 
 #include <algorithm>
+#include <set>
 
 namespace vorta::db {
 namespace {
@@ -239,6 +240,22 @@ std::string SqlToken::stringValue() const {
     if (t.size() < 2)
         return {};
     return unquote(t.substr(1, t.size() - (terminated ? 2 : 1)), '\'');
+}
+
+bool IsSqlKeyword(std::string_view upperWord) {
+    static const std::set<std::string_view, std::less<>> keywords = {
+        "ALL",     "AND",       "ANY",        "AS",      "ASC",       "BETWEEN", "BY",     "CASE",
+        "CHECK",   "CONNECT",   "CONSTRAINT", "CREATE",  "CROSS",     "DEFAULT", "DELETE", "DESC",
+        "DISABLE", "DISTINCT",  "DROP",       "ELSE",    "ENABLE",    "END",     "ESCAPE", "EXISTS",
+        "FETCH",   "FIRST",     "FOR",        "FOREIGN", "FROM",      "FULL",    "GROUP",  "HAVING",
+        "IN",      "INDEX",     "INNER",      "INSERT",  "INTERSECT", "INTO",    "IS",     "JOIN",
+        "LAST",    "LEFT",      "LIKE",       "LOCK",    "MATCHED",   "MERGE",   "MINUS",  "MODE",
+        "NOT",     "NOWAIT",    "NULL",       "NULLS",   "OF",        "OFFSET",  "ON",     "ONLY",
+        "OR",      "ORDER",     "OUTER",      "OVER",    "PARTITION", "PRIMARY", "PRIOR",  "REFERENCES",
+        "RETURN",  "RETURNING", "RIGHT",      "ROWS",    "SELECT",    "SET",     "SOME",   "START",
+        "TABLE",   "THEN",      "UNION",      "UNIQUE",  "UPDATE",    "USING",   "VALUES", "VIEW",
+        "WAIT",    "WHEN",      "WHERE",      "WITH"};
+    return keywords.contains(upperWord);
 }
 
 std::vector<SqlToken> TokenizeSql(std::string_view sql) {

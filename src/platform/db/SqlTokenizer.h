@@ -47,6 +47,10 @@ std::vector<SqlToken> TokenizeSql(std::string_view sql);
 // comment: enough to look at how a long text starts without scanning all of it.
 std::vector<SqlToken> TokenizeSqlPrefix(std::string_view sql, std::size_t significant);
 
+// Oracle's reserved words and the words that act only as keywords in the statements the module and the suite
+// database run, in upper case. None of them is ever a name: not a column, an alias or a variable.
+bool IsSqlKeyword(std::string_view upperWord);
+
 // The statement's parameter names (":name"), upper case, each once, in order of first appearance. Quoted
 // strings, quoted identifiers and comments are never scanned; "::" is a literal colon and ":=" an assignment.
 std::vector<std::string> ParameterNames(std::string_view sql);

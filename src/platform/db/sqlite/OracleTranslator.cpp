@@ -15,19 +15,6 @@
 namespace vorta::db::sqlite {
 namespace {
 
-// Oracle's reserved words, and the few others that only ever act as keywords in the statements we run. They
-// are never names: a word in this list does not start an operand and is not quoted or qualified.
-const std::set<std::string_view, std::less<>> kKeywords = {
-    "ALL",     "AND",        "ANY",    "AS",    "ASC",     "BETWEEN", "BY",         "CASE",      "CHECK",
-    "CONNECT", "CONSTRAINT", "CREATE", "CROSS", "DEFAULT", "DELETE",  "DESC",       "DISABLE",   "DISTINCT",
-    "DROP",    "ELSE",       "ENABLE", "END",   "ESCAPE",  "EXISTS",  "FOR",        "FOREIGN",   "FROM",
-    "FULL",    "GROUP",      "HAVING", "IN",    "INDEX",   "INNER",   "INSERT",     "INTERSECT", "INTO",
-    "IS",      "JOIN",       "LEFT",   "LIKE",  "MINUS",   "NOT",     "NULL",       "NULLS",     "OF",
-    "ON",      "OR",         "ORDER",  "OUTER", "PRIMARY", "PRIOR",   "REFERENCES", "RETURN",    "RIGHT",
-    "SELECT",  "SET",        "START",  "TABLE", "THEN",    "UNION",   "UNIQUE",     "UPDATE",    "USING",
-    "VALUES",  "VIEW",       "WHEN",   "WHERE", "WITH",
-};
-
 enum class AtomKind {
     Trivia,  // blanks and comments
     Operand, // literal, parameter, call, parenthesised group, CASE ... END
@@ -348,7 +335,7 @@ private:
 
         const NamePart& head = parts.front();
         if (parts.size() == 1 && !head.quoted) {
-            if (kKeywords.contains(head.value)) {
+            if (IsSqlKeyword(head.value)) {
                 a.kind = head.value == "NULL" ? AtomKind::Operand : AtomKind::Keyword;
                 a.word = head.value;
                 a.out = head.value;

@@ -253,20 +253,6 @@ DataType TypeOfField(FieldType type) {
     return t;
 }
 
-// Words after which a name in a SQL statement is never a column alias.
-const std::set<std::string, std::less<>>& SqlKeywords() {
-    static const std::set<std::string, std::less<>> words = {
-        "SELECT",    "FROM",     "WHERE",  "AND",    "OR",        "NOT",    "ON",        "BY",      "SET",
-        "IN",        "IS",       "THEN",   "ELSE",   "WHEN",      "CASE",   "VALUES",    "INTO",    "LIKE",
-        "BETWEEN",   "DISTINCT", "ALL",    "ANY",    "SOME",      "RETURN", "RETURNING", "EXISTS",  "UNION",
-        "INTERSECT", "MINUS",    "HAVING", "PRIOR",  "ESCAPE",    "JOIN",   "USING",     "WITH",    "START",
-        "CONNECT",   "ORDER",    "GROUP",  "DELETE", "UPDATE",    "INSERT", "MERGE",     "MATCHED", "DEFAULT",
-        "ASC",       "DESC",     "NULLS",  "OVER",   "PARTITION", "LEFT",   "RIGHT",     "INNER",   "OUTER",
-        "FULL",      "CROSS",    "TABLE",  "NULL",   "FIRST",     "LAST",   "OFFSET",    "FETCH",   "ROWS",
-        "ONLY",      "LOCK",     "MODE",   "NOWAIT", "FOR",       "OF",     "WAIT"};
-    return words;
-}
-
 void BindAll(DriverStatement& statement, const BoundSql& sql) {
     const auto& names = statement.parameterNames();
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -850,11 +836,13 @@ BoundSql Interpreter::buildSql(const std::vector<TokenRange>& ranges, Scope& sco
                 k = end + 1;
                 continue;
             }
+            // A name right after another name (or after the END of a CASE) is a column alias, not a variable.
             const bool skip =
                 !IsName(t) || (prev && prev->isOperator(".")) || (i > columnListStart && i < columnListEnd) ||
                 (prev && (prev->isOperator(")") || prev->isWord("AS") || prev->kind == TokenKind::Number ||
                           prev->kind == TokenKind::String || prev->kind == TokenKind::QuotedIdentifier ||
-                          (prev->kind == TokenKind::Identifier && !SqlKeywords().count(prev->folded()))));
+                          (prev->kind == TokenKind::Identifier &&
+                           (!IsSqlKeyword(prev->folded()) || prev->isWord("END")))));
             if (skip) {
                 out.text += t.text;
                 continue;

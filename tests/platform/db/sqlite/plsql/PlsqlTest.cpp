@@ -184,13 +184,15 @@ TEST_F(PlsqlTest, SqlRowcountCountsTheRowsTouched) {
 
 TEST_F(PlsqlTest, VariablesNamedLikeColumnsStayColumnsWhereSqlNamesColumns) {
     // name, qty are both variables and columns: the insert column list and the SET target are columns.
-    // The column alias stays an alias too.
+    // A column alias stays an alias too, also after the END of a CASE.
     run("DECLARE name VARCHAR2(20) := 'four'; qty NUMBER := 4; BEGIN "
         "INSERT INTO t (id, name, qty) VALUES (4, name, qty); "
         "UPDATE t SET qty = qty * 10 WHERE id = 4; "
-        "SELECT COUNT(*) qty INTO qty FROM t; INSERT INTO t (id, qty) VALUES (5, qty); END;");
+        "SELECT COUNT(*) qty INTO qty FROM t; INSERT INTO t (id, qty) VALUES (5, qty); "
+        "SELECT CASE WHEN qty > 0 THEN 6 END qty INTO qty FROM DUAL; INSERT INTO t (id) VALUES (qty); END;");
     EXPECT_EQ(scalar("SELECT name || ':' || qty FROM t WHERE id = 4"), "four:40");
     EXPECT_EQ(scalar("SELECT qty FROM t WHERE id = 5"), "4");
+    EXPECT_EQ(scalar("SELECT count(*) FROM t WHERE id = 6"), "1");
 }
 
 TEST_F(PlsqlTest, SelectIntoErrors) {
