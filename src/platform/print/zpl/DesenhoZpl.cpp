@@ -1,5 +1,7 @@
 #include "platform/print/zpl/DesenhoZpl.h"
 
+#include "platform/core/Text.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -45,13 +47,13 @@ int Inteiro(const std::vector<std::string_view>& partes, std::size_t i, int padr
 
 char Letra(const std::vector<std::string_view>& partes, std::size_t i, char padrao) {
     const std::string_view parte = Parte(partes, i);
-    return parte.empty() ? padrao : static_cast<char>(std::toupper(static_cast<unsigned char>(parte[0])));
+    return parte.empty() ? padrao : core::UpperAscii(parte[0]);
 }
 
 int Hexadecimal(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    c = core::UpperAscii(c);
     return c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
 }
 
@@ -150,14 +152,11 @@ private:
             const std::string_view comando(texto.data() + i, fim - i);
             i = fim;
             // Two letters name a command, except ^A, the font, whose second character names the font.
-            const bool fonte =
-                comando.size() >= 2 && std::toupper(static_cast<unsigned char>(comando[1])) == 'A';
+            const bool fonte = comando.size() >= 2 && core::UpperAscii(comando[1]) == 'A';
             const std::size_t tamanhoNome = fonte ? 2 : 3;
             if (comando.size() < tamanhoNome)
                 continue;
-            std::string nome(comando.substr(0, tamanhoNome));
-            for (char& c : nome)
-                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            const std::string nome = core::UpperCase(comando.substr(0, tamanhoNome));
             const std::string_view argumentos = comando.substr(nome.size());
             if (nome == "^XA") {
                 dentro = true;
@@ -434,7 +433,7 @@ private:
             if (virgula != std::string::npos && virgula <= 2) {
                 const std::string nivel = "LMQH";
                 const std::size_t posicao =
-                    virgula > 0 ? nivel.find(static_cast<char>(std::toupper(dados[0]))) : std::string::npos;
+                    virgula > 0 ? nivel.find(core::UpperAscii(dados[0])) : std::string::npos;
                 if (posicao != std::string::npos)
                     simbolo->option_1 = static_cast<int>(posicao) + 1;
                 dados.erase(0, virgula + 1);
