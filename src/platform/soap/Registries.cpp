@@ -173,7 +173,19 @@ void RemotableTypeRegistry::Add(TypeEntry entry) {
 void RemotableTypeRegistry::RegisterXSClass(const TypeDescriptor& aClass, std::string_view uri,
                                             std::string_view name, std::string_view extName, bool isScalar,
                                             MultiRefOption multiRefOpt) {
-    Add({&aClass, true, texts_.Intern(uri), name, extName, isScalar, multiRefOpt});
+    TypeEntry entry{&aClass, true, texts_.Intern(uri), name, extName, isScalar, multiRefOpt};
+    if (aClass.IsElementForm()) {
+        // The base registered last under that name: the one of the same contract, which comes just before.
+        const auto base = std::find_if(types_.rbegin(), types_.rend(), [&](const TypeEntry& e) {
+            return e.isClass && e.info->name == aClass.base;
+        });
+        if (base == types_.rend()) {
+            throw std::invalid_argument("Type " + std::string(name) + " derives from " +
+                                        std::string(aClass.base) + ", which is not registered");
+        }
+        entry.base = base->info;
+    }
+    Add(entry);
 }
 
 void RemotableTypeRegistry::RegisterXSInfo(const TypeDescriptor& info, std::string_view uri,
@@ -184,12 +196,23 @@ void RemotableTypeRegistry::RegisterXSInfo(const TypeDescriptor& info, std::stri
 void RemotableTypeRegistry::RegisterExternalPropName(const TypeDescriptor& info,
                                                      std::string_view internalName,
                                                      std::string_view externalName) {
-    const MemberDescriptor* member = info.FindMember(internalName);
+    const TypeDescriptor& declaring = Declaring(info);
+    const MemberDescriptor* member = declaring.FindMember(internalName);
     if (member == nullptr) {
         throw std::invalid_argument("Type " + std::string(info.name) + " has no member " +
                                     std::string(internalName));
     }
-    externalNames_[member] = texts_.Intern(externalName);
+    externalNames_[MemberKey{&declaring, member}] = texts_.Intern(externalName);
+}
+
+std::size_t RemotableTypeRegistry::MemberKeyHash::operator()(const MemberKey& key) const {
+    const std::hash<const void*> hash;
+    return hash(key.type) * 31 + hash(key.member);
+}
+
+const TypeDescriptor& RemotableTypeRegistry::Declaring(const TypeDescriptor& info) const {
+    const TypeEntry* entry = info.IsElementForm() ? Find(info) : nullptr;
+    return entry != nullptr && entry->base != nullptr ? *entry->base : info;
 }
 
 const TypeEntry* RemotableTypeRegistry::Find(const TypeDescriptor& info) const {
@@ -219,8 +242,8 @@ std::vector<const TypeEntry*> RemotableTypeRegistry::FindAllByXmlName(std::strin
 
 std::string_view RemotableTypeRegistry::ExternalPropName(const TypeDescriptor& info,
                                                          std::string_view internalName) const {
-    const MemberDescriptor* member = info.FindMember(internalName);
-    const auto it = externalNames_.find(member);
+    const TypeDescriptor& declaring = Declaring(info);
+    const auto it = externalNames_.find(MemberKey{&declaring, declaring.FindMember(internalName)});
     return it == externalNames_.end() ? std::string_view{} : it->second;
 }
 

@@ -112,6 +112,7 @@ struct TypeEntry {
     std::string_view extName;
     bool isScalar = false;
     MultiRefOption multiRef = MultiRefOption::ocDefault;
+    const TypeDescriptor* base = nullptr; // element form: the type it derives from
 
     std::string_view XmlName() const { return extName.empty() ? name : extName; }
 };
@@ -132,8 +133,8 @@ public:
     // The first type registered under that XML name and namespace: a type or its element form.
     const TypeEntry* FindByXmlName(std::string_view uri, std::string_view xmlName) const;
     std::vector<const TypeEntry*> FindAllByXmlName(std::string_view uri, std::string_view xmlName) const;
-    // The option string registered for the member, or empty. An element form shares its base's members and
-    // so their external names.
+    // The option string registered for the member, or empty. Each registered type holds its own, also where
+    // several types share one member list; an element form answers with its base's.
     std::string_view ExternalPropName(const TypeDescriptor& info, std::string_view internalName) const;
 
     std::size_t ClassCount() const { return classCount_; }
@@ -160,7 +161,18 @@ private:
                             core::CaseInsensitiveEqual>
         byName_;
     std::unordered_map<XmlKey, std::vector<const TypeEntry*>, XmlKeyHash> byXmlName_;
-    std::unordered_map<const MemberDescriptor*, std::string_view> externalNames_;
+    struct MemberKey {
+        const TypeDescriptor* type;
+        const MemberDescriptor* member;
+        bool operator==(const MemberKey&) const = default;
+    };
+    struct MemberKeyHash {
+        std::size_t operator()(const MemberKey& key) const;
+    };
+    // The type that declares the member: an element form's base.
+    const TypeDescriptor& Declaring(const TypeDescriptor& info) const;
+
+    std::unordered_map<MemberKey, std::string_view, MemberKeyHash> externalNames_;
     TextPool texts_;
 };
 

@@ -7,6 +7,7 @@
 // as well, with the XML name as extName.
 #include "platform/soap/ContractDescriptor.h"
 #include "services/contracts/ServiceContracts.h"
+#include "services/contracts/TransportTypes.h"
 
 #include <string_view>
 
@@ -15,284 +16,10 @@ namespace vorta::contracts {
 namespace {
 
 using namespace vorta::soap;
-
-constexpr NamespaceRef kNsServicos = Ns(NamespaceSetting::NamespacePadraoServicos);
-constexpr NamespaceRef kNsWebServiceCarga =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.WebService.Carga");
-constexpr NamespaceRef kNsEmbarcadorPessoas =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.Pessoas");
-constexpr NamespaceRef kNsEmbarcadorEnumeradores =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.Enumeradores");
-constexpr NamespaceRef kNsEmbarcadorLocalidade =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.Localidade");
-constexpr NamespaceRef kNsObjetosDeValor =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor");
-constexpr NamespaceRef kNsEmbarcadorCarga =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.Carga");
-constexpr NamespaceRef kNsDominioEnumeradores =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.Enumeradores");
-constexpr NamespaceRef kNsArrays = Ns(NamespaceSetting::NamespaceArraysSerializador);
-constexpr NamespaceRef kNsWebService =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.WebService");
-constexpr NamespaceRef kNsSgtWebService = Ns(NamespaceSetting::NamespaceBaseContratos, "SGT.WebService");
-constexpr NamespaceRef kNsWebServiceCTe =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.WebService.CTe");
-constexpr NamespaceRef kNsEmbarcadorConfiguracaoContabil =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil");
-constexpr NamespaceRef kNsEnumerador =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Enumerador");
-constexpr NamespaceRef kNsCTe = Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.CTe");
-constexpr NamespaceRef kNsEmbarcadorFrete =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.Frete");
-constexpr NamespaceRef kNsEmbarcadorICMS =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.ICMS");
-constexpr NamespaceRef kNsEmbarcadorISS =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.ISS");
-constexpr NamespaceRef kNsEmbarcadorFrota =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.Frota");
-constexpr NamespaceRef kNsEmbarcadorFinanceiro =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.Financeiro");
-constexpr NamespaceRef kNsWebServiceOcorrencia =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.WebService.Ocorrencia");
-constexpr NamespaceRef kNsStream = Ns(NamespaceSetting::NamespaceMensagemStream);
-constexpr NamespaceRef kNsEmbarcadorCTe =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.CTe");
-constexpr NamespaceRef kNsEmbarcadorEscrituracao =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.Escrituracao");
+using namespace vorta::contracts::transport;
 
 // ---- message types ----
 
-constexpr MemberDescriptor kProtocolos2Members[] = {
-    {"Destinatario", "Pessoa2", xoOptional | xoNillable},
-    {"ParametroIdentificacaoCliente", "string", xoOptional | xoNillable},
-    {"RastreamentoPedido", "string", xoOptional | xoNillable},
-    {"Remetente", "Pessoa2", xoOptional | xoNillable},
-    {"protocoloIntegracaoCarga", "int", xoOptional},
-    {"protocoloIntegracaoPedido", "int", xoOptional},
-};
-constexpr MemberDescriptor kPessoa2Members[] = {
-    {"AdicionarComoOutroEndereco", "boolean", xoOptional},
-    {"AtualizarEnderecoPessoa", "boolean", xoOptional},
-    {"CNAE", "string", xoOptional | xoNillable},
-    {"CPFCNPJ", "string", xoOptional | xoNillable},
-    {"Cliente", "boolean", xoOptional},
-    {"ClienteExterior", "boolean", xoOptional},
-    {"Codigo", "string", xoOptional | xoNillable},
-    {"CodigoAtividade", "int", xoOptional},
-    {"CodigoCategoria", "string", xoOptional | xoNillable},
-    {"CodigoDocumento", "string", xoOptional | xoNillable},
-    {"CodigoDocumentoFornecedor", "string", xoOptional | xoNillable},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"DadosBancarios", "DadosBancarios2", xoOptional | xoNillable},
-    {"Email", "string", xoOptional | xoNillable},
-    {"EmailFatura", "string", xoOptional | xoNillable},
-    {"Endereco", "Endereco2", xoOptional | xoNillable},
-    {"ExigeAgendamento", "boolean", xoOptional | xoNillable},
-    {"ExigirNumeroControleCliente", "boolean", xoOptional},
-    {"ExigirNumeroNumeroReferenciaCliente", "boolean", xoOptional},
-    {"Fornecedor", "boolean", xoOptional},
-    {"GerarCIOT", "boolean", xoOptional | xoNillable},
-    {"GrupoPessoa", "GrupoPessoa2", xoOptional | xoNillable},
-    {"IM", "string", xoOptional | xoNillable},
-    {"InativarCliente", "boolean", xoOptional},
-    {"IndicadorIE", "IndicadorIE", xoOptional | xoNillable},
-    {"MesoRegiao", "MesoRegiao2", xoOptional | xoNillable},
-    {"NaoEObrigatorioInformarNfeNaColeta", "boolean", xoOptional | xoNillable},
-    {"NaoEnviarParaDocsys", "boolean", xoOptional},
-    {"NaoExigePreenchimentoDeChecklistEntrega", "boolean", xoOptional | xoNillable},
-    {"NomeFantasia", "string", xoOptional | xoNillable},
-    {"NumeroCUITRUIT", "string", xoOptional | xoNillable},
-    {"NumeroCartaoCIOT", "string", xoOptional | xoNillable},
-    {"Observacao", "string", xoOptional | xoNillable},
-    {"ParametroRateioFormulaExclusivo", "ParametroRateioFormula", xoOptional},
-    {"RGIE", "string", xoOptional | xoNillable},
-    {"RNTRC", "string", xoOptional | xoNillable},
-    {"RaioEmMetros", "int", xoOptional},
-    {"RazaoSocial", "string", xoOptional | xoNillable},
-    {"RegimeTributario", "RegimeTributario", xoOptional},
-    {"TipoEmissaoCTeDocumentosExclusivo", "TipoEmissaoCTeDocumentos", xoOptional},
-    {"TipoFavorecidoCIOT", "TipoFavorecidoCIOT", xoOptional | xoNillable},
-    {"TipoPagamentoCIOT", "TipoPagamentoCIOT", xoOptional | xoNillable},
-    {"TipoPessoa", "TipoPessoa", xoOptional},
-};
-constexpr MemberDescriptor kDadosBancarios2Members[] = {
-    {"Agencia", "string", xoOptional | xoNillable},        {"Banco", "Banco2", xoOptional | xoNillable},
-    {"DigitoAgencia", "string", xoOptional | xoNillable},  {"NumeroConta", "string", xoOptional | xoNillable},
-    {"PortadorConta", "Pessoa2", xoOptional | xoNillable}, {"TipoContaBanco", "TipoContaBanco", xoOptional},
-};
-constexpr MemberDescriptor kBanco2Members[] = {
-    {"CodigoBanco", "string", xoOptional | xoNillable},
-    {"NomeBanco", "string", xoOptional | xoNillable},
-};
-constexpr std::string_view kTipoContaBancoValues[] = {
-    "Nenhum",
-    "Corrente",
-    "Poupança",
-    "Salario",
-};
-constexpr MemberDescriptor kEndereco2Members[] = {
-    {"Bairro", "string", xoOptional | xoNillable},
-    {"CEP", "string", xoOptional | xoNillable},
-    {"CEPSemFormato", "string", xoOptional | xoNillable},
-    {"Cidade", "Localidade2", xoOptional | xoNillable},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"CodigoTelefonicoPais", "string", xoOptional | xoNillable},
-    {"Complemento", "string", xoOptional | xoNillable},
-    {"DDDTelefone", "string", xoOptional | xoNillable},
-    {"DadosComplementares", "EnderecoDadosComplementares2", xoOptional | xoNillable},
-    {"EnderecoConcatenado", "string", xoOptional | xoNillable},
-    {"InscricaoEstadual", "string", xoOptional | xoNillable},
-    {"Latitude", "string", xoOptional | xoNillable},
-    {"Logradouro", "string", xoOptional | xoNillable},
-    {"Longitude", "string", xoOptional | xoNillable},
-    {"Numero", "string", xoOptional | xoNillable},
-    {"Telefone", "string", xoOptional | xoNillable},
-    {"Telefone2", "string", xoOptional | xoNillable},
-    {"UF", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kLocalidade2Members[] = {
-    {"Atualizar", "boolean", xoOptional},
-    {"Codigo", "int", xoOptional},
-    {"CodigoDocumento", "string", xoOptional | xoNillable},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"IBGE", "int", xoOptional},
-    {"Pais", "Pais2", xoOptional | xoNillable},
-    {"Regiao", "Regiao2", xoOptional | xoNillable},
-    {"SiglaUF", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kPais2Members[] = {
-    {"CodigoPais", "int", xoOptional},
-    {"NomePais", "string", xoOptional | xoNillable},
-    {"SiglaPais", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kRegiao2Members[] = {
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"CodigoIntegracaoLocalidadePolo", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"IBGELocalidadePolo", "int", xoOptional},
-};
-constexpr MemberDescriptor kEnderecoDadosComplementares2Members[] = {
-    {"Bairro", "string", xoOptional | xoNillable},
-    {"Complemento", "string", xoOptional | xoNillable},
-    {"Endereco", "string", xoOptional | xoNillable},
-    {"NumeroLote", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kGrupoPessoa2Members[] = {
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"ModelosVeiculares", "ArrayOfModeloVeicular", xoOptional | xoNillable, "ModeloVeicular"},
-    {"TiposOperacaoes", "ArrayOfTipoOperacao", xoOptional | xoNillable, "TipoOperacao"},
-};
-constexpr MemberDescriptor kModeloVeicular2Members[] = {
-    {"CodigoAgrupamentoCarga", "string", xoOptional | xoNillable},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"CodigoInterno", "int", xoOptional},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"DivisaoCapacidade", "ArrayOfDivisaoCapacidadeModeloVeicular", xoOptional | xoNillable,
-     "DivisaoCapacidadeModeloVeicular"},
-    {"QuantidadeExtraExcedenteTolerado", "decimal", xoOptional},
-    {"TipoModeloVeicular", "TipoModeloVeicularCarga", xoOptional},
-};
-constexpr MemberDescriptor kDivisaoCapacidadeModeloVeicular2Members[] = {
-    {"Capacidade", "decimal", xoOptional},
-    {"Codigo", "int", xoOptional},
-    {"Coluna", "int", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"Piso", "int", xoOptional | xoNillable},
-    {"UnidadeDeMedida", "UnidadeDeMedida2", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kUnidadeDeMedida2Members[] = {
-    {"Codigo", "int", xoOptional},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"UnidadeMedida", "UnidadeMedida2", xoOptional},
-};
-constexpr std::string_view kUnidadeMedida2Values[] = {
-    "M3", "KG", "TON", "UN", "LT", "MMBTU", "M3_ST",
-};
-constexpr std::string_view kTipoModeloVeicularCargaValues[] = {
-    "SemModeloVeicular", "Todos", "Geral", "Reboque", "Tracao",
-};
-constexpr MemberDescriptor kTipoOperacao2Members[] = {
-    {"Atualizar", "boolean", xoOptional},
-    {"BloquearEmissaoDeEntidadeSemCadastro", "boolean", xoOptional},
-    {"BloquearEmissaoDosDestinatario", "boolean", xoOptional},
-    {"CNPJsDaOperacao", "ArrayOfstring", xoOptional | xoNillable, "string"},
-    {"CNPJsDestinatariosNaoAutorizados", "ArrayOfstring", xoOptional | xoNillable, "string"},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"ModalPropostaMultimodal", "ModalPropostaMultimodal", xoOptional},
-    {"TipoCobrancaMultimodal", "TipoCobrancaMultimodal", xoOptional},
-    {"TipoPropostaMultimodal", "TipoPropostaMultimodal", xoOptional},
-    {"TipoServicoMultimodal", "TipoServicoMultimodal", xoOptional},
-};
-constexpr std::string_view kModalPropostaMultimodalValues[] = {
-    "Nenhum", "PortoPorta", "PortaPorto", "PortaPorta", "PortoPorto",
-};
-constexpr std::string_view kTipoCobrancaMultimodalValues[] = {
-    "Nenhum", "BLLongoCurso", "NotaFiscalServico", "CTeRodoviario", "CTeMultimodal", "CTEAquaviario",
-};
-constexpr std::string_view kTipoPropostaMultimodalValues[] = {
-    "Nenhum",           "CargaFechada",    "CargaFracionada",          "Feeder", "VAS", "TakePayFeeder",
-    "TAkePayCabotagem", "NoShowCabotagem", "FaturamentoContabilidade",
-};
-constexpr std::string_view kTipoServicoMultimodalValues[] = {
-    "Nenhum",
-    "Normal",
-    "Subcontratacao",
-    "RedespachoIntermediario",
-    "VinculadoMultimodalTerceiro",
-    "VinculadoMultimodalProprio",
-    "Redespacho",
-};
-constexpr std::string_view kIndicadorIEValues[] = {
-    "ContribuinteICMS",
-    "ContribuinteIsento",
-    "NaoContribuinte",
-};
-constexpr MemberDescriptor kMesoRegiao2Members[] = {
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-};
-constexpr std::string_view kParametroRateioFormulaValues[] = {
-    "todos",       "peso",        "distancia",   "porNotaFiscal",         "ValorMercadoria",
-    "porCTe",      "porValorCTe", "MetroCubico", "porFracionadaTonelada", "porFracionadaMetroCubico",
-    "PesoLiquido", "Volume",
-};
-constexpr std::string_view kRegimeTributarioValues[] = {
-    "NaoInformado",
-    "SimplesNacional",
-    "LucroReal",
-    "LucroPresumido",
-};
-constexpr std::string_view kTipoEmissaoCTeDocumentosValues[] = {
-    "NaoInformado",
-    "EmitePorPedidoAgrupado",
-    "EmitePorNotaFiscalAgrupada",
-    "EmitePorNotaFiscalIndividual",
-    "EmitePorPedidoIndividual",
-    "EmitePorNotaFiscalAgrupadaEntrePedidos",
-};
-constexpr std::string_view kTipoFavorecidoCIOTValues[] = {
-    "Transportador",
-    "Motorista",
-};
-constexpr std::string_view kTipoPagamentoCIOTValues[] = {
-    "SemPgto",
-    "Cartao",
-    "Deposito",
-    "Transferencia",
-};
-constexpr std::string_view kTipoPessoaValues[] = {
-    "Fisica",
-    "Juridica",
-};
-constexpr std::string_view kTipoDocumentoRetornoValues[] = {
-    "Nenhum",
-    "PDF",
-    "XML",
-    "Todos",
-};
 constexpr MemberDescriptor kRetornoOfPaginacaoOfCTeAverbacaopIzbOyUQ51p1vPsU2Members[] = {
     {"CodigoMensagem", "int", xoOptional},
     {"DataRetorno", "string", xoOptional | xoNillable},
@@ -452,270 +179,6 @@ constexpr MemberDescriptor kCTe2Members[] = {
     {"XMLAutorizacao", "string", xoOptional | xoNillable},
     {"XMLCancelamento", "string", xoOptional | xoNillable},
 };
-constexpr MemberDescriptor kCentroResultado2Members[] = {
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Valor", "decimal", xoOptional},
-};
-constexpr MemberDescriptor kContainer2Members[] = {
-    {"Atualizar", "boolean", xoOptional},
-    {"Codigo", "int", xoOptional},
-    {"CodigoIntegracao", "int", xoOptional},
-    {"DencidadeProduto", "decimal", xoOptional},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"InativarCadastro", "boolean", xoOptional},
-    {"Lacre1", "string", xoOptional | xoNillable},
-    {"Lacre2", "string", xoOptional | xoNillable},
-    {"Lacre3", "string", xoOptional | xoNillable},
-    {"Numero", "string", xoOptional | xoNillable},
-    {"PesoLiquido", "decimal", xoOptional},
-    {"Tara", "int", xoOptional},
-    {"TipoContainer", "TipoContainer2", xoOptional | xoNillable},
-    {"TipoPropriedade", "TipoPropriedadeContainer", xoOptional},
-    {"Volume", "decimal", xoOptional},
-};
-constexpr MemberDescriptor kTipoContainer2Members[] = {
-    {"Atualizar", "boolean", xoOptional},
-    {"Codigo", "int", xoOptional},
-    {"CodigoDocumento", "string", xoOptional | xoNillable},
-    {"CodigoIntegracao", "int", xoOptional},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"FFE", "string", xoOptional | xoNillable},
-    {"InativarCadastro", "boolean", xoOptional},
-    {"MetrosCubicos", "decimal", xoOptional},
-    {"PesoLiquido", "decimal", xoOptional},
-    {"PesoMaximo", "decimal", xoOptional},
-    {"TEU", "string", xoOptional | xoNillable},
-    {"Tara", "decimal", xoOptional},
-    {"Valor", "decimal", xoOptional},
-};
-constexpr std::string_view kTipoPropriedadeContainerValues[] = {
-    "Nenhum",
-    "Proprio",
-    "Soc",
-};
-constexpr MemberDescriptor kContaContabil2Members[] = {
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kDocumentosCTe2Members[] = {
-    {"ChaveNFe", "string", xoOptional | xoNillable},
-    {"CodigoProduto", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"NCMPredominante", "string", xoOptional | xoNillable},
-    {"Numero", "string", xoOptional | xoNillable},
-    {"NumeroCanhoto", "string", xoOptional | xoNillable},
-    {"NumeroControleCliente", "string", xoOptional | xoNillable},
-    {"NumeroReferenciaEDI", "string", xoOptional | xoNillable},
-    {"PINSuframa", "string", xoOptional | xoNillable},
-    {"Serie", "string", xoOptional | xoNillable},
-    {"XML", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kCTeAnterior2Members[] = {
-    {"CNPJCPF", "string", xoOptional | xoNillable},
-    {"ChaveCTe", "string", xoOptional | xoNillable},
-    {"DataHoraEmissao", "string", xoOptional | xoNillable},
-    {"IERG", "string", xoOptional | xoNillable},
-    {"Notas", "ArrayOfCTeAnteriorNota", xoOptional | xoNillable, "CTeAnteriorNota"},
-    {"Numero", "int", xoOptional},
-    {"PesoTotal", "decimal", xoOptional},
-    {"Serie", "string", xoOptional | xoNillable},
-    {"TipoDocumento", "string", xoOptional | xoNillable},
-    {"ValorMercadoria", "decimal", xoOptional},
-    {"ValorTotal", "decimal", xoOptional},
-};
-constexpr MemberDescriptor kCTeAnteriorNota2Members[] = {
-    {"ChaveNFe", "string", xoOptional | xoNillable},
-    {"CodigoProduto", "string", xoOptional | xoNillable},
-    {"NCMPredominante", "string", xoOptional | xoNillable},
-    {"Numero", "string", xoOptional | xoNillable},
-    {"PINSuframa", "string", xoOptional | xoNillable},
-    {"ReferenciaEDI", "string", xoOptional | xoNillable},
-    {"Serie", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kMotorista2Members[] = {
-    {"Ativo", "boolean", xoOptional | xoNillable},
-    {"CPF", "string", xoOptional | xoNillable},
-    {"CategoriaCNH", "string", xoOptional | xoNillable},
-    {"Codigo", "int", xoOptional},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"DadosBancarios", "DadosBancarios2", xoOptional | xoNillable},
-    {"DataAdmissao", "string", xoOptional | xoNillable},
-    {"DataEmissaoRG", "string", xoOptional | xoNillable},
-    {"DataHabilitacao", "string", xoOptional | xoNillable},
-    {"DataNascimento", "string", xoOptional | xoNillable},
-    {"DataSuspensaoFim", "string", xoOptional | xoNillable},
-    {"DataSuspensaoInicio", "string", xoOptional | xoNillable},
-    {"DataValidadeGR", "string", xoOptional | xoNillable},
-    {"DataVencimentoHabilitacao", "string", xoOptional | xoNillable},
-    {"Email", "string", xoOptional | xoNillable},
-    {"Endereco", "Endereco2", xoOptional | xoNillable},
-    {"Escolaridade", "Escolaridade", xoOptional | xoNillable},
-    {"EstadoCivil", "EstadoCivil", xoOptional | xoNillable},
-    {"EstadoRG", "string", xoOptional | xoNillable},
-    {"ListaContatos", "ArrayOfMotoristaContato", xoOptional | xoNillable, "MotoristaContato"},
-    {"ListaDadosBancarios", "ArrayOfDadosBancarios", xoOptional | xoNillable, "DadosBancarios"},
-    {"MotivoBloqueio", "string", xoOptional | xoNillable},
-    {"Nome", "string", xoOptional | xoNillable},
-    {"NumeroCartao", "string", xoOptional | xoNillable},
-    {"NumeroHabilitacao", "string", xoOptional | xoNillable},
-    {"NumeroPISPASEP", "string", xoOptional | xoNillable},
-    {"OrgaoEmissorRG", "OrgaoEmissorRG", xoOptional | xoNillable},
-    {"RG", "string", xoOptional | xoNillable},
-    {"Transportador", "Empresa2", xoOptional | xoNillable},
-    {"tipoMotorista", "TipoMotorista", xoOptional},
-};
-constexpr std::string_view kEscolaridadeValues[] = {
-    "SemInstrucaoFormal", "EnsinoFundamental", "EnsinoMedio", "EnsinoSuperior",
-    "PosGraduacao",       "Mestrado",          "Doutorado",
-};
-constexpr std::string_view kEstadoCivilValues[] = {
-    "Outros", "Solteiro", "Casado", "Divorciado", "Desquitado", "Viuvo",
-};
-constexpr MemberDescriptor kMotoristaContato2Members[] = {
-    {"CPF", "string", xoOptional | xoNillable},      {"DataNascimento", "string", xoOptional | xoNillable},
-    {"Email", "string", xoOptional | xoNillable},    {"Nome", "string", xoOptional | xoNillable},
-    {"Telefone", "string", xoOptional | xoNillable}, {"TipoParentesco", "TipoParentesco", xoOptional},
-};
-constexpr std::string_view kTipoParentescoValues[] = {
-    "Nenhum",   "Outro",  "Pai",     "Mae",   "Filhos",  "Irmao",   "Avo",    "Neto",         "Tio",
-    "Sobrinho", "Bisavo", "Bisneto", "Primo", "Trisavo", "Trineto", "TioAvo", "SobrinhoNeto", "Esposo",
-};
-constexpr std::string_view kOrgaoEmissorRGValues[] = {
-    "Nenhum", "SSP", "CNH", "MMA", "DIC", "POF",  "IFP",  "POM",    "IPF",
-    "SES",    "MAE", "MEX", "SJS", "SJ",  "SPTC", "SECC", "SEJUSP",
-};
-constexpr MemberDescriptor kEmpresa2Members[] = {
-    {"Atividade", "int", xoOptional},
-    {"Ativo", "boolean", xoOptional | xoNillable},
-    {"CNPJ", "string", xoOptional | xoNillable},
-    {"Certificado", "Certificado2", xoOptional | xoNillable},
-    {"CodigoDocumento", "string", xoOptional | xoNillable},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"DadosBancarios", "DadosBancarios2", xoOptional | xoNillable},
-    {"Emails", "string", xoOptional | xoNillable},
-    {"EmissaoDocumentosForaDoSistema", "boolean", xoOptional},
-    {"Endereco", "Endereco2", xoOptional | xoNillable},
-    {"IE", "string", xoOptional | xoNillable},
-    {"InscricaoMunicipal", "string", xoOptional | xoNillable},
-    {"InscricaoST", "string", xoOptional | xoNillable},
-    {"LiberacaoParaPagamentoAutomatico", "boolean", xoOptional},
-    {"NomeFantasia", "string", xoOptional | xoNillable},
-    {"RNTRC", "string", xoOptional | xoNillable},
-    {"RazaoSocial", "string", xoOptional | xoNillable},
-    {"RegimeTributario", "RegimeTributario", xoOptional},
-    {"SimplesNacional", "boolean", xoOptional},
-};
-constexpr MemberDescriptor kCertificado2Members[] = {
-    {"CertificadoAtivo", "boolean", xoOptional},
-    {"DataFim", "dateTime", xoOptional},
-    {"DataInicio", "dateTime", xoOptional},
-};
-constexpr std::string_view kTipoMotoristaValues[] = {
-    "Todos",
-    "Proprio",
-    "Terceiro",
-};
-constexpr MemberDescriptor kObservacao2Members[] = {
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"Identificador", "string", xoOptional | xoNillable},
-};
-constexpr std::string_view kSituacaoCTeSefazValues[] = {
-    "Autorizada",
-    "Cancelada",
-    "Denegada",
-    "Rejeitada",
-    "Pendente",
-    "Enviada",
-    "Inutilizada",
-    "EmDigitacao",
-    "EmCancelamento",
-    "EmInutilizacao",
-    "Anulado",
-    "AguardandoAssinatura",
-    "AguardandoAssinaturaCancelamento",
-    "AguardandoAssinaturaInutilizacao",
-    "AguardandoEmissaoEmail",
-    "AguardandoNFSe",
-    "ContingenciaFSDA",
-    "AnuladoGerencialmente",
-};
-constexpr std::string_view kStatusMDFeValues[] = {
-    "Todos",
-    "EmDigitacao",
-    "Pendente",
-    "Enviado",
-    "Autorizado",
-    "EmEncerramento",
-    "Encerrado",
-    "EmCancelamento",
-    "Cancelado",
-    "Rejeicao",
-    "EmitidoContingencia",
-    "AguardandoCompraValePedagio",
-    "EventoInclusaoMotoristaEnviado",
-};
-constexpr std::string_view kTipoCTEValues[] = {
-    "Todos", "Normal", "Complemento", "Anulacao", "Substituto",
-};
-constexpr std::string_view kTipoModalValues[] = {
-    "Todos", "Rodoviario", "Aereo", "Aquaviario", "Ferroviario", "Dutoviario", "Multimodal",
-};
-constexpr std::string_view kTipoServicoValues[] = {
-    "Normal",
-    "SubContratacao",
-    "Redespacho",
-    "RedIntermediario",
-    "ServVinculadoMultimodal",
-    "TransporteDePessoas",
-    "TransporteDeValores",
-    "ExcessoDeBagagem",
-};
-constexpr std::string_view kTipoTomadorValues[] = {
-    "NaoInformado", "Remetente", "Expedidor", "Recebedor", "Destinatario", "Intermediario", "Outros",
-};
-constexpr MemberDescriptor kFreteValor2Members[] = {
-    {"ComponentesAdicionais", "ArrayOfComponenteAdicional", xoOptional | xoNillable, "ComponenteAdicional"},
-    {"FreteFilialEmissora", "decimal", xoOptional},
-    {"FreteProprio", "decimal", xoOptional},
-    {"ICMS", "ICMS2", xoOptional | xoNillable},
-    {"ISS", "ISS2", xoOptional | xoNillable},
-    {"ValorAReceberSemImpostoIncluso", "decimal", xoOptional},
-    {"ValorPrestacaoServico", "decimal", xoOptional},
-    {"ValorTotalAReceber", "decimal", xoOptional},
-};
-constexpr MemberDescriptor kComponenteAdicional2Members[] = {
-    {"Componente", "Componente2", xoOptional | xoNillable},
-    {"DescontarValorTotalAReceber", "boolean", xoOptional},
-    {"IncluirBaseCalculoICMS", "boolean", xoOptional},
-    {"ValorComponente", "decimal", xoOptional},
-};
-constexpr MemberDescriptor kComponente2Members[] = {
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"TipoComponenteFrete", "TipoComponenteFrete", xoOptional},
-};
-constexpr std::string_view kTipoComponenteFreteValues[] = {
-    "TODOS",  "ICMS",    "PEDAGIO",          "DESCARGA", "FRETE",     "ADVALOREM",     "ISS",
-    "OUTROS", "ValorKM", "ValorKMExcedente", "CLIENTE",  "PISCONFIS", "INCONSISTENTE",
-};
-constexpr MemberDescriptor kICMS2Members[] = {
-    {"Aliquota", "decimal", xoOptional},
-    {"CST", "string", xoOptional | xoNillable},
-    {"ExibirNaDacte", "boolean", xoOptional},
-    {"IncluirICMSBC", "boolean", xoOptional},
-    {"ObservacaoCTe", "string", xoOptional | xoNillable},
-    {"PercentualInclusaoBC", "decimal", xoOptional},
-    {"PercentualReducaoBC", "decimal", xoOptional},
-    {"SimplesNacional", "boolean", xoOptional},
-    {"ValorBaseCalculoICMS", "decimal", xoOptional},
-    {"ValorCreditoPresumido", "decimal", xoOptional},
-    {"ValorICMS", "decimal", xoOptional},
-    {"ValorTotalTributos", "decimal", xoOptional},
-};
-constexpr MemberDescriptor kISS2Members[] = {
-    {"Aliquota", "decimal", xoOptional},           {"IncluirISSBaseCalculo", "boolean", xoOptional},
-    {"PercentualRetencao", "decimal", xoOptional}, {"ValorBaseCalculoISS", "decimal", xoOptional},
-    {"ValorISS", "decimal", xoOptional},           {"ValorRetencaoISS", "decimal", xoOptional},
-};
 constexpr MemberDescriptor kVeiculo2Members[] = {
     {"Anexos", "ArrayOfAnexo", xoOptional | xoNillable, "Anexo"},
     {"AnoFabricacao", "int", xoOptional},
@@ -772,15 +235,6 @@ constexpr MemberDescriptor kVeiculo2Members[] = {
     {"XCampo", "string", xoOptional | xoNillable},
     {"XTexto", "string", xoOptional | xoNillable},
 };
-constexpr MemberDescriptor kAnexo2Members[] = {
-    {"Arquivo", "string", xoOptional | xoNillable},
-    {"Extensao", "string", xoOptional | xoNillable},
-    {"Nome", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kCentroResultado3Members[] = {
-    {"Codigo", "int", xoOptional},
-    {"Descricao", "string", xoOptional | xoNillable},
-};
 constexpr MemberDescriptor kEquipamento2Members[] = {
     {"AnoFabricacao", "int", xoOptional},
     {"AnoModelo", "int", xoOptional},
@@ -799,68 +253,6 @@ constexpr MemberDescriptor kEquipamento2Members[] = {
     {"Numero", "string", xoOptional | xoNillable},
     {"Renavan", "string", xoOptional | xoNillable},
     {"Segmento", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kModelo2Members[] = {
-    {"Ativo", "boolean", xoOptional},
-    {"CodigoFIPE", "string", xoOptional | xoNillable},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"Marca", "Marca2", xoOptional | xoNillable},
-    {"NumeroEixos", "int", xoOptional},
-    {"PossuiArla32", "boolean", xoOptional},
-};
-constexpr MemberDescriptor kMarca2Members[] = {
-    {"Ativo", "boolean", xoOptional},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"TipoVeiculo", "TipoVeiculo", xoOptional},
-};
-constexpr std::string_view kTipoVeiculoValues[] = {
-    "Tracao",
-    "Reboque",
-};
-constexpr MemberDescriptor kProprietario2Members[] = {
-    {"CIOT", "string", xoOptional | xoNillable},
-    {"FornecedorValePedagio", "Pessoa2", xoOptional | xoNillable},
-    {"NumeroCompraValePedagio", "string", xoOptional | xoNillable},
-    {"ResponsavelValePedagio", "Pessoa2", xoOptional | xoNillable},
-    {"TipoTACVeiculo", "TipoProprietarioVeiculo", xoOptional},
-    {"TransportadorTerceiro", "Empresa2", xoOptional | xoNillable},
-    {"ValorValePedagio", "decimal", xoOptional},
-};
-constexpr std::string_view kTipoProprietarioVeiculoValues[] = {
-    "TACAgregado",
-    "TACIndependente",
-    "Outros",
-};
-constexpr MemberDescriptor kSegmentoVeiculo2Members[] = {
-    {"Codigo", "int", xoOptional},
-    {"Descricao", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kTecnologiaRastreador2Members[] = {
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"CodigoInterno", "int", xoOptional},
-    {"Descricao", "string", xoOptional | xoNillable},
-};
-constexpr std::string_view kTipoCarroceriaValues[] = {
-    "NaoAplicavel", "Aberta", "FechadaBau", "Graneleira", "PortaContainer", "Utilitario", "Sider", "Todos",
-};
-constexpr MemberDescriptor kTipoComunicacaoRastreador2Members[] = {
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-};
-constexpr std::string_view kTipoPropriedadeVeiculoValues[] = {
-    "Proprio",
-    "Terceiros",
-};
-constexpr std::string_view kTipoRodadoValues[] = {
-    "NaoAplicavel", "Truck", "Toco", "CavaloMecanico", "VAN", "Utilitario", "Outros",
-};
-constexpr std::string_view kModoCompraValePedagioTargetValues[] = {
-    "CartaoTarget",
-    "PedagioTagViaFacil",
-    "PedagioTagVeloe",
-    "PedagioTagMoveMais",
 };
 constexpr MemberDescriptor kRetornoOfPaginacaoOfCTeComplementarpIzbOyUQ51p1vPsU2Members[] = {
     {"CodigoMensagem", "int", xoOptional},
@@ -892,13 +284,6 @@ constexpr MemberDescriptor kOcorrencia2Members[] = {
 constexpr MemberDescriptor kPedido2Members[] = {
     {"NumeroEmbarcador", "string", xoOptional | xoNillable},
     {"Protocolo", "int", xoOptional},
-};
-constexpr MemberDescriptor kRetornoOfboolean2Members[] = {
-    {"CodigoMensagem", "int", xoOptional},
-    {"DataRetorno", "string", xoOptional | xoNillable},
-    {"Mensagem", "string", xoOptional | xoNillable},
-    {"Objeto", "boolean", xoOptional},
-    {"Status", "boolean", xoOptional},
 };
 constexpr MemberDescriptor kCamposCCe2Members[] = {
     {"CampoCCe", "ArrayOfCampoCCe", xoOptional | xoNillable, "CampoCCe"},
@@ -935,17 +320,6 @@ constexpr MemberDescriptor kRetornoOfCTepIzbOyUQ2Members[] = {
     {"Mensagem", "string", xoOptional | xoNillable},
     {"Objeto", "CTe2", xoOptional | xoNillable},
     {"Status", "boolean", xoOptional},
-};
-constexpr MemberDescriptor kRetornoOfPaginacaoOfint51p1vPsU2Members[] = {
-    {"CodigoMensagem", "int", xoOptional},
-    {"DataRetorno", "string", xoOptional | xoNillable},
-    {"Mensagem", "string", xoOptional | xoNillable},
-    {"Objeto", "PaginacaoOfint2", xoOptional | xoNillable},
-    {"Status", "boolean", xoOptional},
-};
-constexpr MemberDescriptor kPaginacaoOfint2Members[] = {
-    {"Itens", "ArrayOfint", xoOptional | xoNillable, "int"},
-    {"NumeroTotalDeRegistro", "int", xoOptional},
 };
 constexpr MemberDescriptor kRetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU2Members[] = {
     {"CodigoMensagem", "int", xoOptional},
@@ -1010,137 +384,6 @@ constexpr std::string_view kSituacaoFaturaValues[] = {
     "EmAntamento",    "Fechado",           "Cancelado",           "Liquidado",          "EmFechamento",
     "EmCancelamento", "SemRegraAprovacao", "AguardandoAprovacao", "AprovacaoRejeitada",
 };
-constexpr MemberDescriptor kViagem2Members[] = {
-    {"Atualizar", "boolean", xoOptional},
-    {"Codigo", "int", xoOptional},
-    {"CodigoIntegracao", "int", xoOptional},
-    {"DataDeadLine", "string", xoOptional | xoNillable},
-    {"DataPrevisaoChegadaNavio", "string", xoOptional | xoNillable},
-    {"DataPrevisaoSaidaNavio", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"Direcao", "DirecaoViagemMultimodal", xoOptional},
-    {"ETAConfirmado", "boolean", xoOptional},
-    {"ETSConfirmado", "boolean", xoOptional},
-    {"InativarCadastro", "boolean", xoOptional},
-    {"Navio", "Navio2", xoOptional | xoNillable},
-    {"NumeroViagem", "int", xoOptional},
-    {"PortoAtracacao", "Porto2", xoOptional | xoNillable},
-    {"Schedules", "ArrayOfSchedule", xoOptional | xoNillable, "Schedule"},
-    {"TerminalAtracacao", "TerminalPorto2", xoOptional | xoNillable},
-};
-constexpr std::string_view kDirecaoViagemMultimodalValues[] = {
-    "Todos", "Norte", "Sul", "Leste", "Oeste",
-};
-constexpr MemberDescriptor kNavio2Members[] = {
-    {"Atualizar", "boolean", xoOptional},
-    {"Codigo", "int", xoOptional},
-    {"CodigoDocumento", "string", xoOptional | xoNillable},
-    {"CodigoEmbarcacao", "string", xoOptional | xoNillable},
-    {"CodigoIMO", "string", xoOptional | xoNillable},
-    {"CodigoIRIN", "string", xoOptional | xoNillable},
-    {"CodigoIntegracao", "int", xoOptional},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"InativarCadastro", "boolean", xoOptional},
-    {"TipoEmbarcacao", "TipoEmbarcacao", xoOptional},
-};
-constexpr std::string_view kTipoEmbarcacaoValues[] = {
-    "Nenhum",
-    "Alvarenga",
-    "Barcaca",
-    "BarcacaPropulsada",
-    "Cargueiro",
-    "CatamaraMisto",
-    "CatamaraPassageiros",
-    "ChataCargueira",
-    "ChataGraneleira",
-    "ChataMista",
-    "ChataTanque",
-    "Empurrador",
-    "Estimulacao",
-    "FerryBoat",
-    "Flotel",
-    "Flutuante",
-    "CabreaGuindaste",
-    "LanchaMista",
-    "LanchaPassageiros",
-    "LanchaPratico",
-    "ManuseioDeEspias",
-    "Pesquisa",
-    "Rebocador",
-    "Suprimento",
-    "Transbordador",
-    "CargaPesada",
-    "Frigorifico",
-    "Glp",
-    "Graneleiro",
-    "MineroPetroleiro",
-    "MultiProposito",
-    "NavioCisterna",
-    "Passageiros",
-    "Petroleiro",
-    "PortaConteiner",
-    "TanqueQuimico",
-    "RoRo",
-    "Draga",
-    "Outros",
-    "Balsa",
-    "Dsv",
-    "Swath",
-    "Rov",
-    "Ahts",
-    "Ut4000",
-    "Ut750",
-    "Rsv",
-    "TanqueGlp",
-    "PatrolVessel",
-    "TanqueGnl",
-    "LançamentoDeLinhas",
-    "BarcoAMotor",
-    "BalsaMotorizada",
-    "Mpsv",
-    "Pesqueiro",
-    "Psv",
-};
-constexpr MemberDescriptor kPorto2Members[] = {
-    {"AtivarDespachanteComoConsignatario", "boolean", xoOptional},
-    {"Atualizar", "boolean", xoOptional},
-    {"Codigo", "int", xoOptional},
-    {"CodigoDocumento", "string", xoOptional | xoNillable},
-    {"CodigoIATA", "string", xoOptional | xoNillable},
-    {"CodigoIntegracao", "int", xoOptional},
-    {"CodigoMercante", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"DiasAntesDoPodParaEnvioDaDocumentacao", "int", xoOptional | xoNillable},
-    {"Empresa", "Empresa2", xoOptional | xoNillable},
-    {"InativarCadastro", "boolean", xoOptional},
-    {"Localidade", "Endereco2", xoOptional | xoNillable},
-    {"QuantidadeHorasFaturamentoAutomatico", "int", xoOptional},
-};
-constexpr MemberDescriptor kSchedule2Members[] = {
-    {"Atualizar", "boolean", xoOptional},
-    {"DataDeadLine", "string", xoOptional | xoNillable},
-    {"DataPrevisaoChegadaNavio", "string", xoOptional | xoNillable},
-    {"DataPrevisaoSaidaNavio", "string", xoOptional | xoNillable},
-    {"ETAConfirmado", "boolean", xoOptional},
-    {"ETSConfirmado", "boolean", xoOptional},
-    {"InativarCadastro", "boolean", xoOptional},
-    {"PortoAtracacao", "Porto2", xoOptional | xoNillable},
-    {"TerminalAtracacao", "TerminalPorto2", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kTerminalPorto2Members[] = {
-    {"Atualizar", "boolean", xoOptional},
-    {"Codigo", "int", xoOptional},
-    {"CodigoDocumento", "string", xoOptional | xoNillable},
-    {"CodigoIntegracao", "int", xoOptional},
-    {"CodigoMercante", "string", xoOptional | xoNillable},
-    {"CodigoObservacaoContribuinte", "string", xoOptional | xoNillable},
-    {"CodigoTerminal", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"InativarCadastro", "boolean", xoOptional},
-    {"Porto", "Porto2", xoOptional | xoNillable},
-    {"QuantidadeDiasEnvioDocumentacao", "int", xoOptional},
-    {"Terminal", "Pessoa2", xoOptional | xoNillable},
-};
 constexpr MemberDescriptor kRetornoOfFaturasCTepIzbOyUQ2Members[] = {
     {"CodigoMensagem", "int", xoOptional},
     {"DataRetorno", "string", xoOptional | xoNillable},
@@ -1202,13 +445,6 @@ constexpr std::string_view kSituacaoDocumentoValues[] = {
     "Aprovado",
     "Rejeitado",
     "Inconsistente",
-};
-constexpr MemberDescriptor kRetornoOfstring2Members[] = {
-    {"CodigoMensagem", "int", xoOptional},
-    {"DataRetorno", "string", xoOptional | xoNillable},
-    {"Mensagem", "string", xoOptional | xoNillable},
-    {"Objeto", "string", xoOptional | xoNillable},
-    {"Status", "boolean", xoOptional},
 };
 constexpr MemberDescriptor kCTe3Members[] = {
     {"CFOP", "int", xoOptional},
@@ -1280,188 +516,6 @@ constexpr MemberDescriptor kCTe3Members[] = {
     {"Versao", "string", xoOptional | xoNillable},
     {"Xml", "string", xoOptional | xoNillable},
 };
-constexpr MemberDescriptor kCTeAnulacao2Members[] = {
-    {"ChaveCTeAnulado", "string", xoOptional | xoNillable},
-    {"DataAnulacao", "dateTime", xoOptional},
-};
-constexpr MemberDescriptor kCTeComplementar3Members[] = {
-    {"ChaveCTeComplementado", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kCTeSubstituicao2Members[] = {
-    {"Chave", "string", xoOptional | xoNillable},
-    {"ChaveCTeSubstituido", "string", xoOptional | xoNillable},
-    {"ContribuinteICMS", "OpcaoSimNao", xoOptional},
-    {"DataEmissao", "dateTime", xoOptional},
-    {"Emitente", "double", xoOptional},
-    {"ModeloDocumentoFiscal", "int", xoOptional},
-    {"Numero", "string", xoOptional | xoNillable},
-    {"Serie", "string", xoOptional | xoNillable},
-    {"Subserie", "string", xoOptional | xoNillable},
-    {"Tipo", "TipoDocumentoAnulacao", xoOptional},
-    {"Valor", "decimal", xoOptional},
-};
-constexpr std::string_view kOpcaoSimNaoValues[] = {
-    "Nao",
-    "Sim",
-    "Todos",
-};
-constexpr std::string_view kTipoDocumentoAnulacaoValues[] = {
-    "NFe",
-    "CTe",
-    "CTouNF",
-};
-constexpr MemberDescriptor kModalAquaviarioContainer2Members[] = {
-    {"Container", "int", xoOptional},
-    {"Documentos", "ArrayOfModalAquaviarioContainerDocumento", xoOptional | xoNillable,
-     "ModalAquaviarioContainerDocumento"},
-    {"Lacre1", "string", xoOptional | xoNillable},
-    {"Lacre2", "string", xoOptional | xoNillable},
-    {"Lacre3", "string", xoOptional | xoNillable},
-    {"NumeroContainer", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kModalAquaviarioContainerDocumento2Members[] = {
-    {"Chave", "string", xoOptional | xoNillable},    {"Numero", "string", xoOptional | xoNillable},
-    {"Serie", "string", xoOptional | xoNillable},    {"TipoDocumento", "TipoDocumentoCTe", xoOptional},
-    {"UnidadeMedidaRateada", "decimal", xoOptional},
-};
-constexpr std::string_view kTipoDocumentoCTeValues[] = {
-    "NFe",
-    "NF",
-    "Outros",
-};
-constexpr MemberDescriptor kDocumentoAnterior2Members[] = {
-    {"ChaveAcesso", "string", xoOptional | xoNillable},
-    {"Emitente", "Pessoa2", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kDocumentoAnteriorPapel2Members[] = {
-    {"DataEmissao", "dateTime", xoOptional},
-    {"Emitente", "Pessoa2", xoOptional | xoNillable},
-    {"Numero", "string", xoOptional | xoNillable},
-    {"Serie", "string", xoOptional | xoNillable},
-    {"TipoDocumentoTransportaAnteriorPapel", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kDuplicata2Members[] = {
-    {"DataDuplicata", "dateTime", xoOptional},
-    {"Parcela", "int", xoOptional},
-    {"ValorDuplicata", "decimal", xoOptional},
-};
-constexpr MemberDescriptor kInformacaoCarga2Members[] = {
-    {"CaracteristicaServico", "string", xoOptional | xoNillable},
-    {"CaracteristicaTransporte", "string", xoOptional | xoNillable},
-    {"Container", "string", xoOptional | xoNillable},
-    {"DataEntregaContainer", "dateTime", xoOptional},
-    {"NumeroLacreContainer", "string", xoOptional | xoNillable},
-    {"OutrasCaracteristicas", "string", xoOptional | xoNillable},
-    {"ProdutoPredominante", "string", xoOptional | xoNillable},
-    {"ValorCargaAverbacao", "decimal", xoOptional},
-    {"ValorTotalCarga", "decimal", xoOptional},
-};
-constexpr MemberDescriptor kInformacaoModal2Members[] = {
-    {"CodigoDocumentacaoPortoDestino", "string", xoOptional | xoNillable},
-    {"CodigoDocumentacaoPortoOrigem", "string", xoOptional | xoNillable},
-    {"CodigoDocumentacaoPortoPassagemCinco", "string", xoOptional | xoNillable},
-    {"CodigoDocumentacaoPortoPassagemDois", "string", xoOptional | xoNillable},
-    {"CodigoDocumentacaoPortoPassagemQuatro", "string", xoOptional | xoNillable},
-    {"CodigoDocumentacaoPortoPassagemTres", "string", xoOptional | xoNillable},
-    {"CodigoDocumentacaoPortoPassagemUm", "string", xoOptional | xoNillable},
-    {"CodigoDocumentacaoTerminalDestino", "string", xoOptional | xoNillable},
-    {"CodigoDocumentacaoTerminalOrigem", "string", xoOptional | xoNillable},
-    {"DescricaoCarrier", "string", xoOptional | xoNillable},
-    {"DescricaoViagem", "string", xoOptional | xoNillable},
-    {"NumeroBooking", "string", xoOptional | xoNillable},
-    {"NumeroControle", "string", xoOptional | xoNillable},
-    {"OcorreuSinistroAvaria", "boolean", xoOptional},
-    {"PortoDestino", "int", xoOptional},
-    {"PortoOrigem", "int", xoOptional},
-    {"PortoPassagemCinco", "int", xoOptional},
-    {"PortoPassagemDois", "int", xoOptional},
-    {"PortoPassagemQuatro", "int", xoOptional},
-    {"PortoPassagemTres", "int", xoOptional},
-    {"PortoPassagemUm", "int", xoOptional},
-    {"TerminalDestino", "int", xoOptional},
-    {"TerminalOrigem", "int", xoOptional},
-    {"TipoPropostaFeeder", "TipoPropostaFeeder", xoOptional},
-    {"Viagem", "int", xoOptional},
-};
-constexpr std::string_view kTipoPropostaFeederValues[] = {
-    "Mercosul",
-    "Alianca",
-    "HSBR",
-    "Outros",
-};
-constexpr MemberDescriptor kModalAereo2Members[] = {
-    {"ClasseTarifa", "string", xoOptional | xoNillable},
-    {"CodigoTarifa", "string", xoOptional | xoNillable},
-    {"DataPrevistaEntrega", "dateTime", xoOptional},
-    {"Dimensao", "string", xoOptional | xoNillable},
-    {"Manuseios", "ArrayOfModalAereoManuseio", xoOptional | xoNillable, "ModalAereoManuseio"},
-    {"NumeroMinuta", "long", xoOptional | xoNillable},
-    {"NumeroOperacionalConhecimentoAereo", "long", xoOptional | xoNillable},
-    {"ValorTarifa", "decimal", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kModalAereoManuseio2Members[] = {
-    {"InformacaoManuseio", "InformacaoManuseio", xoOptional},
-};
-constexpr std::string_view kInformacaoManuseioValues[] = {
-    "Im01", "Im02", "Im03", "Im04", "Im05", "Im06", "Im07", "Im08",
-    "Im09", "Im10", "Im11", "Im12", "Im13", "Im14", "Im15", "Im99",
-};
-constexpr MemberDescriptor kModalAquaviario2Members[] = {
-    {"Balsas", "ArrayOfModalAquaviarioBalsa", xoOptional | xoNillable, "ModalAquaviarioBalsa"},
-    {"Direcao", "string", xoOptional | xoNillable},
-    {"Navio", "int", xoOptional},
-    {"NumeroViagem", "string", xoOptional | xoNillable},
-    {"ValorAdicionalAfrmm", "decimal", xoOptional | xoNillable},
-    {"ValorPrestacaoAfrmm", "decimal", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kModalAquaviarioBalsa2Members[] = {
-    {"Balsa", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kModalDutoviario2Members[] = {
-    {"DataFimPrestacaoServico", "dateTime", xoOptional | xoNillable},
-    {"DataInicioPrestacaoServico", "dateTime", xoOptional | xoNillable},
-    {"ValorTarifa", "decimal", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kModalFerroviario2Members[] = {
-    {"ChaveCTeFerroviaOrigem", "string", xoOptional | xoNillable},
-    {"FerroviaEmitente", "FerroviaResponsavel", xoOptional | xoNillable},
-    {"Ferrovias", "ArrayOfModalFerroviarioFerrovia", xoOptional | xoNillable, "ModalFerroviarioFerrovia"},
-    {"NumeroFluxoFerroviario", "string", xoOptional | xoNillable},
-    {"ResponsavelFaturamento", "FerroviaResponsavel", xoOptional | xoNillable},
-    {"TipoTrafego", "TipoTrafego", xoOptional},
-    {"ValorFrete", "decimal", xoOptional},
-};
-constexpr std::string_view kFerroviaResponsavelValues[] = {
-    "FerroviaOrigem",
-    "FerroviaDestino",
-};
-constexpr MemberDescriptor kModalFerroviarioFerrovia2Members[] = {
-    {"Ferrovia", "double", xoOptional},
-};
-constexpr std::string_view kTipoTrafegoValues[] = {
-    "Proprio",
-    "Mutuo",
-    "Rodoferroviario",
-    "Rodoviario",
-};
-constexpr MemberDescriptor kModalMultimodal2Members[] = {
-    {"Containers", "ArrayOfModalMultimodalContainer", xoOptional | xoNillable, "ModalMultimodalContainer"},
-    {"IndicadorNegociavel", "OpcaoSimNao", xoOptional | xoNillable},
-    {"NumeroCOTM", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kModalMultimodalContainer2Members[] = {
-    {"Container", "int", xoOptional},
-    {"Documentos", "ArrayOfModalMultimodalContainerDocumento", xoOptional | xoNillable,
-     "ModalMultimodalContainerDocumento"},
-    {"Lacre1", "string", xoOptional | xoNillable},
-    {"Lacre2", "string", xoOptional | xoNillable},
-    {"Lacre3", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kModalMultimodalContainerDocumento2Members[] = {
-    {"Chave", "string", xoOptional | xoNillable},    {"Numero", "string", xoOptional | xoNillable},
-    {"Serie", "string", xoOptional | xoNillable},    {"TipoDocumento", "TipoDocumentoCTe", xoOptional},
-    {"UnidadeMedidaRateada", "decimal", xoOptional},
-};
 constexpr MemberDescriptor kModalRodoviario2Members[] = {
     {"CIOT", "string", xoOptional | xoNillable},
     {"DataEntrega", "string", xoOptional | xoNillable},
@@ -1469,122 +523,6 @@ constexpr MemberDescriptor kModalRodoviario2Members[] = {
     {"Motoristas", "ArrayOfMotorista2", xoOptional | xoNillable, "Motorista"},
     {"RNTRC", "string", xoOptional | xoNillable},
     {"Veiculos", "ArrayOfVeiculo", xoOptional | xoNillable, "Veiculo"},
-};
-constexpr MemberDescriptor kMotorista3Members[] = {
-    {"Ativo", "boolean", xoOptional},
-    {"CPF", "string", xoOptional | xoNillable},
-    {"Codigo", "int", xoOptional},
-    {"Excluir", "boolean", xoOptional},
-    {"Nome", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kNFe2Members[] = {
-    {"CFOP", "string", xoOptional | xoNillable},
-    {"Chave", "string", xoOptional | xoNillable},
-    {"DataEmissao", "dateTime", xoOptional},
-    {"NCMPredominante", "string", xoOptional | xoNillable},
-    {"Numero", "int", xoOptional},
-    {"NumeroControleCliente", "string", xoOptional | xoNillable},
-    {"NumeroPedido", "string", xoOptional | xoNillable},
-    {"NumeroReferenciaEDI", "string", xoOptional | xoNillable},
-    {"NumeroRomaneio", "string", xoOptional | xoNillable},
-    {"PINSuframa", "string", xoOptional | xoNillable},
-    {"Peso", "decimal", xoOptional},
-    {"PesoCubado", "decimal", xoOptional},
-    {"Protocolo", "string", xoOptional | xoNillable},
-    {"Transportador", "Empresa2", xoOptional | xoNillable},
-    {"Valor", "decimal", xoOptional},
-    {"Volumes", "decimal", xoOptional},
-};
-constexpr MemberDescriptor kNotaFiscal2Members[] = {
-    {"BaseCalculoICMS", "decimal", xoOptional},
-    {"BaseCalculoICMSST", "decimal", xoOptional},
-    {"CFOP", "string", xoOptional | xoNillable},
-    {"DataEmissao", "dateTime", xoOptional},
-    {"ModeloNotaFiscal", "ModeloNotaFiscal", xoOptional},
-    {"NCMPredominante", "string", xoOptional | xoNillable},
-    {"Numero", "string", xoOptional | xoNillable},
-    {"NumeroControleCliente", "string", xoOptional | xoNillable},
-    {"NumeroReferenciaEDI", "string", xoOptional | xoNillable},
-    {"PIN", "string", xoOptional | xoNillable},
-    {"PINSuframa", "string", xoOptional | xoNillable},
-    {"Peso", "decimal", xoOptional},
-    {"Serie", "string", xoOptional | xoNillable},
-    {"Valor", "decimal", xoOptional},
-    {"ValorICMS", "decimal", xoOptional},
-    {"ValorICMSST", "decimal", xoOptional},
-    {"ValorProdutos", "decimal", xoOptional},
-};
-constexpr std::string_view kModeloNotaFiscalValues[] = {
-    "NFModelo01Avulsa",
-    "Produtor",
-};
-constexpr MemberDescriptor kObservacao3Members[] = {
-    {"Campo", "string", xoOptional | xoNillable},
-    {"Texto", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kOutroDocumento2Members[] = {
-    {"CFOP", "string", xoOptional | xoNillable},
-    {"DataEmissao", "dateTime", xoOptional},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"NCMPredominante", "string", xoOptional | xoNillable},
-    {"Numero", "string", xoOptional | xoNillable},
-    {"NumeroControleCliente", "string", xoOptional | xoNillable},
-    {"NumeroReferenciaEDI", "string", xoOptional | xoNillable},
-    {"PINSuframa", "string", xoOptional | xoNillable},
-    {"Peso", "decimal", xoOptional},
-    {"Tipo", "TipoOutroDocumento", xoOptional},
-    {"Valor", "decimal", xoOptional},
-};
-constexpr std::string_view kTipoOutroDocumentoValues[] = {
-    "Declaracao",
-    "Dutoviario",
-    "Outros",
-};
-constexpr MemberDescriptor kProdutoPerigoso2Members[] = {
-    {"ClasseRisco", "string", xoOptional | xoNillable},
-    {"Grupo", "string", xoOptional | xoNillable},
-    {"NomeApropriado", "string", xoOptional | xoNillable},
-    {"NumeroONU", "int", xoOptional},
-    {"PontoFulgor", "string", xoOptional | xoNillable},
-    {"Quantidade", "string", xoOptional | xoNillable},
-    {"QuantidadeTotal", "decimal", xoOptional | xoNillable},
-    {"UnidadeDeMedida", "UnidadeDeMedidaCTeAereo", xoOptional | xoNillable},
-    {"Volumes", "string", xoOptional | xoNillable},
-};
-constexpr std::string_view kUnidadeDeMedidaCTeAereoValues[] = {
-    "Quilograma", "QuilogramaBruto", "Litros", "TI", "Unidades",
-};
-constexpr MemberDescriptor kQuantidadeCarga2Members[] = {
-    {"Medida", "string", xoOptional | xoNillable},
-    {"Quantidade", "decimal", xoOptional},
-    {"Unidade", "UnidadeMedida2", xoOptional},
-    {"UnidadeMedida", "UnidadeMedida3", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kUnidadeMedida3Members[] = {
-    {"Codigo", "int", xoOptional},
-    {"Descricao", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kSeguro2Members[] = {
-    {"Apolice", "string", xoOptional | xoNillable},        {"Averbacao", "string", xoOptional | xoNillable},
-    {"CNPJSeguradora", "string", xoOptional | xoNillable}, {"ResponsavelSeguro", "TipoSeguro", xoOptional},
-    {"Seguradora", "string", xoOptional | xoNillable},     {"Valor", "decimal", xoOptional},
-};
-constexpr std::string_view kTipoSeguroValues[] = {
-    "Remetente", "Expedidor", "Recebedor", "Destinatario", "Emitente_CTE", "Tomador_Servico",
-};
-constexpr std::string_view kTipoAmbienteValues[] = {
-    "Nenhum",
-    "Producao",
-    "Homologacao",
-};
-constexpr std::string_view kTipoImpressaoValues[] = {
-    "Retrato",
-    "Paisagem",
-};
-constexpr std::string_view kTipoPagamentoValues[] = {
-    "Pago",
-    "A_Pagar",
-    "Outros",
 };
 constexpr MemberDescriptor kTokenCte2Members[] = {
     {"Token", "string", xoOptional | xoNillable},
@@ -1653,10 +591,6 @@ constexpr MemberDescriptor kSeguradora2Members[] = {
 constexpr std::string_view kSeguradoraAverbacaoValues[] = {
     "NaoDefinido", "ATM", "Bradesco", "PortoSeguro", "ELT", "Senig",
 };
-constexpr std::string_view kFormaAverbacaoCTEValues[] = {
-    "Definitiva",
-    "Provisoria",
-};
 constexpr std::string_view kIntegradoraAverbacaoValues[] = {
     "NaoDefinido", "ATM", "Quorum", "PortoSeguro", "ELT", "Senig",
 };
@@ -1665,13 +599,6 @@ constexpr std::string_view kSituacaoAverbacaoFechamentoValues[] = {
     "EmAberto",
     "EmFechamento",
     "Finalizada",
-};
-constexpr std::string_view kStatusAverbacaoCTeValues[] = {
-    "Pendente", "Sucesso", "Cancelado", "Enviado", "AgEmissao", "AgCancelamento", "Rejeicao", "Todos",
-};
-constexpr std::string_view kTipoAverbacaoCTeValues[] = {
-    "Autorizacao",
-    "Cancelamento",
 };
 constexpr MemberDescriptor kRetornoOfArrayOfDadosAverbacao_S2VakUsz2Members[] = {
     {"CodigoMensagem", "int", xoOptional},
@@ -1697,53 +624,53 @@ constexpr MemberDescriptor kRequestAnulacaoGerencial2Members[] = {
 };
 
 constexpr TypeDescriptor kTypes[] = {
-    ClassType("Protocolos2", kNsWebServiceCarga, kProtocolos2Members, "Protocolos"),
-    ElementForm("Protocolos", kNsWebServiceCarga, "Protocolos2", kProtocolos2Members),
-    ClassType("Pessoa2", kNsEmbarcadorPessoas, kPessoa2Members, "Pessoa"),
-    ElementForm("Pessoa", kNsEmbarcadorPessoas, "Pessoa2", kPessoa2Members),
-    ClassType("DadosBancarios2", kNsEmbarcadorPessoas, kDadosBancarios2Members, "DadosBancarios"),
-    ElementForm("DadosBancarios", kNsEmbarcadorPessoas, "DadosBancarios2", kDadosBancarios2Members),
-    ClassType("Banco2", kNsEmbarcadorPessoas, kBanco2Members, "Banco"),
-    ElementForm("Banco", kNsEmbarcadorPessoas, "Banco2", kBanco2Members),
+    ClassType("Protocolos2", kNsWebServiceCarga, kProtocolosMembers, "Protocolos"),
+    ElementForm("Protocolos", kNsWebServiceCarga, "Protocolos2", kProtocolosMembers),
+    ClassType("Pessoa2", kNsEmbarcadorPessoas, kPessoaMembers, "Pessoa"),
+    ElementForm("Pessoa", kNsEmbarcadorPessoas, "Pessoa2", kPessoaMembers),
+    ClassType("DadosBancarios2", kNsEmbarcadorPessoas, kDadosBancariosMembers, "DadosBancarios"),
+    ElementForm("DadosBancarios", kNsEmbarcadorPessoas, "DadosBancarios2", kDadosBancariosMembers),
+    ClassType("Banco2", kNsEmbarcadorPessoas, kBancoMembers, "Banco"),
+    ElementForm("Banco", kNsEmbarcadorPessoas, "Banco2", kBancoMembers),
     Enumeration("TipoContaBanco", kNsEmbarcadorEnumeradores, kTipoContaBancoValues),
-    ClassType("Endereco2", kNsEmbarcadorLocalidade, kEndereco2Members, "Endereco"),
-    ElementForm("Endereco", kNsEmbarcadorLocalidade, "Endereco2", kEndereco2Members),
-    ClassType("Localidade2", kNsObjetosDeValor, kLocalidade2Members, "Localidade"),
-    ElementForm("Localidade", kNsObjetosDeValor, "Localidade2", kLocalidade2Members),
-    ClassType("Pais2", kNsEmbarcadorLocalidade, kPais2Members, "Pais"),
-    ElementForm("Pais", kNsEmbarcadorLocalidade, "Pais2", kPais2Members),
-    ClassType("Regiao2", kNsEmbarcadorLocalidade, kRegiao2Members, "Regiao"),
-    ElementForm("Regiao", kNsEmbarcadorLocalidade, "Regiao2", kRegiao2Members),
-    ClassType("EnderecoDadosComplementares2", kNsEmbarcadorLocalidade, kEnderecoDadosComplementares2Members,
+    ClassType("Endereco2", kNsEmbarcadorLocalidade, kEnderecoMembers, "Endereco"),
+    ElementForm("Endereco", kNsEmbarcadorLocalidade, "Endereco2", kEnderecoMembers),
+    ClassType("Localidade2", kNsObjetosDeValor, kLocalidadeMembers, "Localidade"),
+    ElementForm("Localidade", kNsObjetosDeValor, "Localidade2", kLocalidadeMembers),
+    ClassType("Pais2", kNsEmbarcadorLocalidade, kPaisMembers, "Pais"),
+    ElementForm("Pais", kNsEmbarcadorLocalidade, "Pais2", kPaisMembers),
+    ClassType("Regiao2", kNsEmbarcadorLocalidade, kRegiaoMembers, "Regiao"),
+    ElementForm("Regiao", kNsEmbarcadorLocalidade, "Regiao2", kRegiaoMembers),
+    ClassType("EnderecoDadosComplementares2", kNsEmbarcadorLocalidade, kEnderecoDadosComplementaresMembers,
               "EnderecoDadosComplementares"),
     ElementForm("EnderecoDadosComplementares", kNsEmbarcadorLocalidade, "EnderecoDadosComplementares2",
-                kEnderecoDadosComplementares2Members),
-    ClassType("GrupoPessoa2", kNsEmbarcadorPessoas, kGrupoPessoa2Members, "GrupoPessoa"),
-    ElementForm("GrupoPessoa", kNsEmbarcadorPessoas, "GrupoPessoa2", kGrupoPessoa2Members),
+                kEnderecoDadosComplementaresMembers),
+    ClassType("GrupoPessoa2", kNsEmbarcadorPessoas, kGrupoPessoaMembers, "GrupoPessoa"),
+    ElementForm("GrupoPessoa", kNsEmbarcadorPessoas, "GrupoPessoa2", kGrupoPessoaMembers),
     ArrayType("ArrayOfModeloVeicular", kNsEmbarcadorCarga, "ModeloVeicular2"),
-    ClassType("ModeloVeicular2", kNsEmbarcadorCarga, kModeloVeicular2Members, "ModeloVeicular"),
-    ElementForm("ModeloVeicular", kNsEmbarcadorCarga, "ModeloVeicular2", kModeloVeicular2Members),
+    ClassType("ModeloVeicular2", kNsEmbarcadorCarga, kModeloVeicularMembers, "ModeloVeicular"),
+    ElementForm("ModeloVeicular", kNsEmbarcadorCarga, "ModeloVeicular2", kModeloVeicularMembers),
     ArrayType("ArrayOfDivisaoCapacidadeModeloVeicular", kNsEmbarcadorCarga,
               "DivisaoCapacidadeModeloVeicular2"),
-    ClassType("DivisaoCapacidadeModeloVeicular2", kNsEmbarcadorCarga,
-              kDivisaoCapacidadeModeloVeicular2Members, "DivisaoCapacidadeModeloVeicular"),
+    ClassType("DivisaoCapacidadeModeloVeicular2", kNsEmbarcadorCarga, kDivisaoCapacidadeModeloVeicularMembers,
+              "DivisaoCapacidadeModeloVeicular"),
     ElementForm("DivisaoCapacidadeModeloVeicular", kNsEmbarcadorCarga, "DivisaoCapacidadeModeloVeicular2",
-                kDivisaoCapacidadeModeloVeicular2Members),
-    ClassType("UnidadeDeMedida2", kNsEmbarcadorCarga, kUnidadeDeMedida2Members, "UnidadeDeMedida"),
-    ElementForm("UnidadeDeMedida", kNsEmbarcadorCarga, "UnidadeDeMedida2", kUnidadeDeMedida2Members),
-    Enumeration("UnidadeMedida2", kNsDominioEnumeradores, kUnidadeMedida2Values, "UnidadeMedida"),
+                kDivisaoCapacidadeModeloVeicularMembers),
+    ClassType("UnidadeDeMedida2", kNsEmbarcadorCarga, kUnidadeDeMedidaMembers, "UnidadeDeMedida"),
+    ElementForm("UnidadeDeMedida", kNsEmbarcadorCarga, "UnidadeDeMedida2", kUnidadeDeMedidaMembers),
+    Enumeration("UnidadeMedida2", kNsDominioEnumeradores, kUnidadeMedidaValues, "UnidadeMedida"),
     Enumeration("TipoModeloVeicularCarga", kNsEmbarcadorEnumeradores, kTipoModeloVeicularCargaValues),
     ArrayType("ArrayOfTipoOperacao", kNsEmbarcadorCarga, "TipoOperacao2"),
-    ClassType("TipoOperacao2", kNsEmbarcadorCarga, kTipoOperacao2Members, "TipoOperacao"),
-    ElementForm("TipoOperacao", kNsEmbarcadorCarga, "TipoOperacao2", kTipoOperacao2Members),
+    ClassType("TipoOperacao2", kNsEmbarcadorCarga, kTipoOperacaoMembers, "TipoOperacao"),
+    ElementForm("TipoOperacao", kNsEmbarcadorCarga, "TipoOperacao2", kTipoOperacaoMembers),
     ArrayType("ArrayOfstring", kNsArrays, "string"),
     Enumeration("ModalPropostaMultimodal", kNsEmbarcadorEnumeradores, kModalPropostaMultimodalValues),
     Enumeration("TipoCobrancaMultimodal", kNsEmbarcadorEnumeradores, kTipoCobrancaMultimodalValues),
     Enumeration("TipoPropostaMultimodal", kNsEmbarcadorEnumeradores, kTipoPropostaMultimodalValues),
     Enumeration("TipoServicoMultimodal", kNsEmbarcadorEnumeradores, kTipoServicoMultimodalValues),
     Enumeration("IndicadorIE", kNsEmbarcadorEnumeradores, kIndicadorIEValues),
-    ClassType("MesoRegiao2", kNsWebService, kMesoRegiao2Members, "MesoRegiao"),
-    ElementForm("MesoRegiao", kNsWebService, "MesoRegiao2", kMesoRegiao2Members),
+    ClassType("MesoRegiao2", kNsWebService, kMesoRegiaoMembers, "MesoRegiao"),
+    ElementForm("MesoRegiao", kNsWebService, "MesoRegiao2", kMesoRegiaoMembers),
     Enumeration("ParametroRateioFormula", kNsEmbarcadorEnumeradores, kParametroRateioFormulaValues),
     Enumeration("RegimeTributario", kNsEmbarcadorEnumeradores, kRegimeTributarioValues),
     Enumeration("TipoEmissaoCTeDocumentos", kNsEmbarcadorEnumeradores, kTipoEmissaoCTeDocumentosValues),
@@ -1775,47 +702,47 @@ constexpr TypeDescriptor kTypes[] = {
     ArrayType("ArrayOfCTe", kNsWebServiceCTe, "CTe2"),
     ClassType("CTe2", kNsWebServiceCTe, kCTe2Members, "CTe"),
     ElementForm("CTe", kNsWebServiceCTe, "CTe2", kCTe2Members),
-    ClassType("CentroResultado2", kNsEmbarcadorConfiguracaoContabil, kCentroResultado2Members,
-              "CentroResultado"),
+    ClassType("CentroResultado2", kNsEmbarcadorConfiguracaoContabil,
+              kCentroResultadoOfEmbarcadorConfiguracaoContabilMembers, "CentroResultado"),
     ElementForm("CentroResultado", kNsEmbarcadorConfiguracaoContabil, "CentroResultado2",
-                kCentroResultado2Members),
+                kCentroResultadoOfEmbarcadorConfiguracaoContabilMembers),
     ArrayType("ArrayOfContainer", kNsEmbarcadorCarga, "Container2"),
-    ClassType("Container2", kNsEmbarcadorCarga, kContainer2Members, "Container"),
-    ElementForm("Container", kNsEmbarcadorCarga, "Container2", kContainer2Members),
-    ClassType("TipoContainer2", kNsEmbarcadorCarga, kTipoContainer2Members, "TipoContainer"),
-    ElementForm("TipoContainer", kNsEmbarcadorCarga, "TipoContainer2", kTipoContainer2Members),
+    ClassType("Container2", kNsEmbarcadorCarga, kContainerMembers, "Container"),
+    ElementForm("Container", kNsEmbarcadorCarga, "Container2", kContainerMembers),
+    ClassType("TipoContainer2", kNsEmbarcadorCarga, kTipoContainerMembers, "TipoContainer"),
+    ElementForm("TipoContainer", kNsEmbarcadorCarga, "TipoContainer2", kTipoContainerMembers),
     Enumeration("TipoPropriedadeContainer", kNsEmbarcadorEnumeradores, kTipoPropriedadeContainerValues),
     ArrayType("ArrayOfContaContabil", kNsEmbarcadorConfiguracaoContabil, "ContaContabil2"),
-    ClassType("ContaContabil2", kNsEmbarcadorConfiguracaoContabil, kContaContabil2Members, "ContaContabil"),
-    ElementForm("ContaContabil", kNsEmbarcadorConfiguracaoContabil, "ContaContabil2", kContaContabil2Members),
+    ClassType("ContaContabil2", kNsEmbarcadorConfiguracaoContabil, kContaContabilMembers, "ContaContabil"),
+    ElementForm("ContaContabil", kNsEmbarcadorConfiguracaoContabil, "ContaContabil2", kContaContabilMembers),
     ArrayType("ArrayOfDocumentosCTe", kNsWebServiceCTe, "DocumentosCTe2"),
-    ClassType("DocumentosCTe2", kNsWebServiceCTe, kDocumentosCTe2Members, "DocumentosCTe"),
-    ElementForm("DocumentosCTe", kNsWebServiceCTe, "DocumentosCTe2", kDocumentosCTe2Members),
+    ClassType("DocumentosCTe2", kNsWebServiceCTe, kDocumentosCTeMembers, "DocumentosCTe"),
+    ElementForm("DocumentosCTe", kNsWebServiceCTe, "DocumentosCTe2", kDocumentosCTeMembers),
     ArrayType("ArrayOfCTeAnterior", kNsWebServiceCTe, "CTeAnterior2"),
-    ClassType("CTeAnterior2", kNsWebServiceCTe, kCTeAnterior2Members, "CTeAnterior"),
-    ElementForm("CTeAnterior", kNsWebServiceCTe, "CTeAnterior2", kCTeAnterior2Members),
+    ClassType("CTeAnterior2", kNsWebServiceCTe, kCTeAnteriorMembers, "CTeAnterior"),
+    ElementForm("CTeAnterior", kNsWebServiceCTe, "CTeAnterior2", kCTeAnteriorMembers),
     ArrayType("ArrayOfCTeAnteriorNota", kNsWebServiceCTe, "CTeAnteriorNota2"),
-    ClassType("CTeAnteriorNota2", kNsWebServiceCTe, kCTeAnteriorNota2Members, "CTeAnteriorNota"),
-    ElementForm("CTeAnteriorNota", kNsWebServiceCTe, "CTeAnteriorNota2", kCTeAnteriorNota2Members),
+    ClassType("CTeAnteriorNota2", kNsWebServiceCTe, kCTeAnteriorNotaMembers, "CTeAnteriorNota"),
+    ElementForm("CTeAnteriorNota", kNsWebServiceCTe, "CTeAnteriorNota2", kCTeAnteriorNotaMembers),
     ArrayType("ArrayOfMotorista", kNsEmbarcadorCarga, "Motorista2"),
-    ClassType("Motorista2", kNsEmbarcadorCarga, kMotorista2Members, "Motorista"),
-    ElementForm("Motorista", kNsEmbarcadorCarga, "Motorista2", kMotorista2Members),
+    ClassType("Motorista2", kNsEmbarcadorCarga, kMotoristaOfEmbarcadorCargaMembers, "Motorista"),
+    ElementForm("Motorista", kNsEmbarcadorCarga, "Motorista2", kMotoristaOfEmbarcadorCargaMembers),
     Enumeration("Escolaridade", kNsEmbarcadorEnumeradores, kEscolaridadeValues),
     Enumeration("EstadoCivil", kNsEmbarcadorEnumeradores, kEstadoCivilValues),
     ArrayType("ArrayOfMotoristaContato", kNsEmbarcadorCarga, "MotoristaContato2"),
-    ClassType("MotoristaContato2", kNsEmbarcadorCarga, kMotoristaContato2Members, "MotoristaContato"),
-    ElementForm("MotoristaContato", kNsEmbarcadorCarga, "MotoristaContato2", kMotoristaContato2Members),
+    ClassType("MotoristaContato2", kNsEmbarcadorCarga, kMotoristaContatoMembers, "MotoristaContato"),
+    ElementForm("MotoristaContato", kNsEmbarcadorCarga, "MotoristaContato2", kMotoristaContatoMembers),
     Enumeration("TipoParentesco", kNsEmbarcadorEnumeradores, kTipoParentescoValues),
     ArrayType("ArrayOfDadosBancarios", kNsEmbarcadorPessoas, "DadosBancarios2"),
     Enumeration("OrgaoEmissorRG", kNsEnumerador, kOrgaoEmissorRGValues),
-    ClassType("Empresa2", kNsEmbarcadorPessoas, kEmpresa2Members, "Empresa"),
-    ElementForm("Empresa", kNsEmbarcadorPessoas, "Empresa2", kEmpresa2Members),
-    ClassType("Certificado2", kNsEmbarcadorPessoas, kCertificado2Members, "Certificado"),
-    ElementForm("Certificado", kNsEmbarcadorPessoas, "Certificado2", kCertificado2Members),
+    ClassType("Empresa2", kNsEmbarcadorPessoas, kEmpresaOfEmbarcadorPessoasMembers, "Empresa"),
+    ElementForm("Empresa", kNsEmbarcadorPessoas, "Empresa2", kEmpresaOfEmbarcadorPessoasMembers),
+    ClassType("Certificado2", kNsEmbarcadorPessoas, kCertificadoMembers, "Certificado"),
+    ElementForm("Certificado", kNsEmbarcadorPessoas, "Certificado2", kCertificadoMembers),
     Enumeration("TipoMotorista", kNsEmbarcadorEnumeradores, kTipoMotoristaValues),
     ArrayType("ArrayOfObservacao", kNsCTe, "Observacao2"),
-    ClassType("Observacao2", kNsCTe, kObservacao2Members, "Observacao"),
-    ElementForm("Observacao", kNsCTe, "Observacao2", kObservacao2Members),
+    ClassType("Observacao2", kNsCTe, kObservacaoOfCTeMembers, "Observacao"),
+    ElementForm("Observacao", kNsCTe, "Observacao2", kObservacaoOfCTeMembers),
     ArrayType("ArrayOfint", kNsArrays, "int"),
     Enumeration("SituacaoCTeSefaz", kNsEmbarcadorEnumeradores, kSituacaoCTeSefazValues),
     Enumeration("StatusMDFe", kNsDominioEnumeradores, kStatusMDFeValues),
@@ -1823,54 +750,54 @@ constexpr TypeDescriptor kTypes[] = {
     Enumeration("TipoModal", kNsEmbarcadorEnumeradores, kTipoModalValues),
     Enumeration("TipoServico", kNsDominioEnumeradores, kTipoServicoValues),
     Enumeration("TipoTomador", kNsDominioEnumeradores, kTipoTomadorValues),
-    ClassType("FreteValor2", kNsEmbarcadorFrete, kFreteValor2Members, "FreteValor"),
-    ElementForm("FreteValor", kNsEmbarcadorFrete, "FreteValor2", kFreteValor2Members),
+    ClassType("FreteValor2", kNsEmbarcadorFrete, kFreteValorMembers, "FreteValor"),
+    ElementForm("FreteValor", kNsEmbarcadorFrete, "FreteValor2", kFreteValorMembers),
     ArrayType("ArrayOfComponenteAdicional", kNsEmbarcadorFrete, "ComponenteAdicional2"),
-    ClassType("ComponenteAdicional2", kNsEmbarcadorFrete, kComponenteAdicional2Members,
-              "ComponenteAdicional"),
+    ClassType("ComponenteAdicional2", kNsEmbarcadorFrete, kComponenteAdicionalMembers, "ComponenteAdicional"),
     ElementForm("ComponenteAdicional", kNsEmbarcadorFrete, "ComponenteAdicional2",
-                kComponenteAdicional2Members),
-    ClassType("Componente2", kNsEmbarcadorFrete, kComponente2Members, "Componente"),
-    ElementForm("Componente", kNsEmbarcadorFrete, "Componente2", kComponente2Members),
+                kComponenteAdicionalMembers),
+    ClassType("Componente2", kNsEmbarcadorFrete, kComponenteMembers, "Componente"),
+    ElementForm("Componente", kNsEmbarcadorFrete, "Componente2", kComponenteMembers),
     Enumeration("TipoComponenteFrete", kNsEmbarcadorEnumeradores, kTipoComponenteFreteValues),
-    ClassType("ICMS2", kNsEmbarcadorICMS, kICMS2Members, "ICMS"),
-    ElementForm("ICMS", kNsEmbarcadorICMS, "ICMS2", kICMS2Members),
-    ClassType("ISS2", kNsEmbarcadorISS, kISS2Members, "ISS"),
-    ElementForm("ISS", kNsEmbarcadorISS, "ISS2", kISS2Members),
+    ClassType("ICMS2", kNsEmbarcadorICMS, kICMSMembers, "ICMS"),
+    ElementForm("ICMS", kNsEmbarcadorICMS, "ICMS2", kICMSMembers),
+    ClassType("ISS2", kNsEmbarcadorISS, kISSMembers, "ISS"),
+    ElementForm("ISS", kNsEmbarcadorISS, "ISS2", kISSMembers),
     ClassType("Veiculo2", kNsEmbarcadorFrota, kVeiculo2Members, "Veiculo"),
     ElementForm("Veiculo", kNsEmbarcadorFrota, "Veiculo2", kVeiculo2Members),
     ArrayType("ArrayOfAnexo", kNsEmbarcadorCarga, "Anexo2"),
-    ClassType("Anexo2", kNsEmbarcadorCarga, kAnexo2Members, "Anexo"),
-    ElementForm("Anexo", kNsEmbarcadorCarga, "Anexo2", kAnexo2Members),
-    ClassType("CentroResultado3", kNsEmbarcadorFinanceiro, kCentroResultado3Members, "CentroResultado"),
+    ClassType("Anexo2", kNsEmbarcadorCarga, kAnexoMembers, "Anexo"),
+    ElementForm("Anexo", kNsEmbarcadorCarga, "Anexo2", kAnexoMembers),
+    ClassType("CentroResultado3", kNsEmbarcadorFinanceiro, kCentroResultadoOfEmbarcadorFinanceiroMembers,
+              "CentroResultado"),
     TypeDescriptor{.name = "CentroResultado4",
                    .extName = "CentroResultado",
                    .ns = kNsEmbarcadorFinanceiro,
                    .base = "CentroResultado3",
-                   .members = kCentroResultado3Members},
+                   .members = kCentroResultadoOfEmbarcadorFinanceiroMembers},
     ArrayType("ArrayOfEquipamento", kNsEmbarcadorFrota, "Equipamento2"),
     ClassType("Equipamento2", kNsEmbarcadorFrota, kEquipamento2Members, "Equipamento"),
     ElementForm("Equipamento", kNsEmbarcadorFrota, "Equipamento2", kEquipamento2Members),
-    ClassType("Modelo2", kNsEmbarcadorFrota, kModelo2Members, "Modelo"),
-    ElementForm("Modelo", kNsEmbarcadorFrota, "Modelo2", kModelo2Members),
-    ClassType("Marca2", kNsEmbarcadorFrota, kMarca2Members, "Marca"),
-    ElementForm("Marca", kNsEmbarcadorFrota, "Marca2", kMarca2Members),
+    ClassType("Modelo2", kNsEmbarcadorFrota, kModeloMembers, "Modelo"),
+    ElementForm("Modelo", kNsEmbarcadorFrota, "Modelo2", kModeloMembers),
+    ClassType("Marca2", kNsEmbarcadorFrota, kMarcaMembers, "Marca"),
+    ElementForm("Marca", kNsEmbarcadorFrota, "Marca2", kMarcaMembers),
     Enumeration("TipoVeiculo", kNsEmbarcadorEnumeradores, kTipoVeiculoValues),
-    ClassType("Proprietario2", kNsEmbarcadorFrota, kProprietario2Members, "Proprietario"),
-    ElementForm("Proprietario", kNsEmbarcadorFrota, "Proprietario2", kProprietario2Members),
+    ClassType("Proprietario2", kNsEmbarcadorFrota, kProprietarioMembers, "Proprietario"),
+    ElementForm("Proprietario", kNsEmbarcadorFrota, "Proprietario2", kProprietarioMembers),
     Enumeration("TipoProprietarioVeiculo", kNsDominioEnumeradores, kTipoProprietarioVeiculoValues),
     ArrayType("ArrayOfVeiculo", kNsEmbarcadorFrota, "Veiculo2"),
-    ClassType("SegmentoVeiculo2", kNsEmbarcadorFrota, kSegmentoVeiculo2Members, "SegmentoVeiculo"),
-    ElementForm("SegmentoVeiculo", kNsEmbarcadorFrota, "SegmentoVeiculo2", kSegmentoVeiculo2Members),
-    ClassType("TecnologiaRastreador2", kNsEmbarcadorFrota, kTecnologiaRastreador2Members,
+    ClassType("SegmentoVeiculo2", kNsEmbarcadorFrota, kSegmentoVeiculoMembers, "SegmentoVeiculo"),
+    ElementForm("SegmentoVeiculo", kNsEmbarcadorFrota, "SegmentoVeiculo2", kSegmentoVeiculoMembers),
+    ClassType("TecnologiaRastreador2", kNsEmbarcadorFrota, kTecnologiaRastreadorMembers,
               "TecnologiaRastreador"),
     ElementForm("TecnologiaRastreador", kNsEmbarcadorFrota, "TecnologiaRastreador2",
-                kTecnologiaRastreador2Members),
+                kTecnologiaRastreadorMembers),
     Enumeration("TipoCarroceria", kNsEmbarcadorEnumeradores, kTipoCarroceriaValues),
-    ClassType("TipoComunicacaoRastreador2", kNsEmbarcadorFrota, kTipoComunicacaoRastreador2Members,
+    ClassType("TipoComunicacaoRastreador2", kNsEmbarcadorFrota, kTipoComunicacaoRastreadorMembers,
               "TipoComunicacaoRastreador"),
     ElementForm("TipoComunicacaoRastreador", kNsEmbarcadorFrota, "TipoComunicacaoRastreador2",
-                kTipoComunicacaoRastreador2Members),
+                kTipoComunicacaoRastreadorMembers),
     Enumeration("TipoPropriedadeVeiculo", kNsEmbarcadorEnumeradores, kTipoPropriedadeVeiculoValues),
     Enumeration("TipoRodado", kNsEmbarcadorEnumeradores, kTipoRodadoValues),
     Enumeration("ModoCompraValePedagioTarget", kNsEmbarcadorEnumeradores, kModoCompraValePedagioTargetValues),
@@ -1892,8 +819,8 @@ constexpr TypeDescriptor kTypes[] = {
     ArrayType("ArrayOfPedido", kNsWebServiceOcorrencia, "Pedido2"),
     ClassType("Pedido2", kNsWebServiceOcorrencia, kPedido2Members, "Pedido"),
     ElementForm("Pedido", kNsWebServiceOcorrencia, "Pedido2", kPedido2Members),
-    ClassType("RetornoOfboolean2", kNsSgtWebService, kRetornoOfboolean2Members, "RetornoOfboolean"),
-    ElementForm("RetornoOfboolean", kNsSgtWebService, "RetornoOfboolean2", kRetornoOfboolean2Members),
+    ClassType("RetornoOfboolean2", kNsSgtWebService, kRetornoOfbooleanMembers, "RetornoOfboolean"),
+    ElementForm("RetornoOfboolean", kNsSgtWebService, "RetornoOfboolean2", kRetornoOfbooleanMembers),
     ClassType("CamposCCe2", kNsWebServiceCTe, kCamposCCe2Members, "CamposCCe"),
     ElementForm("CamposCCe", kNsWebServiceCTe, "CamposCCe2", kCamposCCe2Members),
     ArrayType("ArrayOfCampoCCe", kNsWebServiceCTe, "CampoCCe2"),
@@ -1907,12 +834,12 @@ constexpr TypeDescriptor kTypes[] = {
               "RetornoOfCTepIzbOyUQ"),
     ElementForm("RetornoOfCTepIzbOyUQ", kNsSgtWebService, "RetornoOfCTepIzbOyUQ2",
                 kRetornoOfCTepIzbOyUQ2Members),
-    ClassType("RetornoOfPaginacaoOfint51p1vPsU2", kNsSgtWebService, kRetornoOfPaginacaoOfint51p1vPsU2Members,
+    ClassType("RetornoOfPaginacaoOfint51p1vPsU2", kNsSgtWebService, kRetornoOfPaginacaoOfint51p1vPsUMembers,
               "RetornoOfPaginacaoOfint51p1vPsU"),
     ElementForm("RetornoOfPaginacaoOfint51p1vPsU", kNsSgtWebService, "RetornoOfPaginacaoOfint51p1vPsU2",
-                kRetornoOfPaginacaoOfint51p1vPsU2Members),
-    ClassType("PaginacaoOfint2", kNsSgtWebService, kPaginacaoOfint2Members, "PaginacaoOfint"),
-    ElementForm("PaginacaoOfint", kNsSgtWebService, "PaginacaoOfint2", kPaginacaoOfint2Members),
+                kRetornoOfPaginacaoOfint51p1vPsUMembers),
+    ClassType("PaginacaoOfint2", kNsSgtWebService, kPaginacaoOfintMembers, "PaginacaoOfint"),
+    ElementForm("PaginacaoOfint", kNsSgtWebService, "PaginacaoOfint2", kPaginacaoOfintMembers),
     ClassType("RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU2", kNsSgtWebService,
               kRetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU2Members,
               "RetornoOfPaginacaoOfTitulopIzbOyUQ51p1vPsU"),
@@ -1941,19 +868,19 @@ constexpr TypeDescriptor kTypes[] = {
     ClassType("CTeFatura2", kNsWebServiceCTe, kCTeFatura2Members, "CTeFatura"),
     ElementForm("CTeFatura", kNsWebServiceCTe, "CTeFatura2", kCTeFatura2Members),
     Enumeration("SituacaoFatura", kNsEmbarcadorEnumeradores, kSituacaoFaturaValues),
-    ClassType("Viagem2", kNsEmbarcadorCarga, kViagem2Members, "Viagem"),
-    ElementForm("Viagem", kNsEmbarcadorCarga, "Viagem2", kViagem2Members),
+    ClassType("Viagem2", kNsEmbarcadorCarga, kViagemMembers, "Viagem"),
+    ElementForm("Viagem", kNsEmbarcadorCarga, "Viagem2", kViagemMembers),
     Enumeration("DirecaoViagemMultimodal", kNsEmbarcadorEnumeradores, kDirecaoViagemMultimodalValues),
-    ClassType("Navio2", kNsEmbarcadorCarga, kNavio2Members, "Navio"),
-    ElementForm("Navio", kNsEmbarcadorCarga, "Navio2", kNavio2Members),
+    ClassType("Navio2", kNsEmbarcadorCarga, kNavioMembers, "Navio"),
+    ElementForm("Navio", kNsEmbarcadorCarga, "Navio2", kNavioMembers),
     Enumeration("TipoEmbarcacao", kNsEmbarcadorEnumeradores, kTipoEmbarcacaoValues),
-    ClassType("Porto2", kNsEmbarcadorCarga, kPorto2Members, "Porto"),
-    ElementForm("Porto", kNsEmbarcadorCarga, "Porto2", kPorto2Members),
+    ClassType("Porto2", kNsEmbarcadorCarga, kPortoMembers, "Porto"),
+    ElementForm("Porto", kNsEmbarcadorCarga, "Porto2", kPortoMembers),
     ArrayType("ArrayOfSchedule", kNsEmbarcadorCarga, "Schedule2"),
-    ClassType("Schedule2", kNsEmbarcadorCarga, kSchedule2Members, "Schedule"),
-    ElementForm("Schedule", kNsEmbarcadorCarga, "Schedule2", kSchedule2Members),
-    ClassType("TerminalPorto2", kNsEmbarcadorCarga, kTerminalPorto2Members, "TerminalPorto"),
-    ElementForm("TerminalPorto", kNsEmbarcadorCarga, "TerminalPorto2", kTerminalPorto2Members),
+    ClassType("Schedule2", kNsEmbarcadorCarga, kScheduleMembers, "Schedule"),
+    ElementForm("Schedule", kNsEmbarcadorCarga, "Schedule2", kScheduleMembers),
+    ClassType("TerminalPorto2", kNsEmbarcadorCarga, kTerminalPortoMembers, "TerminalPorto"),
+    ElementForm("TerminalPorto", kNsEmbarcadorCarga, "TerminalPorto2", kTerminalPortoMembers),
     ClassType("RetornoOfFaturasCTepIzbOyUQ2", kNsSgtWebService, kRetornoOfFaturasCTepIzbOyUQ2Members,
               "RetornoOfFaturasCTepIzbOyUQ"),
     ElementForm("RetornoOfFaturasCTepIzbOyUQ", kNsSgtWebService, "RetornoOfFaturasCTepIzbOyUQ2",
@@ -1976,127 +903,127 @@ constexpr TypeDescriptor kTypes[] = {
     ElementForm("SituacaoCTe", kNsWebServiceCTe, "SituacaoCTe2", kSituacaoCTe2Members),
     Enumeration("SituacaoDocumento", kNsEmbarcadorEnumeradores, kSituacaoDocumentoValues),
     ArrayType("StreamBody", kNsStream, "unsignedByte"),
-    ClassType("RetornoOfstring2", kNsSgtWebService, kRetornoOfstring2Members, "RetornoOfstring"),
-    ElementForm("RetornoOfstring", kNsSgtWebService, "RetornoOfstring2", kRetornoOfstring2Members),
+    ClassType("RetornoOfstring2", kNsSgtWebService, kRetornoOfstringMembers, "RetornoOfstring"),
+    ElementForm("RetornoOfstring", kNsSgtWebService, "RetornoOfstring2", kRetornoOfstringMembers),
     ArrayType("ArrayOfCTe2", kNsEmbarcadorCTe, "CTe3", "ArrayOfCTe"),
     ClassType("CTe3", kNsEmbarcadorCTe, kCTe3Members, "CTe"),
     TypeDescriptor{
         .name = "CTe4", .extName = "CTe", .ns = kNsEmbarcadorCTe, .base = "CTe3", .members = kCTe3Members},
-    ClassType("CTeAnulacao2", kNsEmbarcadorCTe, kCTeAnulacao2Members, "CTeAnulacao"),
-    ElementForm("CTeAnulacao", kNsEmbarcadorCTe, "CTeAnulacao2", kCTeAnulacao2Members),
-    ClassType("CTeComplementar3", kNsEmbarcadorCTe, kCTeComplementar3Members, "CTeComplementar"),
+    ClassType("CTeAnulacao2", kNsEmbarcadorCTe, kCTeAnulacaoMembers, "CTeAnulacao"),
+    ElementForm("CTeAnulacao", kNsEmbarcadorCTe, "CTeAnulacao2", kCTeAnulacaoMembers),
+    ClassType("CTeComplementar3", kNsEmbarcadorCTe, kCTeComplementarMembers, "CTeComplementar"),
     TypeDescriptor{.name = "CTeComplementar4",
                    .extName = "CTeComplementar",
                    .ns = kNsEmbarcadorCTe,
                    .base = "CTeComplementar3",
-                   .members = kCTeComplementar3Members},
-    ClassType("CTeSubstituicao2", kNsEmbarcadorCTe, kCTeSubstituicao2Members, "CTeSubstituicao"),
-    ElementForm("CTeSubstituicao", kNsEmbarcadorCTe, "CTeSubstituicao2", kCTeSubstituicao2Members),
+                   .members = kCTeComplementarMembers},
+    ClassType("CTeSubstituicao2", kNsEmbarcadorCTe, kCTeSubstituicaoMembers, "CTeSubstituicao"),
+    ElementForm("CTeSubstituicao", kNsEmbarcadorCTe, "CTeSubstituicao2", kCTeSubstituicaoMembers),
     Enumeration("OpcaoSimNao", kNsDominioEnumeradores, kOpcaoSimNaoValues),
     Enumeration("TipoDocumentoAnulacao", kNsDominioEnumeradores, kTipoDocumentoAnulacaoValues),
     ArrayType("ArrayOfModalAquaviarioContainer", kNsEmbarcadorCTe, "ModalAquaviarioContainer2"),
-    ClassType("ModalAquaviarioContainer2", kNsEmbarcadorCTe, kModalAquaviarioContainer2Members,
+    ClassType("ModalAquaviarioContainer2", kNsEmbarcadorCTe, kModalAquaviarioContainerMembers,
               "ModalAquaviarioContainer"),
     ElementForm("ModalAquaviarioContainer", kNsEmbarcadorCTe, "ModalAquaviarioContainer2",
-                kModalAquaviarioContainer2Members),
+                kModalAquaviarioContainerMembers),
     ArrayType("ArrayOfModalAquaviarioContainerDocumento", kNsEmbarcadorCTe,
               "ModalAquaviarioContainerDocumento2"),
     ClassType("ModalAquaviarioContainerDocumento2", kNsEmbarcadorCTe,
-              kModalAquaviarioContainerDocumento2Members, "ModalAquaviarioContainerDocumento"),
+              kModalAquaviarioContainerDocumentoMembers, "ModalAquaviarioContainerDocumento"),
     ElementForm("ModalAquaviarioContainerDocumento", kNsEmbarcadorCTe, "ModalAquaviarioContainerDocumento2",
-                kModalAquaviarioContainerDocumento2Members),
+                kModalAquaviarioContainerDocumentoMembers),
     Enumeration("TipoDocumentoCTe", kNsDominioEnumeradores, kTipoDocumentoCTeValues),
     ArrayType("ArrayOfDocumentoAnterior", kNsEmbarcadorCTe, "DocumentoAnterior2"),
-    ClassType("DocumentoAnterior2", kNsEmbarcadorCTe, kDocumentoAnterior2Members, "DocumentoAnterior"),
-    ElementForm("DocumentoAnterior", kNsEmbarcadorCTe, "DocumentoAnterior2", kDocumentoAnterior2Members),
+    ClassType("DocumentoAnterior2", kNsEmbarcadorCTe, kDocumentoAnteriorMembers, "DocumentoAnterior"),
+    ElementForm("DocumentoAnterior", kNsEmbarcadorCTe, "DocumentoAnterior2", kDocumentoAnteriorMembers),
     ArrayType("ArrayOfDocumentoAnteriorPapel", kNsEmbarcadorCTe, "DocumentoAnteriorPapel2"),
-    ClassType("DocumentoAnteriorPapel2", kNsEmbarcadorCTe, kDocumentoAnteriorPapel2Members,
+    ClassType("DocumentoAnteriorPapel2", kNsEmbarcadorCTe, kDocumentoAnteriorPapelMembers,
               "DocumentoAnteriorPapel"),
     ElementForm("DocumentoAnteriorPapel", kNsEmbarcadorCTe, "DocumentoAnteriorPapel2",
-                kDocumentoAnteriorPapel2Members),
-    ClassType("Duplicata2", kNsEmbarcadorCTe, kDuplicata2Members, "Duplicata"),
-    ElementForm("Duplicata", kNsEmbarcadorCTe, "Duplicata2", kDuplicata2Members),
-    ClassType("InformacaoCarga2", kNsEmbarcadorCTe, kInformacaoCarga2Members, "InformacaoCarga"),
-    ElementForm("InformacaoCarga", kNsEmbarcadorCTe, "InformacaoCarga2", kInformacaoCarga2Members),
-    ClassType("InformacaoModal2", kNsEmbarcadorCTe, kInformacaoModal2Members, "InformacaoModal"),
-    ElementForm("InformacaoModal", kNsEmbarcadorCTe, "InformacaoModal2", kInformacaoModal2Members),
+                kDocumentoAnteriorPapelMembers),
+    ClassType("Duplicata2", kNsEmbarcadorCTe, kDuplicataMembers, "Duplicata"),
+    ElementForm("Duplicata", kNsEmbarcadorCTe, "Duplicata2", kDuplicataMembers),
+    ClassType("InformacaoCarga2", kNsEmbarcadorCTe, kInformacaoCargaMembers, "InformacaoCarga"),
+    ElementForm("InformacaoCarga", kNsEmbarcadorCTe, "InformacaoCarga2", kInformacaoCargaMembers),
+    ClassType("InformacaoModal2", kNsEmbarcadorCTe, kInformacaoModalMembers, "InformacaoModal"),
+    ElementForm("InformacaoModal", kNsEmbarcadorCTe, "InformacaoModal2", kInformacaoModalMembers),
     Enumeration("TipoPropostaFeeder", kNsDominioEnumeradores, kTipoPropostaFeederValues),
-    ClassType("ModalAereo2", kNsEmbarcadorCTe, kModalAereo2Members, "ModalAereo"),
-    ElementForm("ModalAereo", kNsEmbarcadorCTe, "ModalAereo2", kModalAereo2Members),
+    ClassType("ModalAereo2", kNsEmbarcadorCTe, kModalAereoMembers, "ModalAereo"),
+    ElementForm("ModalAereo", kNsEmbarcadorCTe, "ModalAereo2", kModalAereoMembers),
     ArrayType("ArrayOfModalAereoManuseio", kNsEmbarcadorCTe, "ModalAereoManuseio2"),
-    ClassType("ModalAereoManuseio2", kNsEmbarcadorCTe, kModalAereoManuseio2Members, "ModalAereoManuseio"),
-    ElementForm("ModalAereoManuseio", kNsEmbarcadorCTe, "ModalAereoManuseio2", kModalAereoManuseio2Members),
+    ClassType("ModalAereoManuseio2", kNsEmbarcadorCTe, kModalAereoManuseioMembers, "ModalAereoManuseio"),
+    ElementForm("ModalAereoManuseio", kNsEmbarcadorCTe, "ModalAereoManuseio2", kModalAereoManuseioMembers),
     Enumeration("InformacaoManuseio", kNsEmbarcadorEnumeradores, kInformacaoManuseioValues),
-    ClassType("ModalAquaviario2", kNsEmbarcadorCTe, kModalAquaviario2Members, "ModalAquaviario"),
-    ElementForm("ModalAquaviario", kNsEmbarcadorCTe, "ModalAquaviario2", kModalAquaviario2Members),
+    ClassType("ModalAquaviario2", kNsEmbarcadorCTe, kModalAquaviarioMembers, "ModalAquaviario"),
+    ElementForm("ModalAquaviario", kNsEmbarcadorCTe, "ModalAquaviario2", kModalAquaviarioMembers),
     ArrayType("ArrayOfModalAquaviarioBalsa", kNsEmbarcadorCTe, "ModalAquaviarioBalsa2"),
-    ClassType("ModalAquaviarioBalsa2", kNsEmbarcadorCTe, kModalAquaviarioBalsa2Members,
+    ClassType("ModalAquaviarioBalsa2", kNsEmbarcadorCTe, kModalAquaviarioBalsaMembers,
               "ModalAquaviarioBalsa"),
     ElementForm("ModalAquaviarioBalsa", kNsEmbarcadorCTe, "ModalAquaviarioBalsa2",
-                kModalAquaviarioBalsa2Members),
-    ClassType("ModalDutoviario2", kNsEmbarcadorCTe, kModalDutoviario2Members, "ModalDutoviario"),
-    ElementForm("ModalDutoviario", kNsEmbarcadorCTe, "ModalDutoviario2", kModalDutoviario2Members),
-    ClassType("ModalFerroviario2", kNsEmbarcadorCTe, kModalFerroviario2Members, "ModalFerroviario"),
-    ElementForm("ModalFerroviario", kNsEmbarcadorCTe, "ModalFerroviario2", kModalFerroviario2Members),
+                kModalAquaviarioBalsaMembers),
+    ClassType("ModalDutoviario2", kNsEmbarcadorCTe, kModalDutoviarioMembers, "ModalDutoviario"),
+    ElementForm("ModalDutoviario", kNsEmbarcadorCTe, "ModalDutoviario2", kModalDutoviarioMembers),
+    ClassType("ModalFerroviario2", kNsEmbarcadorCTe, kModalFerroviarioMembers, "ModalFerroviario"),
+    ElementForm("ModalFerroviario", kNsEmbarcadorCTe, "ModalFerroviario2", kModalFerroviarioMembers),
     Enumeration("FerroviaResponsavel", kNsEmbarcadorEnumeradores, kFerroviaResponsavelValues),
     ArrayType("ArrayOfModalFerroviarioFerrovia", kNsEmbarcadorCTe, "ModalFerroviarioFerrovia2"),
-    ClassType("ModalFerroviarioFerrovia2", kNsEmbarcadorCTe, kModalFerroviarioFerrovia2Members,
+    ClassType("ModalFerroviarioFerrovia2", kNsEmbarcadorCTe, kModalFerroviarioFerroviaMembers,
               "ModalFerroviarioFerrovia"),
     ElementForm("ModalFerroviarioFerrovia", kNsEmbarcadorCTe, "ModalFerroviarioFerrovia2",
-                kModalFerroviarioFerrovia2Members),
+                kModalFerroviarioFerroviaMembers),
     Enumeration("TipoTrafego", kNsEmbarcadorEnumeradores, kTipoTrafegoValues),
-    ClassType("ModalMultimodal2", kNsEmbarcadorCTe, kModalMultimodal2Members, "ModalMultimodal"),
-    ElementForm("ModalMultimodal", kNsEmbarcadorCTe, "ModalMultimodal2", kModalMultimodal2Members),
+    ClassType("ModalMultimodal2", kNsEmbarcadorCTe, kModalMultimodalMembers, "ModalMultimodal"),
+    ElementForm("ModalMultimodal", kNsEmbarcadorCTe, "ModalMultimodal2", kModalMultimodalMembers),
     ArrayType("ArrayOfModalMultimodalContainer", kNsEmbarcadorCTe, "ModalMultimodalContainer2"),
-    ClassType("ModalMultimodalContainer2", kNsEmbarcadorCTe, kModalMultimodalContainer2Members,
+    ClassType("ModalMultimodalContainer2", kNsEmbarcadorCTe, kModalMultimodalContainerMembers,
               "ModalMultimodalContainer"),
     ElementForm("ModalMultimodalContainer", kNsEmbarcadorCTe, "ModalMultimodalContainer2",
-                kModalMultimodalContainer2Members),
+                kModalMultimodalContainerMembers),
     ArrayType("ArrayOfModalMultimodalContainerDocumento", kNsEmbarcadorCTe,
               "ModalMultimodalContainerDocumento2"),
     ClassType("ModalMultimodalContainerDocumento2", kNsEmbarcadorCTe,
-              kModalMultimodalContainerDocumento2Members, "ModalMultimodalContainerDocumento"),
+              kModalMultimodalContainerDocumentoMembers, "ModalMultimodalContainerDocumento"),
     ElementForm("ModalMultimodalContainerDocumento", kNsEmbarcadorCTe, "ModalMultimodalContainerDocumento2",
-                kModalMultimodalContainerDocumento2Members),
+                kModalMultimodalContainerDocumentoMembers),
     ClassType("ModalRodoviario2", kNsEmbarcadorCTe, kModalRodoviario2Members, "ModalRodoviario"),
     ElementForm("ModalRodoviario", kNsEmbarcadorCTe, "ModalRodoviario2", kModalRodoviario2Members),
     ArrayType("ArrayOfMotorista2", kNsObjetosDeValor, "Motorista3", "ArrayOfMotorista"),
-    ClassType("Motorista3", kNsObjetosDeValor, kMotorista3Members, "Motorista"),
+    ClassType("Motorista3", kNsObjetosDeValor, kMotoristaOfObjetosDeValorMembers, "Motorista"),
     TypeDescriptor{.name = "Motorista4",
                    .extName = "Motorista",
                    .ns = kNsObjetosDeValor,
                    .base = "Motorista3",
-                   .members = kMotorista3Members},
+                   .members = kMotoristaOfObjetosDeValorMembers},
     ArrayType("ArrayOfNFe", kNsEmbarcadorCTe, "NFe2"),
-    ClassType("NFe2", kNsEmbarcadorCTe, kNFe2Members, "NFe"),
-    ElementForm("NFe", kNsEmbarcadorCTe, "NFe2", kNFe2Members),
+    ClassType("NFe2", kNsEmbarcadorCTe, kNFeMembers, "NFe"),
+    ElementForm("NFe", kNsEmbarcadorCTe, "NFe2", kNFeMembers),
     ArrayType("ArrayOfNotaFiscal", kNsEmbarcadorCTe, "NotaFiscal2"),
-    ClassType("NotaFiscal2", kNsEmbarcadorCTe, kNotaFiscal2Members, "NotaFiscal"),
-    ElementForm("NotaFiscal", kNsEmbarcadorCTe, "NotaFiscal2", kNotaFiscal2Members),
+    ClassType("NotaFiscal2", kNsEmbarcadorCTe, kNotaFiscalMembers, "NotaFiscal"),
+    ElementForm("NotaFiscal", kNsEmbarcadorCTe, "NotaFiscal2", kNotaFiscalMembers),
     Enumeration("ModeloNotaFiscal", kNsEmbarcadorEnumeradores, kModeloNotaFiscalValues),
     ArrayType("ArrayOfObservacao2", kNsEmbarcadorCTe, "Observacao3", "ArrayOfObservacao"),
-    ClassType("Observacao3", kNsEmbarcadorCTe, kObservacao3Members, "Observacao"),
+    ClassType("Observacao3", kNsEmbarcadorCTe, kObservacaoOfEmbarcadorCTeMembers, "Observacao"),
     TypeDescriptor{.name = "Observacao4",
                    .extName = "Observacao",
                    .ns = kNsEmbarcadorCTe,
                    .base = "Observacao3",
-                   .members = kObservacao3Members},
+                   .members = kObservacaoOfEmbarcadorCTeMembers},
     ArrayType("ArrayOfOutroDocumento", kNsEmbarcadorCTe, "OutroDocumento2"),
-    ClassType("OutroDocumento2", kNsEmbarcadorCTe, kOutroDocumento2Members, "OutroDocumento"),
-    ElementForm("OutroDocumento", kNsEmbarcadorCTe, "OutroDocumento2", kOutroDocumento2Members),
+    ClassType("OutroDocumento2", kNsEmbarcadorCTe, kOutroDocumentoMembers, "OutroDocumento"),
+    ElementForm("OutroDocumento", kNsEmbarcadorCTe, "OutroDocumento2", kOutroDocumentoMembers),
     Enumeration("TipoOutroDocumento", kNsEmbarcadorEnumeradores, kTipoOutroDocumentoValues),
     ArrayType("ArrayOfProdutoPerigoso", kNsEmbarcadorCTe, "ProdutoPerigoso2"),
-    ClassType("ProdutoPerigoso2", kNsEmbarcadorCTe, kProdutoPerigoso2Members, "ProdutoPerigoso"),
-    ElementForm("ProdutoPerigoso", kNsEmbarcadorCTe, "ProdutoPerigoso2", kProdutoPerigoso2Members),
+    ClassType("ProdutoPerigoso2", kNsEmbarcadorCTe, kProdutoPerigosoMembers, "ProdutoPerigoso"),
+    ElementForm("ProdutoPerigoso", kNsEmbarcadorCTe, "ProdutoPerigoso2", kProdutoPerigosoMembers),
     Enumeration("UnidadeDeMedidaCTeAereo", kNsEmbarcadorEnumeradores, kUnidadeDeMedidaCTeAereoValues),
     ArrayType("ArrayOfQuantidadeCarga", kNsEmbarcadorCTe, "QuantidadeCarga2"),
-    ClassType("QuantidadeCarga2", kNsEmbarcadorCTe, kQuantidadeCarga2Members, "QuantidadeCarga"),
-    ElementForm("QuantidadeCarga", kNsEmbarcadorCTe, "QuantidadeCarga2", kQuantidadeCarga2Members),
-    ClassType("UnidadeMedida3", kNsEmbarcadorCTe, kUnidadeMedida3Members, "UnidadeMedida"),
-    ElementForm("UnidadeMedida", kNsEmbarcadorCTe, "UnidadeMedida3", kUnidadeMedida3Members),
+    ClassType("QuantidadeCarga2", kNsEmbarcadorCTe, kQuantidadeCargaMembers, "QuantidadeCarga"),
+    ElementForm("QuantidadeCarga", kNsEmbarcadorCTe, "QuantidadeCarga2", kQuantidadeCargaMembers),
+    ClassType("UnidadeMedida3", kNsEmbarcadorCTe, kUnidadeMedidaMembers, "UnidadeMedida"),
+    ElementForm("UnidadeMedida", kNsEmbarcadorCTe, "UnidadeMedida3", kUnidadeMedidaMembers),
     ArrayType("ArrayOfSeguro", kNsEmbarcadorCTe, "Seguro2"),
-    ClassType("Seguro2", kNsEmbarcadorCTe, kSeguro2Members, "Seguro"),
-    ElementForm("Seguro", kNsEmbarcadorCTe, "Seguro2", kSeguro2Members),
+    ClassType("Seguro2", kNsEmbarcadorCTe, kSeguroMembers, "Seguro"),
+    ElementForm("Seguro", kNsEmbarcadorCTe, "Seguro2", kSeguroMembers),
     Enumeration("TipoSeguro", kNsDominioEnumeradores, kTipoSeguroValues),
     Enumeration("TipoAmbiente", kNsDominioEnumeradores, kTipoAmbienteValues),
     Enumeration("TipoImpressao", kNsDominioEnumeradores, kTipoImpressaoValues),

@@ -7,6 +7,7 @@
 // with the XML name as extName.
 #include "platform/soap/ContractDescriptor.h"
 #include "services/contracts/ServiceContracts.h"
+#include "services/contracts/TransportTypes.h"
 
 #include <string_view>
 
@@ -15,77 +16,7 @@ namespace vorta::contracts {
 namespace {
 
 using namespace vorta::soap;
-
-constexpr NamespaceRef kNsServicos = Ns(NamespaceSetting::NamespacePadraoServicos);
-constexpr NamespaceRef kNsWebServiceCarregamentoEncaixeRetira = Ns(
-    NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.WebService.Carregamento.EncaixeRetira");
-constexpr NamespaceRef kNsEmbarcadorFilial =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.Filial");
-constexpr NamespaceRef kNsEmbarcadorLocalidade =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.Localidade");
-constexpr NamespaceRef kNsObjetosDeValor =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor");
-constexpr NamespaceRef kNsEmbarcadorEnumeradores =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.Enumeradores");
-constexpr NamespaceRef kNsEmbarcadorCarga =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.Carga");
-constexpr NamespaceRef kNsDominioEnumeradores =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.Enumeradores");
-constexpr NamespaceRef kNsEmbarcadorPessoas =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.Pessoas");
-constexpr NamespaceRef kNsArrays = Ns(NamespaceSetting::NamespaceArraysSerializador);
-constexpr NamespaceRef kNsWebService =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.WebService");
-constexpr NamespaceRef kNsEnumerador =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Enumerador");
-constexpr NamespaceRef kNsEmbarcadorFrota =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.Frota");
-constexpr NamespaceRef kNsEmbarcadorFinanceiro =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.Financeiro");
-constexpr NamespaceRef kNsSgtWebService = Ns(NamespaceSetting::NamespaceBaseContratos, "SGT.WebService");
-constexpr NamespaceRef kNsWebServiceCarga =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.WebService.Carga");
-constexpr NamespaceRef kNsEmbarcadorPedido =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.Pedido");
-constexpr NamespaceRef kNsEmbarcadorCargaMontagemCarga =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.Carga.MontagemCarga");
-constexpr NamespaceRef kNsWebServiceRest =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.WebService.Rest");
-constexpr NamespaceRef kNsWebServiceRestUnilever =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.WebService.Rest.Unilever");
-constexpr NamespaceRef kNsEmbarcadorLogistica =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.Logistica");
-constexpr NamespaceRef kNsEmbarcadorProdutos =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.Produtos");
-constexpr NamespaceRef kNsWebServicePedido =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.WebService.Pedido");
-constexpr NamespaceRef kNsEmbarcadorNFe =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.NFe");
-constexpr NamespaceRef kNsEmbarcadorFrete =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.Frete");
-constexpr NamespaceRef kNsEmbarcadorICMS =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.ICMS");
-constexpr NamespaceRef kNsEmbarcadorISS =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.ISS");
-constexpr NamespaceRef kNsWebServiceCargaCancelamento =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.WebService.CargaCancelamento");
-constexpr NamespaceRef kNsWebServiceCTe =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.WebService.CTe");
-constexpr NamespaceRef kNsEmbarcadorConfiguracaoContabil =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil");
-constexpr NamespaceRef kNsCTe = Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.CTe");
-constexpr NamespaceRef kNsEmbarcadorCTe =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.CTe");
-constexpr NamespaceRef kNsEmbarcadorUsuarios =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.Usuarios");
-constexpr NamespaceRef kNsWebServiceCargaAgrupamento =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.WebService.Carga.Agrupamento");
-constexpr NamespaceRef kNsWebServiceGestaoPatio =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.WebService.GestaoPatio");
-constexpr NamespaceRef kNsEmbarcadorDocumentos =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.Documentos");
-constexpr NamespaceRef kNsWebServiceCargaResumo =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.WebService.Carga.Resumo");
+using namespace vorta::contracts::transport;
 
 // ---- message types ----
 
@@ -100,320 +31,6 @@ constexpr MemberDescriptor kCarregamento2Members[] = {
     {"Transportador", "Empresa2", xoOptional | xoNillable},
     {"Veiculo", "Veiculo2", xoOptional | xoNillable},
 };
-constexpr MemberDescriptor kFilial2Members[] = {
-    {"Ativo", "boolean", xoOptional},
-    {"CNPJ", "string", xoOptional | xoNillable},
-    {"CodigoAtividade", "int", xoOptional},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"Endereco", "Endereco2", xoOptional | xoNillable},
-    {"TipoFilial", "TipoFilial", xoOptional},
-};
-constexpr MemberDescriptor kEndereco2Members[] = {
-    {"Bairro", "string", xoOptional | xoNillable},
-    {"CEP", "string", xoOptional | xoNillable},
-    {"CEPSemFormato", "string", xoOptional | xoNillable},
-    {"Cidade", "Localidade2", xoOptional | xoNillable},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"CodigoTelefonicoPais", "string", xoOptional | xoNillable},
-    {"Complemento", "string", xoOptional | xoNillable},
-    {"DDDTelefone", "string", xoOptional | xoNillable},
-    {"DadosComplementares", "EnderecoDadosComplementares2", xoOptional | xoNillable},
-    {"EnderecoConcatenado", "string", xoOptional | xoNillable},
-    {"InscricaoEstadual", "string", xoOptional | xoNillable},
-    {"Latitude", "string", xoOptional | xoNillable},
-    {"Logradouro", "string", xoOptional | xoNillable},
-    {"Longitude", "string", xoOptional | xoNillable},
-    {"Numero", "string", xoOptional | xoNillable},
-    {"Telefone", "string", xoOptional | xoNillable},
-    {"Telefone2", "string", xoOptional | xoNillable},
-    {"UF", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kLocalidade2Members[] = {
-    {"Atualizar", "boolean", xoOptional},
-    {"Codigo", "int", xoOptional},
-    {"CodigoDocumento", "string", xoOptional | xoNillable},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"IBGE", "int", xoOptional},
-    {"Pais", "Pais2", xoOptional | xoNillable},
-    {"Regiao", "Regiao2", xoOptional | xoNillable},
-    {"SiglaUF", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kPais2Members[] = {
-    {"CodigoPais", "int", xoOptional},
-    {"NomePais", "string", xoOptional | xoNillable},
-    {"SiglaPais", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kRegiao2Members[] = {
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"CodigoIntegracaoLocalidadePolo", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"IBGELocalidadePolo", "int", xoOptional},
-};
-constexpr MemberDescriptor kEnderecoDadosComplementares2Members[] = {
-    {"Bairro", "string", xoOptional | xoNillable},
-    {"Complemento", "string", xoOptional | xoNillable},
-    {"Endereco", "string", xoOptional | xoNillable},
-    {"NumeroLote", "string", xoOptional | xoNillable},
-};
-constexpr std::string_view kTipoFilialValues[] = {
-    "Filial",
-    "Matriz",
-    "Agencia",
-};
-constexpr MemberDescriptor kModeloVeicular2Members[] = {
-    {"CodigoAgrupamentoCarga", "string", xoOptional | xoNillable},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"CodigoInterno", "int", xoOptional},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"DivisaoCapacidade", "ArrayOfDivisaoCapacidadeModeloVeicular", xoOptional | xoNillable,
-     "DivisaoCapacidadeModeloVeicular"},
-    {"QuantidadeExtraExcedenteTolerado", "decimal", xoOptional},
-    {"TipoModeloVeicular", "TipoModeloVeicularCarga", xoOptional},
-};
-constexpr MemberDescriptor kDivisaoCapacidadeModeloVeicular2Members[] = {
-    {"Capacidade", "decimal", xoOptional},
-    {"Codigo", "int", xoOptional},
-    {"Coluna", "int", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"Piso", "int", xoOptional | xoNillable},
-    {"UnidadeDeMedida", "UnidadeDeMedida2", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kUnidadeDeMedida2Members[] = {
-    {"Codigo", "int", xoOptional},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"UnidadeMedida", "UnidadeMedida2", xoOptional},
-};
-constexpr std::string_view kUnidadeMedida2Values[] = {
-    "M3", "KG", "TON", "UN", "LT", "MMBTU", "M3_ST",
-};
-constexpr std::string_view kTipoModeloVeicularCargaValues[] = {
-    "SemModeloVeicular", "Todos", "Geral", "Reboque", "Tracao",
-};
-constexpr MemberDescriptor kMotorista2Members[] = {
-    {"Ativo", "boolean", xoOptional | xoNillable},
-    {"CPF", "string", xoOptional | xoNillable},
-    {"CategoriaCNH", "string", xoOptional | xoNillable},
-    {"Codigo", "int", xoOptional},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"DadosBancarios", "DadosBancarios2", xoOptional | xoNillable},
-    {"DataAdmissao", "string", xoOptional | xoNillable},
-    {"DataEmissaoRG", "string", xoOptional | xoNillable},
-    {"DataHabilitacao", "string", xoOptional | xoNillable},
-    {"DataNascimento", "string", xoOptional | xoNillable},
-    {"DataSuspensaoFim", "string", xoOptional | xoNillable},
-    {"DataSuspensaoInicio", "string", xoOptional | xoNillable},
-    {"DataValidadeGR", "string", xoOptional | xoNillable},
-    {"DataVencimentoHabilitacao", "string", xoOptional | xoNillable},
-    {"Email", "string", xoOptional | xoNillable},
-    {"Endereco", "Endereco2", xoOptional | xoNillable},
-    {"Escolaridade", "Escolaridade", xoOptional | xoNillable},
-    {"EstadoCivil", "EstadoCivil", xoOptional | xoNillable},
-    {"EstadoRG", "string", xoOptional | xoNillable},
-    {"ListaContatos", "ArrayOfMotoristaContato", xoOptional | xoNillable, "MotoristaContato"},
-    {"ListaDadosBancarios", "ArrayOfDadosBancarios", xoOptional | xoNillable, "DadosBancarios"},
-    {"MotivoBloqueio", "string", xoOptional | xoNillable},
-    {"Nome", "string", xoOptional | xoNillable},
-    {"NumeroCartao", "string", xoOptional | xoNillable},
-    {"NumeroHabilitacao", "string", xoOptional | xoNillable},
-    {"NumeroPISPASEP", "string", xoOptional | xoNillable},
-    {"OrgaoEmissorRG", "OrgaoEmissorRG", xoOptional | xoNillable},
-    {"RG", "string", xoOptional | xoNillable},
-    {"Transportador", "Empresa2", xoOptional | xoNillable},
-    {"tipoMotorista", "TipoMotorista", xoOptional},
-};
-constexpr MemberDescriptor kDadosBancarios2Members[] = {
-    {"Agencia", "string", xoOptional | xoNillable},        {"Banco", "Banco2", xoOptional | xoNillable},
-    {"DigitoAgencia", "string", xoOptional | xoNillable},  {"NumeroConta", "string", xoOptional | xoNillable},
-    {"PortadorConta", "Pessoa2", xoOptional | xoNillable}, {"TipoContaBanco", "TipoContaBanco", xoOptional},
-};
-constexpr MemberDescriptor kBanco2Members[] = {
-    {"CodigoBanco", "string", xoOptional | xoNillable},
-    {"NomeBanco", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kPessoa2Members[] = {
-    {"AdicionarComoOutroEndereco", "boolean", xoOptional},
-    {"AtualizarEnderecoPessoa", "boolean", xoOptional},
-    {"CNAE", "string", xoOptional | xoNillable},
-    {"CPFCNPJ", "string", xoOptional | xoNillable},
-    {"Cliente", "boolean", xoOptional},
-    {"ClienteExterior", "boolean", xoOptional},
-    {"Codigo", "string", xoOptional | xoNillable},
-    {"CodigoAtividade", "int", xoOptional},
-    {"CodigoCategoria", "string", xoOptional | xoNillable},
-    {"CodigoDocumento", "string", xoOptional | xoNillable},
-    {"CodigoDocumentoFornecedor", "string", xoOptional | xoNillable},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"DadosBancarios", "DadosBancarios2", xoOptional | xoNillable},
-    {"Email", "string", xoOptional | xoNillable},
-    {"EmailFatura", "string", xoOptional | xoNillable},
-    {"Endereco", "Endereco2", xoOptional | xoNillable},
-    {"ExigeAgendamento", "boolean", xoOptional | xoNillable},
-    {"ExigirNumeroControleCliente", "boolean", xoOptional},
-    {"ExigirNumeroNumeroReferenciaCliente", "boolean", xoOptional},
-    {"Fornecedor", "boolean", xoOptional},
-    {"GerarCIOT", "boolean", xoOptional | xoNillable},
-    {"GrupoPessoa", "GrupoPessoa2", xoOptional | xoNillable},
-    {"IM", "string", xoOptional | xoNillable},
-    {"InativarCliente", "boolean", xoOptional},
-    {"IndicadorIE", "IndicadorIE", xoOptional | xoNillable},
-    {"MesoRegiao", "MesoRegiao2", xoOptional | xoNillable},
-    {"NaoEObrigatorioInformarNfeNaColeta", "boolean", xoOptional | xoNillable},
-    {"NaoEnviarParaDocsys", "boolean", xoOptional},
-    {"NaoExigePreenchimentoDeChecklistEntrega", "boolean", xoOptional | xoNillable},
-    {"NomeFantasia", "string", xoOptional | xoNillable},
-    {"NumeroCUITRUIT", "string", xoOptional | xoNillable},
-    {"NumeroCartaoCIOT", "string", xoOptional | xoNillable},
-    {"Observacao", "string", xoOptional | xoNillable},
-    {"ParametroRateioFormulaExclusivo", "ParametroRateioFormula", xoOptional},
-    {"RGIE", "string", xoOptional | xoNillable},
-    {"RNTRC", "string", xoOptional | xoNillable},
-    {"RaioEmMetros", "int", xoOptional},
-    {"RazaoSocial", "string", xoOptional | xoNillable},
-    {"RegimeTributario", "RegimeTributario", xoOptional},
-    {"TipoEmissaoCTeDocumentosExclusivo", "TipoEmissaoCTeDocumentos", xoOptional},
-    {"TipoFavorecidoCIOT", "TipoFavorecidoCIOT", xoOptional | xoNillable},
-    {"TipoPagamentoCIOT", "TipoPagamentoCIOT", xoOptional | xoNillable},
-    {"TipoPessoa", "TipoPessoa", xoOptional},
-};
-constexpr MemberDescriptor kGrupoPessoa2Members[] = {
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"ModelosVeiculares", "ArrayOfModeloVeicular", xoOptional | xoNillable, "ModeloVeicular"},
-    {"TiposOperacaoes", "ArrayOfTipoOperacao", xoOptional | xoNillable, "TipoOperacao"},
-};
-constexpr MemberDescriptor kTipoOperacao2Members[] = {
-    {"Atualizar", "boolean", xoOptional},
-    {"BloquearEmissaoDeEntidadeSemCadastro", "boolean", xoOptional},
-    {"BloquearEmissaoDosDestinatario", "boolean", xoOptional},
-    {"CNPJsDaOperacao", "ArrayOfstring", xoOptional | xoNillable, "string"},
-    {"CNPJsDestinatariosNaoAutorizados", "ArrayOfstring", xoOptional | xoNillable, "string"},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"ModalPropostaMultimodal", "ModalPropostaMultimodal", xoOptional},
-    {"TipoCobrancaMultimodal", "TipoCobrancaMultimodal", xoOptional},
-    {"TipoPropostaMultimodal", "TipoPropostaMultimodal", xoOptional},
-    {"TipoServicoMultimodal", "TipoServicoMultimodal", xoOptional},
-};
-constexpr std::string_view kModalPropostaMultimodalValues[] = {
-    "Nenhum", "PortoPorta", "PortaPorto", "PortaPorta", "PortoPorto",
-};
-constexpr std::string_view kTipoCobrancaMultimodalValues[] = {
-    "Nenhum", "BLLongoCurso", "NotaFiscalServico", "CTeRodoviario", "CTeMultimodal", "CTEAquaviario",
-};
-constexpr std::string_view kTipoPropostaMultimodalValues[] = {
-    "Nenhum",           "CargaFechada",    "CargaFracionada",          "Feeder", "VAS", "TakePayFeeder",
-    "TAkePayCabotagem", "NoShowCabotagem", "FaturamentoContabilidade",
-};
-constexpr std::string_view kTipoServicoMultimodalValues[] = {
-    "Nenhum",
-    "Normal",
-    "Subcontratacao",
-    "RedespachoIntermediario",
-    "VinculadoMultimodalTerceiro",
-    "VinculadoMultimodalProprio",
-    "Redespacho",
-};
-constexpr std::string_view kIndicadorIEValues[] = {
-    "ContribuinteICMS",
-    "ContribuinteIsento",
-    "NaoContribuinte",
-};
-constexpr MemberDescriptor kMesoRegiao2Members[] = {
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-};
-constexpr std::string_view kParametroRateioFormulaValues[] = {
-    "todos",       "peso",        "distancia",   "porNotaFiscal",         "ValorMercadoria",
-    "porCTe",      "porValorCTe", "MetroCubico", "porFracionadaTonelada", "porFracionadaMetroCubico",
-    "PesoLiquido", "Volume",
-};
-constexpr std::string_view kRegimeTributarioValues[] = {
-    "NaoInformado",
-    "SimplesNacional",
-    "LucroReal",
-    "LucroPresumido",
-};
-constexpr std::string_view kTipoEmissaoCTeDocumentosValues[] = {
-    "NaoInformado",
-    "EmitePorPedidoAgrupado",
-    "EmitePorNotaFiscalAgrupada",
-    "EmitePorNotaFiscalIndividual",
-    "EmitePorPedidoIndividual",
-    "EmitePorNotaFiscalAgrupadaEntrePedidos",
-};
-constexpr std::string_view kTipoFavorecidoCIOTValues[] = {
-    "Transportador",
-    "Motorista",
-};
-constexpr std::string_view kTipoPagamentoCIOTValues[] = {
-    "SemPgto",
-    "Cartao",
-    "Deposito",
-    "Transferencia",
-};
-constexpr std::string_view kTipoPessoaValues[] = {
-    "Fisica",
-    "Juridica",
-};
-constexpr std::string_view kTipoContaBancoValues[] = {
-    "Nenhum",
-    "Corrente",
-    "Poupança",
-    "Salario",
-};
-constexpr std::string_view kEscolaridadeValues[] = {
-    "SemInstrucaoFormal", "EnsinoFundamental", "EnsinoMedio", "EnsinoSuperior",
-    "PosGraduacao",       "Mestrado",          "Doutorado",
-};
-constexpr std::string_view kEstadoCivilValues[] = {
-    "Outros", "Solteiro", "Casado", "Divorciado", "Desquitado", "Viuvo",
-};
-constexpr MemberDescriptor kMotoristaContato2Members[] = {
-    {"CPF", "string", xoOptional | xoNillable},      {"DataNascimento", "string", xoOptional | xoNillable},
-    {"Email", "string", xoOptional | xoNillable},    {"Nome", "string", xoOptional | xoNillable},
-    {"Telefone", "string", xoOptional | xoNillable}, {"TipoParentesco", "TipoParentesco", xoOptional},
-};
-constexpr std::string_view kTipoParentescoValues[] = {
-    "Nenhum",   "Outro",  "Pai",     "Mae",   "Filhos",  "Irmao",   "Avo",    "Neto",         "Tio",
-    "Sobrinho", "Bisavo", "Bisneto", "Primo", "Trisavo", "Trineto", "TioAvo", "SobrinhoNeto", "Esposo",
-};
-constexpr std::string_view kOrgaoEmissorRGValues[] = {
-    "Nenhum", "SSP", "CNH", "MMA", "DIC", "POF",  "IFP",  "POM",    "IPF",
-    "SES",    "MAE", "MEX", "SJS", "SJ",  "SPTC", "SECC", "SEJUSP",
-};
-constexpr MemberDescriptor kEmpresa2Members[] = {
-    {"Atividade", "int", xoOptional},
-    {"Ativo", "boolean", xoOptional | xoNillable},
-    {"CNPJ", "string", xoOptional | xoNillable},
-    {"Certificado", "Certificado2", xoOptional | xoNillable},
-    {"CodigoDocumento", "string", xoOptional | xoNillable},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"DadosBancarios", "DadosBancarios2", xoOptional | xoNillable},
-    {"Emails", "string", xoOptional | xoNillable},
-    {"EmissaoDocumentosForaDoSistema", "boolean", xoOptional},
-    {"Endereco", "Endereco2", xoOptional | xoNillable},
-    {"IE", "string", xoOptional | xoNillable},
-    {"InscricaoMunicipal", "string", xoOptional | xoNillable},
-    {"InscricaoST", "string", xoOptional | xoNillable},
-    {"LiberacaoParaPagamentoAutomatico", "boolean", xoOptional},
-    {"NomeFantasia", "string", xoOptional | xoNillable},
-    {"RNTRC", "string", xoOptional | xoNillable},
-    {"RazaoSocial", "string", xoOptional | xoNillable},
-    {"RegimeTributario", "RegimeTributario", xoOptional},
-    {"SimplesNacional", "boolean", xoOptional},
-};
-constexpr MemberDescriptor kCertificado2Members[] = {
-    {"CertificadoAtivo", "boolean", xoOptional},
-    {"DataFim", "dateTime", xoOptional},
-    {"DataInicio", "dateTime", xoOptional},
-};
-constexpr std::string_view kTipoMotoristaValues[] = {
-    "Todos",
-    "Proprio",
-    "Terceiro",
-};
 constexpr MemberDescriptor kPedido2Members[] = {
     {"CodigoIntegracao", "int", xoOptional},
     {"IdLote", "int", xoOptional},
@@ -425,161 +42,6 @@ constexpr MemberDescriptor kProduto2Members[] = {
     {"Peso", "decimal", xoOptional},
     {"Quantidade", "decimal", xoOptional},
 };
-constexpr MemberDescriptor kTipoCargaEmbarcador2Members[] = {
-    {"CNPJsDoTipoCargaNoEmbarcador", "ArrayOfstring", xoOptional | xoNillable, "string"},
-    {"ClasseONU", "string", xoOptional | xoNillable},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"CodigoPSNONU", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"ObservacaoONU", "string", xoOptional | xoNillable},
-    {"SequenciaONU", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kVeiculo2Members[] = {
-    {"Anexos", "ArrayOfAnexo", xoOptional | xoNillable, "Anexo"},
-    {"AnoFabricacao", "int", xoOptional},
-    {"AnoModelo", "int", xoOptional},
-    {"Ativo", "boolean", xoOptional},
-    {"CapacidadeKG", "int", xoOptional},
-    {"CapacidadeM3", "int", xoOptional},
-    {"CapacidadeMaximaTanque", "decimal", xoOptional},
-    {"CentroResultado", "CentroResultado2", xoOptional | xoNillable},
-    {"Codigo", "int", xoOptional},
-    {"Cor", "string", xoOptional | xoNillable},
-    {"DataAquisicao", "string", xoOptional | xoNillable},
-    {"DataRetiradaCtrn", "string", xoOptional | xoNillable},
-    {"DataSuspensaoFim", "string", xoOptional | xoNillable},
-    {"DataSuspensaoInicio", "string", xoOptional | xoNillable},
-    {"DataValidadeGR", "string", xoOptional | xoNillable},
-    {"DescricaoMarcaVeiculo", "string", xoOptional | xoNillable},
-    {"DescricaoModeloVeiculo", "string", xoOptional | xoNillable},
-    {"Equipamentos", "ArrayOfEquipamento", xoOptional | xoNillable, "Equipamento"},
-    {"GrupoPessoaSegmento", "GrupoPessoa2", xoOptional | xoNillable},
-    {"KilometragemAtual", "int", xoOptional},
-    {"MaxGross", "int", xoOptional},
-    {"Modelo", "Modelo2", xoOptional | xoNillable},
-    {"ModeloVeicular", "ModeloVeicular2", xoOptional | xoNillable},
-    {"MotivoBloqueio", "string", xoOptional | xoNillable},
-    {"Motoristas", "ArrayOfMotorista", xoOptional | xoNillable, "Motorista"},
-    {"NumeroCartaoValePedagio", "string", xoOptional | xoNillable},
-    {"NumeroChassi", "string", xoOptional | xoNillable},
-    {"NumeroContainer", "string", xoOptional | xoNillable},
-    {"NumeroEquipamentoRastreador", "string", xoOptional | xoNillable},
-    {"NumeroFrota", "string", xoOptional | xoNillable},
-    {"NumeroMotor", "string", xoOptional | xoNillable},
-    {"OrdemReboque", "int", xoOptional},
-    {"Placa", "string", xoOptional | xoNillable},
-    {"PossuiRastreador", "boolean", xoOptional},
-    {"PossuiTagValePedagio", "boolean", xoOptional | xoNillable},
-    {"Proprietario", "Proprietario2", xoOptional | xoNillable},
-    {"RNTC", "string", xoOptional | xoNillable},
-    {"Reboques", "ArrayOfVeiculo", xoOptional | xoNillable, "Veiculo"},
-    {"Renavam", "string", xoOptional | xoNillable},
-    {"SegmentoVeiculo", "SegmentoVeiculo2", xoOptional | xoNillable},
-    {"Tara", "int", xoOptional},
-    {"TaraContainer", "int", xoOptional},
-    {"TecnologiaRastreador", "TecnologiaRastreador2", xoOptional | xoNillable},
-    {"TipoCarroceria", "TipoCarroceria", xoOptional},
-    {"TipoComunicacaoRastreador", "TipoComunicacaoRastreador2", xoOptional | xoNillable},
-    {"TipoPropriedadeVeiculo", "TipoPropriedadeVeiculo", xoOptional},
-    {"TipoRodado", "TipoRodado", xoOptional},
-    {"TipoTagValePedagio", "ModoCompraValePedagioTarget", xoOptional | xoNillable},
-    {"TipoVeiculo", "TipoVeiculo", xoOptional},
-    {"Transportador", "Empresa2", xoOptional | xoNillable},
-    {"UF", "string", xoOptional | xoNillable},
-    {"ValorContainerAverbacao", "decimal", xoOptional},
-    {"XCampo", "string", xoOptional | xoNillable},
-    {"XTexto", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kAnexo2Members[] = {
-    {"Arquivo", "string", xoOptional | xoNillable},
-    {"Extensao", "string", xoOptional | xoNillable},
-    {"Nome", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kCentroResultado2Members[] = {
-    {"Codigo", "int", xoOptional},
-    {"Descricao", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kEquipamento2Members[] = {
-    {"AnoFabricacao", "int", xoOptional},
-    {"AnoModelo", "int", xoOptional},
-    {"Ativo", "boolean", xoOptional},
-    {"CapacidadeTanque", "decimal", xoOptional},
-    {"CentroResultado", "CentroResultado2", xoOptional | xoNillable},
-    {"Chassi", "string", xoOptional | xoNillable},
-    {"Codigo", "int", xoOptional},
-    {"Cor", "string", xoOptional | xoNillable},
-    {"DataAquisicao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"Hodometro", "decimal", xoOptional},
-    {"Horimetro", "decimal", xoOptional},
-    {"Marca", "string", xoOptional | xoNillable},
-    {"Modelo", "string", xoOptional | xoNillable},
-    {"Numero", "string", xoOptional | xoNillable},
-    {"Renavan", "string", xoOptional | xoNillable},
-    {"Segmento", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kModelo2Members[] = {
-    {"Ativo", "boolean", xoOptional},
-    {"CodigoFIPE", "string", xoOptional | xoNillable},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"Marca", "Marca2", xoOptional | xoNillable},
-    {"NumeroEixos", "int", xoOptional},
-    {"PossuiArla32", "boolean", xoOptional},
-};
-constexpr MemberDescriptor kMarca2Members[] = {
-    {"Ativo", "boolean", xoOptional},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"TipoVeiculo", "TipoVeiculo", xoOptional},
-};
-constexpr std::string_view kTipoVeiculoValues[] = {
-    "Tracao",
-    "Reboque",
-};
-constexpr MemberDescriptor kProprietario2Members[] = {
-    {"CIOT", "string", xoOptional | xoNillable},
-    {"FornecedorValePedagio", "Pessoa2", xoOptional | xoNillable},
-    {"NumeroCompraValePedagio", "string", xoOptional | xoNillable},
-    {"ResponsavelValePedagio", "Pessoa2", xoOptional | xoNillable},
-    {"TipoTACVeiculo", "TipoProprietarioVeiculo", xoOptional},
-    {"TransportadorTerceiro", "Empresa2", xoOptional | xoNillable},
-    {"ValorValePedagio", "decimal", xoOptional},
-};
-constexpr std::string_view kTipoProprietarioVeiculoValues[] = {
-    "TACAgregado",
-    "TACIndependente",
-    "Outros",
-};
-constexpr MemberDescriptor kSegmentoVeiculo2Members[] = {
-    {"Codigo", "int", xoOptional},
-    {"Descricao", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kTecnologiaRastreador2Members[] = {
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"CodigoInterno", "int", xoOptional},
-    {"Descricao", "string", xoOptional | xoNillable},
-};
-constexpr std::string_view kTipoCarroceriaValues[] = {
-    "NaoAplicavel", "Aberta", "FechadaBau", "Graneleira", "PortaContainer", "Utilitario", "Sider", "Todos",
-};
-constexpr MemberDescriptor kTipoComunicacaoRastreador2Members[] = {
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-};
-constexpr std::string_view kTipoPropriedadeVeiculoValues[] = {
-    "Proprio",
-    "Terceiros",
-};
-constexpr std::string_view kTipoRodadoValues[] = {
-    "NaoAplicavel", "Truck", "Toco", "CavaloMecanico", "VAN", "Utilitario", "Outros",
-};
-constexpr std::string_view kModoCompraValePedagioTargetValues[] = {
-    "CartaoTarget",
-    "PedagioTagViaFacil",
-    "PedagioTagVeloe",
-    "PedagioTagMoveMais",
-};
 constexpr MemberDescriptor kRetornoOfArrayOfProtocolosVQbIXuKl2Members[] = {
     {"CodigoMensagem", "int", xoOptional},
     {"DataRetorno", "string", xoOptional | xoNillable},
@@ -587,25 +49,10 @@ constexpr MemberDescriptor kRetornoOfArrayOfProtocolosVQbIXuKl2Members[] = {
     {"Objeto", "ArrayOfProtocolos", xoOptional | xoNillable, "Protocolos"},
     {"Status", "boolean", xoOptional},
 };
-constexpr MemberDescriptor kProtocolos2Members[] = {
-    {"Destinatario", "Pessoa2", xoOptional | xoNillable},
-    {"ParametroIdentificacaoCliente", "string", xoOptional | xoNillable},
-    {"RastreamentoPedido", "string", xoOptional | xoNillable},
-    {"Remetente", "Pessoa2", xoOptional | xoNillable},
-    {"protocoloIntegracaoCarga", "int", xoOptional},
-    {"protocoloIntegracaoPedido", "int", xoOptional},
-};
 constexpr MemberDescriptor kPostagemCorreios2Members[] = {
     {"NumeroEtiqueta", "string", xoOptional | xoNillable},
     {"NumeroPedidoEmbarcador", "string", xoOptional | xoNillable},
     {"PLP", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kRetornoOfboolean2Members[] = {
-    {"CodigoMensagem", "int", xoOptional},
-    {"DataRetorno", "string", xoOptional | xoNillable},
-    {"Mensagem", "string", xoOptional | xoNillable},
-    {"Objeto", "boolean", xoOptional},
-    {"Status", "boolean", xoOptional},
 };
 constexpr MemberDescriptor kBooking2Members[] = {
     {"ProtocolReferenceIntegration", "string", xoNillable},
@@ -867,13 +314,6 @@ constexpr MemberDescriptor kBlocoCarregamento2Members[] = {
     {"Bloco", "string", xoOptional | xoNillable},
     {"Codigo", "int", xoOptional},
 };
-constexpr MemberDescriptor kRetornoOfint2Members[] = {
-    {"CodigoMensagem", "int", xoOptional},
-    {"DataRetorno", "string", xoOptional | xoNillable},
-    {"Mensagem", "string", xoOptional | xoNillable},
-    {"Objeto", "int", xoOptional},
-    {"Status", "boolean", xoOptional},
-};
 constexpr MemberDescriptor kAjusteDatasPedido2Members[] = {
     {"DataPrevisaoEntrega", "string", xoOptional | xoNillable},
     {"DataValidade", "string", xoOptional | xoNillable},
@@ -1012,9 +452,6 @@ constexpr std::string_view kTipoAreaValues[] = {
     "Poligono",
     "Ponto",
 };
-constexpr std::string_view kTipoModalValues[] = {
-    "Todos", "Rodoviario", "Aereo", "Aquaviario", "Ferroviario", "Dutoviario", "Multimodal",
-};
 constexpr std::string_view kVazioValues[] = {
     "Todos",
     "Ida",
@@ -1134,95 +571,6 @@ constexpr MemberDescriptor kPedido5Members[] = {
     {"ViagemJaFoiFinalizada", "boolean", xoOptional},
     {"ViagemLongoCurso", "Viagem2", xoOptional | xoNillable},
 };
-constexpr MemberDescriptor kCentroCusto2Members[] = {
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kContainer2Members[] = {
-    {"Atualizar", "boolean", xoOptional},
-    {"Codigo", "int", xoOptional},
-    {"CodigoIntegracao", "int", xoOptional},
-    {"DencidadeProduto", "decimal", xoOptional},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"InativarCadastro", "boolean", xoOptional},
-    {"Lacre1", "string", xoOptional | xoNillable},
-    {"Lacre2", "string", xoOptional | xoNillable},
-    {"Lacre3", "string", xoOptional | xoNillable},
-    {"Numero", "string", xoOptional | xoNillable},
-    {"PesoLiquido", "decimal", xoOptional},
-    {"Tara", "int", xoOptional},
-    {"TipoContainer", "TipoContainer2", xoOptional | xoNillable},
-    {"TipoPropriedade", "TipoPropriedadeContainer", xoOptional},
-    {"Volume", "decimal", xoOptional},
-};
-constexpr MemberDescriptor kTipoContainer2Members[] = {
-    {"Atualizar", "boolean", xoOptional},
-    {"Codigo", "int", xoOptional},
-    {"CodigoDocumento", "string", xoOptional | xoNillable},
-    {"CodigoIntegracao", "int", xoOptional},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"FFE", "string", xoOptional | xoNillable},
-    {"InativarCadastro", "boolean", xoOptional},
-    {"MetrosCubicos", "decimal", xoOptional},
-    {"PesoLiquido", "decimal", xoOptional},
-    {"PesoMaximo", "decimal", xoOptional},
-    {"TEU", "string", xoOptional | xoNillable},
-    {"Tara", "decimal", xoOptional},
-    {"Valor", "decimal", xoOptional},
-};
-constexpr std::string_view kTipoPropriedadeContainerValues[] = {
-    "Nenhum",
-    "Proprio",
-    "Soc",
-};
-constexpr MemberDescriptor kEmpresa3Members[] = {
-    {"ANTT", "string", xoOptional | xoNillable},
-    {"Bairro", "string", xoOptional | xoNillable},
-    {"CEP", "string", xoOptional | xoNillable},
-    {"CNAE", "string", xoOptional | xoNillable},
-    {"CNPJ", "string", xoOptional | xoNillable},
-    {"CodigoIBGECidade", "int", xoOptional},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Complemento", "string", xoOptional | xoNillable},
-    {"Contato", "string", xoOptional | xoNillable},
-    {"DataEmissaoANTT", "string", xoOptional | xoNillable},
-    {"DataFinalCertificado", "string", xoOptional | xoNillable},
-    {"DataInicialCertificado", "string", xoOptional | xoNillable},
-    {"DataValidadeANTT", "string", xoOptional | xoNillable},
-    {"Email", "string", xoOptional | xoNillable},
-    {"EmailAdministrativo", "string", xoOptional | xoNillable},
-    {"EmailContador", "string", xoOptional | xoNillable},
-    {"Endereco", "string", xoOptional | xoNillable},
-    {"Fax", "string", xoOptional | xoNillable},
-    {"InscricaoEstadual", "string", xoOptional | xoNillable},
-    {"Inscricao_ST", "string", xoOptional | xoNillable},
-    {"NomeContador", "string", xoOptional | xoNillable},
-    {"NomeFantasia", "string", xoOptional | xoNillable},
-    {"Numero", "string", xoOptional | xoNillable},
-    {"OptanteSimplesNacional", "boolean", xoOptional | xoNillable},
-    {"RazaoSocial", "string", xoOptional | xoNillable},
-    {"Responsavel", "string", xoOptional | xoNillable},
-    {"SenhaCertificado", "string", xoOptional | xoNillable},
-    {"SerieCertificado", "string", xoOptional | xoNillable},
-    {"Status", "string", xoOptional | xoNillable},
-    {"StatusEmail", "boolean", xoOptional},
-    {"StatusEmailAdministrativo", "boolean", xoOptional},
-    {"StatusEmailContador", "boolean", xoOptional},
-    {"Suframa", "string", xoOptional | xoNillable},
-    {"Telefone", "string", xoOptional | xoNillable},
-    {"TelefoneContador", "string", xoOptional | xoNillable},
-    {"TelefoneContato", "string", xoOptional | xoNillable},
-    {"TipoInclusaoPedagioBaseCalculoICMS", "TipoInclusaoPedagioBaseCalculoICMS", xoOptional},
-};
-constexpr std::string_view kTipoInclusaoPedagioBaseCalculoICMSValues[] = {
-    "UsarPadrao",
-    "SempreIncluir",
-    "NuncaIncluir",
-};
-constexpr std::string_view kFormaAverbacaoCTEValues[] = {
-    "Definitiva",
-    "Provisoria",
-};
 constexpr MemberDescriptor kNotaFiscal2Members[] = {
     {"Chave", "string", xoOptional | xoNillable},
     {"DataEmissao", "dateTime", xoOptional},
@@ -1239,375 +587,6 @@ constexpr MemberDescriptor kNotaFiscal2Members[] = {
     {"Valor", "decimal", xoOptional},
     {"ValorFrete", "decimal", xoOptional},
     {"Volumes", "int", xoOptional},
-};
-constexpr MemberDescriptor kProduto3Members[] = {
-    {"Altura", "decimal", xoOptional},
-    {"AlturaCM", "decimal", xoOptional},
-    {"Atualizar", "boolean", xoOptional},
-    {"CSTICMS", "string", xoOptional | xoNillable},
-    {"Camada", "decimal", xoOptional},
-    {"Canal", "string", xoOptional | xoNillable},
-    {"CanalDistribuicao", "string", xoOptional | xoNillable},
-    {"ClasseLogistica", "string", xoOptional | xoNillable},
-    {"Codigo", "int", xoOptional},
-    {"CodigoDocumentacao", "string", xoOptional | xoNillable},
-    {"CodigoEAN", "string", xoOptional | xoNillable},
-    {"CodigoGrupoProduto", "string", xoOptional | xoNillable},
-    {"CodigoNCM", "string", xoOptional | xoNillable},
-    {"CodigoNFCI", "string", xoOptional | xoNillable},
-    {"CodigoOrganizacao", "string", xoOptional | xoNillable},
-    {"CodigoProduto", "string", xoOptional | xoNillable},
-    {"CodigocEAN", "string", xoOptional | xoNillable},
-    {"Comprimento", "decimal", xoOptional},
-    {"ComprimentoCM", "decimal", xoOptional},
-    {"DescricaoGrupoProduto", "string", xoOptional | xoNillable},
-    {"DescricaoProduto", "string", xoOptional | xoNillable},
-    {"EnderecoProduto", "EnderecoProduto2", xoOptional | xoNillable},
-    {"Filiais", "ArrayOfFiliais", xoOptional | xoNillable, "Filiais"},
-    {"FinalidadeProduto", "FinalidadeProduto2", xoOptional | xoNillable},
-    {"IdDemanda", "string", xoOptional | xoNillable},
-    {"Imuno", "int", xoOptional | xoNillable},
-    {"InativarCadastro", "boolean", xoOptional},
-    {"Largura", "decimal", xoOptional},
-    {"LarguraCM", "decimal", xoOptional},
-    {"Lastro", "decimal", xoOptional},
-    {"LinhaSeparacao", "LinhaSeparacao2", xoOptional | xoNillable},
-    {"MarcaProduto", "MarcaProduto2", xoOptional | xoNillable},
-    {"MetroCubito", "decimal", xoOptional},
-    {"Observacao", "string", xoOptional | xoNillable},
-    {"ObservacaoCarga", "string", xoOptional | xoNillable},
-    {"Organizacao", "ArrayOfOrganizacao", xoOptional | xoNillable, "Organizacao"},
-    {"OrigemMercadoria", "string", xoOptional | xoNillable},
-    {"PalletFechado", "boolean", xoOptional},
-    {"PesoLiquidoUnitario", "decimal", xoOptional},
-    {"PesoTotalEmbalagem", "decimal", xoOptional},
-    {"PesoUnitario", "decimal", xoOptional},
-    {"ProdutoDivisoesCapacidade", "ArrayOfProdutoDivisaoCapacidade", xoOptional | xoNillable,
-     "ProdutoDivisaoCapacidade"},
-    {"ProdutoLotes", "ArrayOfLote", xoOptional | xoNillable, "Lote"},
-    {"QtdPalet", "decimal", xoOptional},
-    {"Quantidade", "decimal", xoOptional},
-    {"QuantidadeCaixa", "int", xoOptional},
-    {"QuantidadeCaixaPorPallet", "int", xoOptional},
-    {"QuantidadeCaixasVazias", "int", xoOptional},
-    {"QuantidadeCaixasVaziasPlanejadas", "int", xoOptional},
-    {"QuantidadeEmbalagem", "decimal", xoOptional},
-    {"QuantidadePallet", "decimal", xoOptional},
-    {"QuantidadePlanejada", "decimal", xoOptional},
-    {"QuantidadePorCaixa", "int", xoOptional},
-    {"Setor", "string", xoOptional | xoNillable},
-    {"SetorLogistica", "string", xoOptional | xoNillable},
-    {"SiglaModalidade", "string", xoOptional | xoNillable},
-    {"SiglaUnidade", "string", xoOptional | xoNillable},
-    {"TemperaturaTransporte", "string", xoOptional | xoNillable},
-    {"TipoEmbalagem", "TipoEmbalagem2", xoOptional | xoNillable},
-    {"UnidadeMedida", "string", xoOptional | xoNillable},
-    {"ValorDesconto", "decimal", xoOptional},
-    {"ValorTotal", "decimal", xoOptional},
-    {"ValorUnitario", "decimal", xoOptional},
-};
-constexpr MemberDescriptor kEnderecoProduto2Members[] = {
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"Filial", "Filial2", xoOptional | xoNillable},
-    {"NivelPrioridade", "int", xoOptional},
-};
-constexpr MemberDescriptor kFiliais2Members[] = {
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"NCM", "string", xoOptional | xoNillable},
-    {"Situacao", "SituacaoFilial", xoOptional},
-    {"UsoMaterial", "UsoMaterial", xoOptional},
-};
-constexpr std::string_view kSituacaoFilialValues[] = {
-    "SemSitaucao",         "RecibidoDeMRDR",      "RequisitoDeCompra",
-    "PrecoPadraoEstimado", "ProntoTodosUsuarios", "IntencaoDescontinuar",
-    "EmDescontinuacao",    "Descontinuado",       "DesativadoCriadoComErro",
-};
-constexpr std::string_view kUsoMaterialValues[] = {
-    "Revenda",
-    "ContinuacaoProcessamento",
-    "Consumo",
-    "Imobilizado",
-};
-constexpr MemberDescriptor kFinalidadeProduto2Members[] = {
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"PlanoContaCredito", "PlanoDeConta2", xoOptional | xoNillable},
-    {"PlanoContaDebito", "PlanoDeConta2", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kPlanoDeConta2Members[] = {
-    {"Codigo", "int", xoOptional},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"Plano", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kLinhaSeparacao2Members[] = {
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"Filial", "Filial2", xoOptional | xoNillable},
-    {"NivelPrioridade", "int", xoOptional},
-    {"Roteiriza", "boolean", xoOptional},
-};
-constexpr MemberDescriptor kMarcaProduto2Members[] = {
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kOrganizacao2Members[] = {
-    {"Canal", "string", xoOptional | xoNillable},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"DescricaoHierarquia", "string", xoOptional | xoNillable},
-    {"Hierarquia", "string", xoOptional | xoNillable},
-    {"Nivel", "string", xoOptional | xoNillable},
-    {"Setor", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kProdutoDivisaoCapacidade2Members[] = {
-    {"Capacidade", "decimal", xoOptional},
-    {"Coluna", "int", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"Piso", "int", xoOptional | xoNillable},
-    {"Quantidade", "decimal", xoOptional},
-    {"QuantidadePlanejada", "decimal", xoOptional},
-    {"UnidadeDeMedida", "UnidadeDeMedida2", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kLote2Members[] = {
-    {"DataFabricacao", "dateTime", xoOptional},
-    {"DataValidade", "dateTime", xoOptional},
-    {"NumeroLote", "string", xoOptional | xoNillable},
-    {"QuantidadeLote", "decimal", xoOptional},
-};
-constexpr MemberDescriptor kTipoEmbalagem2Members[] = {
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-};
-constexpr std::string_view kTipoOperacaoNotaFiscalValues[] = {
-    "Entrada",
-    "Saida",
-};
-constexpr MemberDescriptor kPorto2Members[] = {
-    {"AtivarDespachanteComoConsignatario", "boolean", xoOptional},
-    {"Atualizar", "boolean", xoOptional},
-    {"Codigo", "int", xoOptional},
-    {"CodigoDocumento", "string", xoOptional | xoNillable},
-    {"CodigoIATA", "string", xoOptional | xoNillable},
-    {"CodigoIntegracao", "int", xoOptional},
-    {"CodigoMercante", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"DiasAntesDoPodParaEnvioDaDocumentacao", "int", xoOptional | xoNillable},
-    {"Empresa", "Empresa2", xoOptional | xoNillable},
-    {"InativarCadastro", "boolean", xoOptional},
-    {"Localidade", "Endereco2", xoOptional | xoNillable},
-    {"QuantidadeHorasFaturamentoAutomatico", "int", xoOptional},
-};
-constexpr MemberDescriptor kCargaPedidoProduto2Members[] = {
-    {"NumeroLotePedidoProdutoLote", "string", xoOptional | xoNillable},
-    {"PesoTotalEmbalagem", "decimal", xoOptional},
-    {"PesoUnitario", "decimal", xoOptional},
-    {"Produto", "string", xoOptional | xoNillable},
-    {"Quantidade", "decimal", xoOptional},
-    {"QuantidadePlanejada", "decimal", xoOptional},
-    {"Valor", "decimal", xoOptional},
-    {"ValorUnitario", "decimal", xoOptional},
-};
-constexpr MemberDescriptor kPropostaComercial2Members[] = {
-    {"CodigoIntegracao", "int", xoOptional},
-    {"Descricao", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kTerminalPorto2Members[] = {
-    {"Atualizar", "boolean", xoOptional},
-    {"Codigo", "int", xoOptional},
-    {"CodigoDocumento", "string", xoOptional | xoNillable},
-    {"CodigoIntegracao", "int", xoOptional},
-    {"CodigoMercante", "string", xoOptional | xoNillable},
-    {"CodigoObservacaoContribuinte", "string", xoOptional | xoNillable},
-    {"CodigoTerminal", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"InativarCadastro", "boolean", xoOptional},
-    {"Porto", "Porto2", xoOptional | xoNillable},
-    {"QuantidadeDiasEnvioDocumentacao", "int", xoOptional},
-    {"Terminal", "Pessoa2", xoOptional | xoNillable},
-};
-constexpr std::string_view kTipoDocumentoAverbacaoValues[] = {
-    "Conhecimento",
-    "OrdemServico",
-};
-constexpr std::string_view kTipoPagamentoValues[] = {
-    "Pago",
-    "A_Pagar",
-    "Outros",
-};
-constexpr std::string_view kTipoPropostaFeederValues[] = {
-    "Mercosul",
-    "Alianca",
-    "HSBR",
-    "Outros",
-};
-constexpr std::string_view kTipoServicoCargaValues[] = {
-    "Normal",
-    "SubContratada",
-    "NormalESubContratada",
-    "Redespacho",
-    "RedespachoIntermediario",
-    "SVMProprio",
-    "SVMTerceiro",
-    "Feeder",
-    "NaoInformado",
-};
-constexpr std::string_view kTipoTomadorValues[] = {
-    "NaoInformado", "Remetente", "Expedidor", "Recebedor", "Destinatario", "Intermediario", "Outros",
-};
-constexpr MemberDescriptor kTransbordo2Members[] = {
-    {"CodigoIntegracao", "int", xoOptional},
-    {"Navio", "Navio2", xoOptional | xoNillable},
-    {"Porto", "Porto2", xoOptional | xoNillable},
-    {"Sequencia", "int", xoOptional},
-    {"Terminal", "TerminalPorto2", xoOptional | xoNillable},
-    {"Viagem", "Viagem2", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kNavio2Members[] = {
-    {"Atualizar", "boolean", xoOptional},
-    {"Codigo", "int", xoOptional},
-    {"CodigoDocumento", "string", xoOptional | xoNillable},
-    {"CodigoEmbarcacao", "string", xoOptional | xoNillable},
-    {"CodigoIMO", "string", xoOptional | xoNillable},
-    {"CodigoIRIN", "string", xoOptional | xoNillable},
-    {"CodigoIntegracao", "int", xoOptional},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"InativarCadastro", "boolean", xoOptional},
-    {"TipoEmbarcacao", "TipoEmbarcacao", xoOptional},
-};
-constexpr std::string_view kTipoEmbarcacaoValues[] = {
-    "Nenhum",
-    "Alvarenga",
-    "Barcaca",
-    "BarcacaPropulsada",
-    "Cargueiro",
-    "CatamaraMisto",
-    "CatamaraPassageiros",
-    "ChataCargueira",
-    "ChataGraneleira",
-    "ChataMista",
-    "ChataTanque",
-    "Empurrador",
-    "Estimulacao",
-    "FerryBoat",
-    "Flotel",
-    "Flutuante",
-    "CabreaGuindaste",
-    "LanchaMista",
-    "LanchaPassageiros",
-    "LanchaPratico",
-    "ManuseioDeEspias",
-    "Pesquisa",
-    "Rebocador",
-    "Suprimento",
-    "Transbordador",
-    "CargaPesada",
-    "Frigorifico",
-    "Glp",
-    "Graneleiro",
-    "MineroPetroleiro",
-    "MultiProposito",
-    "NavioCisterna",
-    "Passageiros",
-    "Petroleiro",
-    "PortaConteiner",
-    "TanqueQuimico",
-    "RoRo",
-    "Draga",
-    "Outros",
-    "Balsa",
-    "Dsv",
-    "Swath",
-    "Rov",
-    "Ahts",
-    "Ut4000",
-    "Ut750",
-    "Rsv",
-    "TanqueGlp",
-    "PatrolVessel",
-    "TanqueGnl",
-    "LançamentoDeLinhas",
-    "BarcoAMotor",
-    "BalsaMotorizada",
-    "Mpsv",
-    "Pesqueiro",
-    "Psv",
-};
-constexpr MemberDescriptor kViagem2Members[] = {
-    {"Atualizar", "boolean", xoOptional},
-    {"Codigo", "int", xoOptional},
-    {"CodigoIntegracao", "int", xoOptional},
-    {"DataDeadLine", "string", xoOptional | xoNillable},
-    {"DataPrevisaoChegadaNavio", "string", xoOptional | xoNillable},
-    {"DataPrevisaoSaidaNavio", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"Direcao", "DirecaoViagemMultimodal", xoOptional},
-    {"ETAConfirmado", "boolean", xoOptional},
-    {"ETSConfirmado", "boolean", xoOptional},
-    {"InativarCadastro", "boolean", xoOptional},
-    {"Navio", "Navio2", xoOptional | xoNillable},
-    {"NumeroViagem", "int", xoOptional},
-    {"PortoAtracacao", "Porto2", xoOptional | xoNillable},
-    {"Schedules", "ArrayOfSchedule", xoOptional | xoNillable, "Schedule"},
-    {"TerminalAtracacao", "TerminalPorto2", xoOptional | xoNillable},
-};
-constexpr std::string_view kDirecaoViagemMultimodalValues[] = {
-    "Todos", "Norte", "Sul", "Leste", "Oeste",
-};
-constexpr MemberDescriptor kSchedule2Members[] = {
-    {"Atualizar", "boolean", xoOptional},
-    {"DataDeadLine", "string", xoOptional | xoNillable},
-    {"DataPrevisaoChegadaNavio", "string", xoOptional | xoNillable},
-    {"DataPrevisaoSaidaNavio", "string", xoOptional | xoNillable},
-    {"ETAConfirmado", "boolean", xoOptional},
-    {"ETSConfirmado", "boolean", xoOptional},
-    {"InativarCadastro", "boolean", xoOptional},
-    {"PortoAtracacao", "Porto2", xoOptional | xoNillable},
-    {"TerminalAtracacao", "TerminalPorto2", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kFreteValor2Members[] = {
-    {"ComponentesAdicionais", "ArrayOfComponenteAdicional", xoOptional | xoNillable, "ComponenteAdicional"},
-    {"FreteFilialEmissora", "decimal", xoOptional},
-    {"FreteProprio", "decimal", xoOptional},
-    {"ICMS", "ICMS2", xoOptional | xoNillable},
-    {"ISS", "ISS2", xoOptional | xoNillable},
-    {"ValorAReceberSemImpostoIncluso", "decimal", xoOptional},
-    {"ValorPrestacaoServico", "decimal", xoOptional},
-    {"ValorTotalAReceber", "decimal", xoOptional},
-};
-constexpr MemberDescriptor kComponenteAdicional2Members[] = {
-    {"Componente", "Componente2", xoOptional | xoNillable},
-    {"DescontarValorTotalAReceber", "boolean", xoOptional},
-    {"IncluirBaseCalculoICMS", "boolean", xoOptional},
-    {"ValorComponente", "decimal", xoOptional},
-};
-constexpr MemberDescriptor kComponente2Members[] = {
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"TipoComponenteFrete", "TipoComponenteFrete", xoOptional},
-};
-constexpr std::string_view kTipoComponenteFreteValues[] = {
-    "TODOS",  "ICMS",    "PEDAGIO",          "DESCARGA", "FRETE",     "ADVALOREM",     "ISS",
-    "OUTROS", "ValorKM", "ValorKMExcedente", "CLIENTE",  "PISCONFIS", "INCONSISTENTE",
-};
-constexpr MemberDescriptor kICMS2Members[] = {
-    {"Aliquota", "decimal", xoOptional},
-    {"CST", "string", xoOptional | xoNillable},
-    {"ExibirNaDacte", "boolean", xoOptional},
-    {"IncluirICMSBC", "boolean", xoOptional},
-    {"ObservacaoCTe", "string", xoOptional | xoNillable},
-    {"PercentualInclusaoBC", "decimal", xoOptional},
-    {"PercentualReducaoBC", "decimal", xoOptional},
-    {"SimplesNacional", "boolean", xoOptional},
-    {"ValorBaseCalculoICMS", "decimal", xoOptional},
-    {"ValorCreditoPresumido", "decimal", xoOptional},
-    {"ValorICMS", "decimal", xoOptional},
-    {"ValorTotalTributos", "decimal", xoOptional},
-};
-constexpr MemberDescriptor kISS2Members[] = {
-    {"Aliquota", "decimal", xoOptional},           {"IncluirISSBaseCalculo", "boolean", xoOptional},
-    {"PercentualRetencao", "decimal", xoOptional}, {"ValorBaseCalculoISS", "decimal", xoOptional},
-    {"ValorISS", "decimal", xoOptional},           {"ValorRetencaoISS", "decimal", xoOptional},
 };
 constexpr MemberDescriptor kEnvioCancelamentoCarga2Members[] = {
     {"AverbacaoCTes", "ArrayOfEnvioCancelamentoAverbacaoCTe", xoOptional | xoNillable,
@@ -1637,13 +616,6 @@ constexpr MemberDescriptor kEnvioCancelamentoAverbacaoCTe2Members[] = {
     {"Protocolo", "string", xoOptional | xoNillable},
     {"Status", "StatusAverbacaoCTe", xoOptional},
     {"Tipo", "TipoAverbacaoCTe", xoOptional},
-};
-constexpr std::string_view kStatusAverbacaoCTeValues[] = {
-    "Pendente", "Sucesso", "Cancelado", "Enviado", "AgEmissao", "AgCancelamento", "Rejeicao", "Todos",
-};
-constexpr std::string_view kTipoAverbacaoCTeValues[] = {
-    "Autorizacao",
-    "Cancelamento",
 };
 constexpr MemberDescriptor kEnvioCancelamentoCTe2Members[] = {
     {"Cancelado", "string", xoOptional | xoNillable},
@@ -1845,100 +817,6 @@ constexpr MemberDescriptor kCTe2Members[] = {
     {"XMLAutorizacao", "string", xoOptional | xoNillable},
     {"XMLCancelamento", "string", xoOptional | xoNillable},
 };
-constexpr MemberDescriptor kCentroResultado3Members[] = {
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Valor", "decimal", xoOptional},
-};
-constexpr MemberDescriptor kContaContabil2Members[] = {
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kDocumentosCTe2Members[] = {
-    {"ChaveNFe", "string", xoOptional | xoNillable},
-    {"CodigoProduto", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"NCMPredominante", "string", xoOptional | xoNillable},
-    {"Numero", "string", xoOptional | xoNillable},
-    {"NumeroCanhoto", "string", xoOptional | xoNillable},
-    {"NumeroControleCliente", "string", xoOptional | xoNillable},
-    {"NumeroReferenciaEDI", "string", xoOptional | xoNillable},
-    {"PINSuframa", "string", xoOptional | xoNillable},
-    {"Serie", "string", xoOptional | xoNillable},
-    {"XML", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kCTeAnterior2Members[] = {
-    {"CNPJCPF", "string", xoOptional | xoNillable},
-    {"ChaveCTe", "string", xoOptional | xoNillable},
-    {"DataHoraEmissao", "string", xoOptional | xoNillable},
-    {"IERG", "string", xoOptional | xoNillable},
-    {"Notas", "ArrayOfCTeAnteriorNota", xoOptional | xoNillable, "CTeAnteriorNota"},
-    {"Numero", "int", xoOptional},
-    {"PesoTotal", "decimal", xoOptional},
-    {"Serie", "string", xoOptional | xoNillable},
-    {"TipoDocumento", "string", xoOptional | xoNillable},
-    {"ValorMercadoria", "decimal", xoOptional},
-    {"ValorTotal", "decimal", xoOptional},
-};
-constexpr MemberDescriptor kCTeAnteriorNota2Members[] = {
-    {"ChaveNFe", "string", xoOptional | xoNillable},
-    {"CodigoProduto", "string", xoOptional | xoNillable},
-    {"NCMPredominante", "string", xoOptional | xoNillable},
-    {"Numero", "string", xoOptional | xoNillable},
-    {"PINSuframa", "string", xoOptional | xoNillable},
-    {"ReferenciaEDI", "string", xoOptional | xoNillable},
-    {"Serie", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kObservacao2Members[] = {
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"Identificador", "string", xoOptional | xoNillable},
-};
-constexpr std::string_view kSituacaoCTeSefazValues[] = {
-    "Autorizada",
-    "Cancelada",
-    "Denegada",
-    "Rejeitada",
-    "Pendente",
-    "Enviada",
-    "Inutilizada",
-    "EmDigitacao",
-    "EmCancelamento",
-    "EmInutilizacao",
-    "Anulado",
-    "AguardandoAssinatura",
-    "AguardandoAssinaturaCancelamento",
-    "AguardandoAssinaturaInutilizacao",
-    "AguardandoEmissaoEmail",
-    "AguardandoNFSe",
-    "ContingenciaFSDA",
-    "AnuladoGerencialmente",
-};
-constexpr std::string_view kStatusMDFeValues[] = {
-    "Todos",
-    "EmDigitacao",
-    "Pendente",
-    "Enviado",
-    "Autorizado",
-    "EmEncerramento",
-    "Encerrado",
-    "EmCancelamento",
-    "Cancelado",
-    "Rejeicao",
-    "EmitidoContingencia",
-    "AguardandoCompraValePedagio",
-    "EventoInclusaoMotoristaEnviado",
-};
-constexpr std::string_view kTipoCTEValues[] = {
-    "Todos", "Normal", "Complemento", "Anulacao", "Substituto",
-};
-constexpr std::string_view kTipoServicoValues[] = {
-    "Normal",
-    "SubContratacao",
-    "Redespacho",
-    "RedIntermediario",
-    "ServVinculadoMultimodal",
-    "TransporteDePessoas",
-    "TransporteDeValores",
-    "ExcessoDeBagagem",
-};
 constexpr MemberDescriptor kRetornoOfArrayOfCargaVQbIXuKl2Members[] = {
     {"CodigoMensagem", "int", xoOptional},
     {"DataRetorno", "string", xoOptional | xoNillable},
@@ -1960,13 +838,6 @@ constexpr MemberDescriptor kCarga2Members[] = {
     {"TipoCarga", "TipoCargaEmbarcador2", xoOptional | xoNillable},
     {"Transportador", "Empresa2", xoOptional | xoNillable},
     {"Veiculo", "Veiculo2", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kRetornoOfstring2Members[] = {
-    {"CodigoMensagem", "int", xoOptional},
-    {"DataRetorno", "string", xoOptional | xoNillable},
-    {"Mensagem", "string", xoOptional | xoNillable},
-    {"Objeto", "string", xoOptional | xoNillable},
-    {"Status", "boolean", xoOptional},
 };
 constexpr MemberDescriptor kRetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2Members[] = {
     {"CodigoMensagem", "int", xoOptional},
@@ -2282,13 +1153,6 @@ constexpr MemberDescriptor kCargaIntegracao2Members[] = {
 constexpr std::string_view kAcondicionamentoCargaValues[] = {
     "NaoDefinido", "Paletizado", "Estivado", "Pendurado", "Granel", "Outros",
 };
-constexpr MemberDescriptor kAverbacao2Members[] = {
-    {"CNPJResponsavel", "string", xoOptional | xoNillable},
-    {"CNPJSeguradora", "string", xoOptional | xoNillable},
-    {"NomeSeguradora", "string", xoOptional | xoNillable},
-    {"NumeroApolice", "string", xoOptional | xoNillable},
-    {"NumeroAverbacao", "string", xoOptional | xoNillable},
-};
 constexpr MemberDescriptor kBlocoCarregamento3Members[] = {
     {"CodigoIntegracao", "string", xoOptional | xoNillable},
     {"Descricao", "string", xoOptional | xoNillable},
@@ -2363,182 +1227,6 @@ constexpr MemberDescriptor kCTe3Members[] = {
     {"Versao", "string", xoOptional | xoNillable},
     {"Xml", "string", xoOptional | xoNillable},
 };
-constexpr MemberDescriptor kCTeAnulacao2Members[] = {
-    {"ChaveCTeAnulado", "string", xoOptional | xoNillable},
-    {"DataAnulacao", "dateTime", xoOptional},
-};
-constexpr MemberDescriptor kCTeComplementar2Members[] = {
-    {"ChaveCTeComplementado", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kCTeSubstituicao2Members[] = {
-    {"Chave", "string", xoOptional | xoNillable},
-    {"ChaveCTeSubstituido", "string", xoOptional | xoNillable},
-    {"ContribuinteICMS", "OpcaoSimNao", xoOptional},
-    {"DataEmissao", "dateTime", xoOptional},
-    {"Emitente", "double", xoOptional},
-    {"ModeloDocumentoFiscal", "int", xoOptional},
-    {"Numero", "string", xoOptional | xoNillable},
-    {"Serie", "string", xoOptional | xoNillable},
-    {"Subserie", "string", xoOptional | xoNillable},
-    {"Tipo", "TipoDocumentoAnulacao", xoOptional},
-    {"Valor", "decimal", xoOptional},
-};
-constexpr std::string_view kOpcaoSimNaoValues[] = {
-    "Nao",
-    "Sim",
-    "Todos",
-};
-constexpr std::string_view kTipoDocumentoAnulacaoValues[] = {
-    "NFe",
-    "CTe",
-    "CTouNF",
-};
-constexpr MemberDescriptor kModalAquaviarioContainer2Members[] = {
-    {"Container", "int", xoOptional},
-    {"Documentos", "ArrayOfModalAquaviarioContainerDocumento", xoOptional | xoNillable,
-     "ModalAquaviarioContainerDocumento"},
-    {"Lacre1", "string", xoOptional | xoNillable},
-    {"Lacre2", "string", xoOptional | xoNillable},
-    {"Lacre3", "string", xoOptional | xoNillable},
-    {"NumeroContainer", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kModalAquaviarioContainerDocumento2Members[] = {
-    {"Chave", "string", xoOptional | xoNillable},    {"Numero", "string", xoOptional | xoNillable},
-    {"Serie", "string", xoOptional | xoNillable},    {"TipoDocumento", "TipoDocumentoCTe", xoOptional},
-    {"UnidadeMedidaRateada", "decimal", xoOptional},
-};
-constexpr std::string_view kTipoDocumentoCTeValues[] = {
-    "NFe",
-    "NF",
-    "Outros",
-};
-constexpr MemberDescriptor kDocumentoAnterior2Members[] = {
-    {"ChaveAcesso", "string", xoOptional | xoNillable},
-    {"Emitente", "Pessoa2", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kDocumentoAnteriorPapel2Members[] = {
-    {"DataEmissao", "dateTime", xoOptional},
-    {"Emitente", "Pessoa2", xoOptional | xoNillable},
-    {"Numero", "string", xoOptional | xoNillable},
-    {"Serie", "string", xoOptional | xoNillable},
-    {"TipoDocumentoTransportaAnteriorPapel", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kDuplicata2Members[] = {
-    {"DataDuplicata", "dateTime", xoOptional},
-    {"Parcela", "int", xoOptional},
-    {"ValorDuplicata", "decimal", xoOptional},
-};
-constexpr MemberDescriptor kInformacaoCarga2Members[] = {
-    {"CaracteristicaServico", "string", xoOptional | xoNillable},
-    {"CaracteristicaTransporte", "string", xoOptional | xoNillable},
-    {"Container", "string", xoOptional | xoNillable},
-    {"DataEntregaContainer", "dateTime", xoOptional},
-    {"NumeroLacreContainer", "string", xoOptional | xoNillable},
-    {"OutrasCaracteristicas", "string", xoOptional | xoNillable},
-    {"ProdutoPredominante", "string", xoOptional | xoNillable},
-    {"ValorCargaAverbacao", "decimal", xoOptional},
-    {"ValorTotalCarga", "decimal", xoOptional},
-};
-constexpr MemberDescriptor kInformacaoModal2Members[] = {
-    {"CodigoDocumentacaoPortoDestino", "string", xoOptional | xoNillable},
-    {"CodigoDocumentacaoPortoOrigem", "string", xoOptional | xoNillable},
-    {"CodigoDocumentacaoPortoPassagemCinco", "string", xoOptional | xoNillable},
-    {"CodigoDocumentacaoPortoPassagemDois", "string", xoOptional | xoNillable},
-    {"CodigoDocumentacaoPortoPassagemQuatro", "string", xoOptional | xoNillable},
-    {"CodigoDocumentacaoPortoPassagemTres", "string", xoOptional | xoNillable},
-    {"CodigoDocumentacaoPortoPassagemUm", "string", xoOptional | xoNillable},
-    {"CodigoDocumentacaoTerminalDestino", "string", xoOptional | xoNillable},
-    {"CodigoDocumentacaoTerminalOrigem", "string", xoOptional | xoNillable},
-    {"DescricaoCarrier", "string", xoOptional | xoNillable},
-    {"DescricaoViagem", "string", xoOptional | xoNillable},
-    {"NumeroBooking", "string", xoOptional | xoNillable},
-    {"NumeroControle", "string", xoOptional | xoNillable},
-    {"OcorreuSinistroAvaria", "boolean", xoOptional},
-    {"PortoDestino", "int", xoOptional},
-    {"PortoOrigem", "int", xoOptional},
-    {"PortoPassagemCinco", "int", xoOptional},
-    {"PortoPassagemDois", "int", xoOptional},
-    {"PortoPassagemQuatro", "int", xoOptional},
-    {"PortoPassagemTres", "int", xoOptional},
-    {"PortoPassagemUm", "int", xoOptional},
-    {"TerminalDestino", "int", xoOptional},
-    {"TerminalOrigem", "int", xoOptional},
-    {"TipoPropostaFeeder", "TipoPropostaFeeder", xoOptional},
-    {"Viagem", "int", xoOptional},
-};
-constexpr MemberDescriptor kModalAereo2Members[] = {
-    {"ClasseTarifa", "string", xoOptional | xoNillable},
-    {"CodigoTarifa", "string", xoOptional | xoNillable},
-    {"DataPrevistaEntrega", "dateTime", xoOptional},
-    {"Dimensao", "string", xoOptional | xoNillable},
-    {"Manuseios", "ArrayOfModalAereoManuseio", xoOptional | xoNillable, "ModalAereoManuseio"},
-    {"NumeroMinuta", "long", xoOptional | xoNillable},
-    {"NumeroOperacionalConhecimentoAereo", "long", xoOptional | xoNillable},
-    {"ValorTarifa", "decimal", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kModalAereoManuseio2Members[] = {
-    {"InformacaoManuseio", "InformacaoManuseio", xoOptional},
-};
-constexpr std::string_view kInformacaoManuseioValues[] = {
-    "Im01", "Im02", "Im03", "Im04", "Im05", "Im06", "Im07", "Im08",
-    "Im09", "Im10", "Im11", "Im12", "Im13", "Im14", "Im15", "Im99",
-};
-constexpr MemberDescriptor kModalAquaviario2Members[] = {
-    {"Balsas", "ArrayOfModalAquaviarioBalsa", xoOptional | xoNillable, "ModalAquaviarioBalsa"},
-    {"Direcao", "string", xoOptional | xoNillable},
-    {"Navio", "int", xoOptional},
-    {"NumeroViagem", "string", xoOptional | xoNillable},
-    {"ValorAdicionalAfrmm", "decimal", xoOptional | xoNillable},
-    {"ValorPrestacaoAfrmm", "decimal", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kModalAquaviarioBalsa2Members[] = {
-    {"Balsa", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kModalDutoviario2Members[] = {
-    {"DataFimPrestacaoServico", "dateTime", xoOptional | xoNillable},
-    {"DataInicioPrestacaoServico", "dateTime", xoOptional | xoNillable},
-    {"ValorTarifa", "decimal", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kModalFerroviario2Members[] = {
-    {"ChaveCTeFerroviaOrigem", "string", xoOptional | xoNillable},
-    {"FerroviaEmitente", "FerroviaResponsavel", xoOptional | xoNillable},
-    {"Ferrovias", "ArrayOfModalFerroviarioFerrovia", xoOptional | xoNillable, "ModalFerroviarioFerrovia"},
-    {"NumeroFluxoFerroviario", "string", xoOptional | xoNillable},
-    {"ResponsavelFaturamento", "FerroviaResponsavel", xoOptional | xoNillable},
-    {"TipoTrafego", "TipoTrafego", xoOptional},
-    {"ValorFrete", "decimal", xoOptional},
-};
-constexpr std::string_view kFerroviaResponsavelValues[] = {
-    "FerroviaOrigem",
-    "FerroviaDestino",
-};
-constexpr MemberDescriptor kModalFerroviarioFerrovia2Members[] = {
-    {"Ferrovia", "double", xoOptional},
-};
-constexpr std::string_view kTipoTrafegoValues[] = {
-    "Proprio",
-    "Mutuo",
-    "Rodoferroviario",
-    "Rodoviario",
-};
-constexpr MemberDescriptor kModalMultimodal2Members[] = {
-    {"Containers", "ArrayOfModalMultimodalContainer", xoOptional | xoNillable, "ModalMultimodalContainer"},
-    {"IndicadorNegociavel", "OpcaoSimNao", xoOptional | xoNillable},
-    {"NumeroCOTM", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kModalMultimodalContainer2Members[] = {
-    {"Container", "int", xoOptional},
-    {"Documentos", "ArrayOfModalMultimodalContainerDocumento", xoOptional | xoNillable,
-     "ModalMultimodalContainerDocumento"},
-    {"Lacre1", "string", xoOptional | xoNillable},
-    {"Lacre2", "string", xoOptional | xoNillable},
-    {"Lacre3", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kModalMultimodalContainerDocumento2Members[] = {
-    {"Chave", "string", xoOptional | xoNillable},    {"Numero", "string", xoOptional | xoNillable},
-    {"Serie", "string", xoOptional | xoNillable},    {"TipoDocumento", "TipoDocumentoCTe", xoOptional},
-    {"UnidadeMedidaRateada", "decimal", xoOptional},
-};
 constexpr MemberDescriptor kModalRodoviario2Members[] = {
     {"CIOT", "string", xoOptional | xoNillable},
     {"DataEntrega", "string", xoOptional | xoNillable},
@@ -2546,117 +1234,6 @@ constexpr MemberDescriptor kModalRodoviario2Members[] = {
     {"Motoristas", "ArrayOfMotorista3", xoOptional | xoNillable, "Motorista"},
     {"RNTRC", "string", xoOptional | xoNillable},
     {"Veiculos", "ArrayOfVeiculo", xoOptional | xoNillable, "Veiculo"},
-};
-constexpr MemberDescriptor kMotorista5Members[] = {
-    {"Ativo", "boolean", xoOptional},
-    {"CPF", "string", xoOptional | xoNillable},
-    {"Codigo", "int", xoOptional},
-    {"Excluir", "boolean", xoOptional},
-    {"Nome", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kNFe2Members[] = {
-    {"CFOP", "string", xoOptional | xoNillable},
-    {"Chave", "string", xoOptional | xoNillable},
-    {"DataEmissao", "dateTime", xoOptional},
-    {"NCMPredominante", "string", xoOptional | xoNillable},
-    {"Numero", "int", xoOptional},
-    {"NumeroControleCliente", "string", xoOptional | xoNillable},
-    {"NumeroPedido", "string", xoOptional | xoNillable},
-    {"NumeroReferenciaEDI", "string", xoOptional | xoNillable},
-    {"NumeroRomaneio", "string", xoOptional | xoNillable},
-    {"PINSuframa", "string", xoOptional | xoNillable},
-    {"Peso", "decimal", xoOptional},
-    {"PesoCubado", "decimal", xoOptional},
-    {"Protocolo", "string", xoOptional | xoNillable},
-    {"Transportador", "Empresa2", xoOptional | xoNillable},
-    {"Valor", "decimal", xoOptional},
-    {"Volumes", "decimal", xoOptional},
-};
-constexpr MemberDescriptor kNotaFiscal3Members[] = {
-    {"BaseCalculoICMS", "decimal", xoOptional},
-    {"BaseCalculoICMSST", "decimal", xoOptional},
-    {"CFOP", "string", xoOptional | xoNillable},
-    {"DataEmissao", "dateTime", xoOptional},
-    {"ModeloNotaFiscal", "ModeloNotaFiscal", xoOptional},
-    {"NCMPredominante", "string", xoOptional | xoNillable},
-    {"Numero", "string", xoOptional | xoNillable},
-    {"NumeroControleCliente", "string", xoOptional | xoNillable},
-    {"NumeroReferenciaEDI", "string", xoOptional | xoNillable},
-    {"PIN", "string", xoOptional | xoNillable},
-    {"PINSuframa", "string", xoOptional | xoNillable},
-    {"Peso", "decimal", xoOptional},
-    {"Serie", "string", xoOptional | xoNillable},
-    {"Valor", "decimal", xoOptional},
-    {"ValorICMS", "decimal", xoOptional},
-    {"ValorICMSST", "decimal", xoOptional},
-    {"ValorProdutos", "decimal", xoOptional},
-};
-constexpr std::string_view kModeloNotaFiscalValues[] = {
-    "NFModelo01Avulsa",
-    "Produtor",
-};
-constexpr MemberDescriptor kObservacao3Members[] = {
-    {"Campo", "string", xoOptional | xoNillable},
-    {"Texto", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kOutroDocumento2Members[] = {
-    {"CFOP", "string", xoOptional | xoNillable},
-    {"DataEmissao", "dateTime", xoOptional},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"NCMPredominante", "string", xoOptional | xoNillable},
-    {"Numero", "string", xoOptional | xoNillable},
-    {"NumeroControleCliente", "string", xoOptional | xoNillable},
-    {"NumeroReferenciaEDI", "string", xoOptional | xoNillable},
-    {"PINSuframa", "string", xoOptional | xoNillable},
-    {"Peso", "decimal", xoOptional},
-    {"Tipo", "TipoOutroDocumento", xoOptional},
-    {"Valor", "decimal", xoOptional},
-};
-constexpr std::string_view kTipoOutroDocumentoValues[] = {
-    "Declaracao",
-    "Dutoviario",
-    "Outros",
-};
-constexpr MemberDescriptor kProdutoPerigoso2Members[] = {
-    {"ClasseRisco", "string", xoOptional | xoNillable},
-    {"Grupo", "string", xoOptional | xoNillable},
-    {"NomeApropriado", "string", xoOptional | xoNillable},
-    {"NumeroONU", "int", xoOptional},
-    {"PontoFulgor", "string", xoOptional | xoNillable},
-    {"Quantidade", "string", xoOptional | xoNillable},
-    {"QuantidadeTotal", "decimal", xoOptional | xoNillable},
-    {"UnidadeDeMedida", "UnidadeDeMedidaCTeAereo", xoOptional | xoNillable},
-    {"Volumes", "string", xoOptional | xoNillable},
-};
-constexpr std::string_view kUnidadeDeMedidaCTeAereoValues[] = {
-    "Quilograma", "QuilogramaBruto", "Litros", "TI", "Unidades",
-};
-constexpr MemberDescriptor kQuantidadeCarga2Members[] = {
-    {"Medida", "string", xoOptional | xoNillable},
-    {"Quantidade", "decimal", xoOptional},
-    {"Unidade", "UnidadeMedida2", xoOptional},
-    {"UnidadeMedida", "UnidadeMedida3", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kUnidadeMedida3Members[] = {
-    {"Codigo", "int", xoOptional},
-    {"Descricao", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kSeguro2Members[] = {
-    {"Apolice", "string", xoOptional | xoNillable},        {"Averbacao", "string", xoOptional | xoNillable},
-    {"CNPJSeguradora", "string", xoOptional | xoNillable}, {"ResponsavelSeguro", "TipoSeguro", xoOptional},
-    {"Seguradora", "string", xoOptional | xoNillable},     {"Valor", "decimal", xoOptional},
-};
-constexpr std::string_view kTipoSeguroValues[] = {
-    "Remetente", "Expedidor", "Recebedor", "Destinatario", "Emitente_CTE", "Tomador_Servico",
-};
-constexpr std::string_view kTipoAmbienteValues[] = {
-    "Nenhum",
-    "Producao",
-    "Homologacao",
-};
-constexpr std::string_view kTipoImpressaoValues[] = {
-    "Retrato",
-    "Paisagem",
 };
 constexpr MemberDescriptor kDadosTransporteMaritimo2Members[] = {
     {"CodigoContratoFOB", "string", xoOptional | xoNillable},
@@ -2905,75 +1482,6 @@ constexpr MemberDescriptor kNotaFiscal5Members[] = {
     {"Volumes", "ArrayOfVolume", xoOptional | xoNillable, "Volume"},
     {"VolumesTotal", "decimal", xoOptional},
 };
-constexpr MemberDescriptor kCanhoto2Members[] = {
-    {"ChaveAcesso", "string", xoOptional | xoNillable},
-    {"DataEntregaNota", "string", xoOptional | xoNillable},
-    {"DataEnvioCanhoto", "string", xoOptional | xoNillable},
-    {"ImagemCanhotoBase64", "string", xoOptional | xoNillable},
-    {"Latitude", "string", xoOptional | xoNillable},
-    {"Longitude", "string", xoOptional | xoNillable},
-    {"NomeImagemCanhoto", "string", xoOptional | xoNillable},
-    {"Observacao", "string", xoOptional | xoNillable},
-    {"Protocolo", "int", xoOptional},
-    {"SituacaoCanhoto", "SituacaoCanhoto", xoOptional},
-    {"SituacaoDigitalizacaoCanhoto", "SituacaoDigitalizacaoCanhoto", xoOptional},
-    {"TipoCanhoto", "TipoCanhoto", xoOptional},
-};
-constexpr std::string_view kSituacaoCanhotoValues[] = {
-    "Todas",      "Pendente",          "Justificado",    "RecebidoFisicamente",
-    "Extraviado", "EntregueMotorista", "EnviadoCliente", "RecebidoCliente",
-    "Cancelado",
-};
-constexpr std::string_view kSituacaoDigitalizacaoCanhotoValues[] = {
-    "Todas", "PendenteDigitalizacao", "AgAprovocao", "Digitalizado", "DigitalizacaoRejeitada", "Cancelada",
-};
-constexpr std::string_view kTipoCanhotoValues[] = {
-    "Todos", "NFe", "Avulso", "CTeSubcontratacao", "CTe",
-};
-constexpr std::string_view kClassificacaoNFeValues[] = {
-    "Todos",          "SemClassificacao", "Revenda", "NaoRevenda", "NFEletronicos",
-    "GrandesVolumes", "MateriaPrima",     "Retira",  "VM",
-};
-constexpr MemberDescriptor kNotaFiscalContabilizacao2Members[] = {
-    {"CFOPEntrada", "string", xoOptional | xoNillable},
-    {"CalcularPisCofins", "boolean", xoOptional},
-    {"CodigoEmpresa", "int", xoOptional},
-    {"CodigoTransacaoRecebimento", "string", xoOptional | xoNillable},
-    {"CodigoUnicoNF", "string", xoOptional | xoNillable},
-    {"ContaTransacao", "string", xoOptional | xoNillable},
-    {"DataContabilizacao", "string", xoOptional | xoNillable},
-    {"DataOrdemVenda", "string", xoOptional | xoNillable},
-    {"DataRecebimentoFisico", "string", xoOptional | xoNillable},
-    {"Especie", "string", xoOptional | xoNillable},
-    {"EstruturaVenda", "string", xoOptional | xoNillable},
-    {"ItemFrete", "string", xoOptional | xoNillable},
-    {"NomeEmpresa", "string", xoOptional | xoNillable},
-    {"NumeroRecebimento", "int", xoOptional},
-    {"OrdemVenda", "string", xoOptional | xoNillable},
-    {"ReversaoRecebimento", "boolean", xoOptional},
-    {"TransacaoRecebimento", "string", xoOptional | xoNillable},
-    {"UC", "string", xoOptional | xoNillable},
-};
-constexpr std::string_view kModalidadePagamentoFreteValues[] = {
-    "Pago",
-    "A_Pagar",
-    "Outros",
-    "NaoDefinido",
-};
-constexpr std::string_view kSituacaoNFeSefazValues[] = {
-    "Autorizada",
-    "Cancelada",
-    "Denegada",
-};
-constexpr MemberDescriptor kVolume2Members[] = {
-    {"Especie", "string", xoOptional | xoNillable},
-    {"MarcaVolume", "string", xoOptional | xoNillable},
-    {"Numeracao", "string", xoOptional | xoNillable},
-    {"NumeroLacre", "string", xoOptional | xoNillable},
-    {"PesoBruto", "decimal", xoOptional},
-    {"PesoLiquido", "decimal", xoOptional},
-    {"Quantidade", "int", xoOptional},
-};
 constexpr std::string_view kPagamentoMaritimoValues[] = {
     "NaoDefinido",
     "Collect",
@@ -3153,41 +1661,6 @@ constexpr MemberDescriptor kRetornoOfPaginacaoOfProtocolosoGuvdyq551p1vPsU2Membe
 constexpr MemberDescriptor kPaginacaoOfProtocolosoGuvdyq52Members[] = {
     {"Itens", "ArrayOfProtocolos2", xoOptional | xoNillable, "Protocolos"},
     {"NumeroTotalDeRegistro", "int", xoOptional},
-};
-constexpr MemberDescriptor kRetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2Members[] = {
-    {"CodigoMensagem", "int", xoOptional},
-    {"DataRetorno", "string", xoOptional | xoNillable},
-    {"Mensagem", "string", xoOptional | xoNillable},
-    {"Objeto", "PaginacaoOfProtocolosVQbIXuKl2", xoOptional | xoNillable},
-    {"Status", "boolean", xoOptional},
-};
-constexpr MemberDescriptor kPaginacaoOfProtocolosVQbIXuKl2Members[] = {
-    {"Itens", "ArrayOfProtocolos", xoOptional | xoNillable, "Protocolos"},
-    {"NumeroTotalDeRegistro", "int", xoOptional},
-};
-constexpr MemberDescriptor kRetornoOfPaginacaoOfint51p1vPsU2Members[] = {
-    {"CodigoMensagem", "int", xoOptional},
-    {"DataRetorno", "string", xoOptional | xoNillable},
-    {"Mensagem", "string", xoOptional | xoNillable},
-    {"Objeto", "PaginacaoOfint2", xoOptional | xoNillable},
-    {"Status", "boolean", xoOptional},
-};
-constexpr MemberDescriptor kPaginacaoOfint2Members[] = {
-    {"Itens", "ArrayOfint", xoOptional | xoNillable, "int"},
-    {"NumeroTotalDeRegistro", "int", xoOptional},
-};
-constexpr MemberDescriptor kRetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2Members[] = {
-    {"CodigoMensagem", "int", xoOptional},
-    {"DataRetorno", "string", xoOptional | xoNillable},
-    {"Mensagem", "string", xoOptional | xoNillable},
-    {"Objeto", "RetornoSolicitacaoCancelamento", xoOptional},
-    {"Status", "boolean", xoOptional},
-};
-constexpr std::string_view kRetornoSolicitacaoCancelamentoValues[] = {
-    "Cancelada",
-    "EmCancelamento",
-    "CancelamentoRejeitado",
-    "AguardandoAprovacao",
 };
 constexpr MemberDescriptor kRetornoOfCargaCancelamentoVQbIXuKl2Members[] = {
     {"CodigoMensagem", "int", xoOptional},
@@ -3391,55 +1864,55 @@ constexpr TypeDescriptor kTypes[] = {
     ClassType("Carregamento2", kNsWebServiceCarregamentoEncaixeRetira, kCarregamento2Members, "Carregamento"),
     ElementForm("Carregamento", kNsWebServiceCarregamentoEncaixeRetira, "Carregamento2",
                 kCarregamento2Members),
-    ClassType("Filial2", kNsEmbarcadorFilial, kFilial2Members, "Filial"),
-    ElementForm("Filial", kNsEmbarcadorFilial, "Filial2", kFilial2Members),
-    ClassType("Endereco2", kNsEmbarcadorLocalidade, kEndereco2Members, "Endereco"),
-    ElementForm("Endereco", kNsEmbarcadorLocalidade, "Endereco2", kEndereco2Members),
-    ClassType("Localidade2", kNsObjetosDeValor, kLocalidade2Members, "Localidade"),
-    ElementForm("Localidade", kNsObjetosDeValor, "Localidade2", kLocalidade2Members),
-    ClassType("Pais2", kNsEmbarcadorLocalidade, kPais2Members, "Pais"),
-    ElementForm("Pais", kNsEmbarcadorLocalidade, "Pais2", kPais2Members),
-    ClassType("Regiao2", kNsEmbarcadorLocalidade, kRegiao2Members, "Regiao"),
-    ElementForm("Regiao", kNsEmbarcadorLocalidade, "Regiao2", kRegiao2Members),
-    ClassType("EnderecoDadosComplementares2", kNsEmbarcadorLocalidade, kEnderecoDadosComplementares2Members,
+    ClassType("Filial2", kNsEmbarcadorFilial, kFilialMembers, "Filial"),
+    ElementForm("Filial", kNsEmbarcadorFilial, "Filial2", kFilialMembers),
+    ClassType("Endereco2", kNsEmbarcadorLocalidade, kEnderecoMembers, "Endereco"),
+    ElementForm("Endereco", kNsEmbarcadorLocalidade, "Endereco2", kEnderecoMembers),
+    ClassType("Localidade2", kNsObjetosDeValor, kLocalidadeMembers, "Localidade"),
+    ElementForm("Localidade", kNsObjetosDeValor, "Localidade2", kLocalidadeMembers),
+    ClassType("Pais2", kNsEmbarcadorLocalidade, kPaisMembers, "Pais"),
+    ElementForm("Pais", kNsEmbarcadorLocalidade, "Pais2", kPaisMembers),
+    ClassType("Regiao2", kNsEmbarcadorLocalidade, kRegiaoMembers, "Regiao"),
+    ElementForm("Regiao", kNsEmbarcadorLocalidade, "Regiao2", kRegiaoMembers),
+    ClassType("EnderecoDadosComplementares2", kNsEmbarcadorLocalidade, kEnderecoDadosComplementaresMembers,
               "EnderecoDadosComplementares"),
     ElementForm("EnderecoDadosComplementares", kNsEmbarcadorLocalidade, "EnderecoDadosComplementares2",
-                kEnderecoDadosComplementares2Members),
+                kEnderecoDadosComplementaresMembers),
     Enumeration("TipoFilial", kNsEmbarcadorEnumeradores, kTipoFilialValues),
-    ClassType("ModeloVeicular2", kNsEmbarcadorCarga, kModeloVeicular2Members, "ModeloVeicular"),
-    ElementForm("ModeloVeicular", kNsEmbarcadorCarga, "ModeloVeicular2", kModeloVeicular2Members),
+    ClassType("ModeloVeicular2", kNsEmbarcadorCarga, kModeloVeicularMembers, "ModeloVeicular"),
+    ElementForm("ModeloVeicular", kNsEmbarcadorCarga, "ModeloVeicular2", kModeloVeicularMembers),
     ArrayType("ArrayOfDivisaoCapacidadeModeloVeicular", kNsEmbarcadorCarga,
               "DivisaoCapacidadeModeloVeicular2"),
-    ClassType("DivisaoCapacidadeModeloVeicular2", kNsEmbarcadorCarga,
-              kDivisaoCapacidadeModeloVeicular2Members, "DivisaoCapacidadeModeloVeicular"),
+    ClassType("DivisaoCapacidadeModeloVeicular2", kNsEmbarcadorCarga, kDivisaoCapacidadeModeloVeicularMembers,
+              "DivisaoCapacidadeModeloVeicular"),
     ElementForm("DivisaoCapacidadeModeloVeicular", kNsEmbarcadorCarga, "DivisaoCapacidadeModeloVeicular2",
-                kDivisaoCapacidadeModeloVeicular2Members),
-    ClassType("UnidadeDeMedida2", kNsEmbarcadorCarga, kUnidadeDeMedida2Members, "UnidadeDeMedida"),
-    ElementForm("UnidadeDeMedida", kNsEmbarcadorCarga, "UnidadeDeMedida2", kUnidadeDeMedida2Members),
-    Enumeration("UnidadeMedida2", kNsDominioEnumeradores, kUnidadeMedida2Values, "UnidadeMedida"),
+                kDivisaoCapacidadeModeloVeicularMembers),
+    ClassType("UnidadeDeMedida2", kNsEmbarcadorCarga, kUnidadeDeMedidaMembers, "UnidadeDeMedida"),
+    ElementForm("UnidadeDeMedida", kNsEmbarcadorCarga, "UnidadeDeMedida2", kUnidadeDeMedidaMembers),
+    Enumeration("UnidadeMedida2", kNsDominioEnumeradores, kUnidadeMedidaValues, "UnidadeMedida"),
     Enumeration("TipoModeloVeicularCarga", kNsEmbarcadorEnumeradores, kTipoModeloVeicularCargaValues),
-    ClassType("Motorista2", kNsEmbarcadorCarga, kMotorista2Members, "Motorista"),
-    ElementForm("Motorista", kNsEmbarcadorCarga, "Motorista2", kMotorista2Members),
-    ClassType("DadosBancarios2", kNsEmbarcadorPessoas, kDadosBancarios2Members, "DadosBancarios"),
-    ElementForm("DadosBancarios", kNsEmbarcadorPessoas, "DadosBancarios2", kDadosBancarios2Members),
-    ClassType("Banco2", kNsEmbarcadorPessoas, kBanco2Members, "Banco"),
-    ElementForm("Banco", kNsEmbarcadorPessoas, "Banco2", kBanco2Members),
-    ClassType("Pessoa2", kNsEmbarcadorPessoas, kPessoa2Members, "Pessoa"),
-    ElementForm("Pessoa", kNsEmbarcadorPessoas, "Pessoa2", kPessoa2Members),
-    ClassType("GrupoPessoa2", kNsEmbarcadorPessoas, kGrupoPessoa2Members, "GrupoPessoa"),
-    ElementForm("GrupoPessoa", kNsEmbarcadorPessoas, "GrupoPessoa2", kGrupoPessoa2Members),
+    ClassType("Motorista2", kNsEmbarcadorCarga, kMotoristaOfEmbarcadorCargaMembers, "Motorista"),
+    ElementForm("Motorista", kNsEmbarcadorCarga, "Motorista2", kMotoristaOfEmbarcadorCargaMembers),
+    ClassType("DadosBancarios2", kNsEmbarcadorPessoas, kDadosBancariosMembers, "DadosBancarios"),
+    ElementForm("DadosBancarios", kNsEmbarcadorPessoas, "DadosBancarios2", kDadosBancariosMembers),
+    ClassType("Banco2", kNsEmbarcadorPessoas, kBancoMembers, "Banco"),
+    ElementForm("Banco", kNsEmbarcadorPessoas, "Banco2", kBancoMembers),
+    ClassType("Pessoa2", kNsEmbarcadorPessoas, kPessoaMembers, "Pessoa"),
+    ElementForm("Pessoa", kNsEmbarcadorPessoas, "Pessoa2", kPessoaMembers),
+    ClassType("GrupoPessoa2", kNsEmbarcadorPessoas, kGrupoPessoaMembers, "GrupoPessoa"),
+    ElementForm("GrupoPessoa", kNsEmbarcadorPessoas, "GrupoPessoa2", kGrupoPessoaMembers),
     ArrayType("ArrayOfModeloVeicular", kNsEmbarcadorCarga, "ModeloVeicular2"),
     ArrayType("ArrayOfTipoOperacao", kNsEmbarcadorCarga, "TipoOperacao2"),
-    ClassType("TipoOperacao2", kNsEmbarcadorCarga, kTipoOperacao2Members, "TipoOperacao"),
-    ElementForm("TipoOperacao", kNsEmbarcadorCarga, "TipoOperacao2", kTipoOperacao2Members),
+    ClassType("TipoOperacao2", kNsEmbarcadorCarga, kTipoOperacaoMembers, "TipoOperacao"),
+    ElementForm("TipoOperacao", kNsEmbarcadorCarga, "TipoOperacao2", kTipoOperacaoMembers),
     ArrayType("ArrayOfstring", kNsArrays, "string"),
     Enumeration("ModalPropostaMultimodal", kNsEmbarcadorEnumeradores, kModalPropostaMultimodalValues),
     Enumeration("TipoCobrancaMultimodal", kNsEmbarcadorEnumeradores, kTipoCobrancaMultimodalValues),
     Enumeration("TipoPropostaMultimodal", kNsEmbarcadorEnumeradores, kTipoPropostaMultimodalValues),
     Enumeration("TipoServicoMultimodal", kNsEmbarcadorEnumeradores, kTipoServicoMultimodalValues),
     Enumeration("IndicadorIE", kNsEmbarcadorEnumeradores, kIndicadorIEValues),
-    ClassType("MesoRegiao2", kNsWebService, kMesoRegiao2Members, "MesoRegiao"),
-    ElementForm("MesoRegiao", kNsWebService, "MesoRegiao2", kMesoRegiao2Members),
+    ClassType("MesoRegiao2", kNsWebService, kMesoRegiaoMembers, "MesoRegiao"),
+    ElementForm("MesoRegiao", kNsWebService, "MesoRegiao2", kMesoRegiaoMembers),
     Enumeration("ParametroRateioFormula", kNsEmbarcadorEnumeradores, kParametroRateioFormulaValues),
     Enumeration("RegimeTributario", kNsEmbarcadorEnumeradores, kRegimeTributarioValues),
     Enumeration("TipoEmissaoCTeDocumentos", kNsEmbarcadorEnumeradores, kTipoEmissaoCTeDocumentosValues),
@@ -3450,15 +1923,15 @@ constexpr TypeDescriptor kTypes[] = {
     Enumeration("Escolaridade", kNsEmbarcadorEnumeradores, kEscolaridadeValues),
     Enumeration("EstadoCivil", kNsEmbarcadorEnumeradores, kEstadoCivilValues),
     ArrayType("ArrayOfMotoristaContato", kNsEmbarcadorCarga, "MotoristaContato2"),
-    ClassType("MotoristaContato2", kNsEmbarcadorCarga, kMotoristaContato2Members, "MotoristaContato"),
-    ElementForm("MotoristaContato", kNsEmbarcadorCarga, "MotoristaContato2", kMotoristaContato2Members),
+    ClassType("MotoristaContato2", kNsEmbarcadorCarga, kMotoristaContatoMembers, "MotoristaContato"),
+    ElementForm("MotoristaContato", kNsEmbarcadorCarga, "MotoristaContato2", kMotoristaContatoMembers),
     Enumeration("TipoParentesco", kNsEmbarcadorEnumeradores, kTipoParentescoValues),
     ArrayType("ArrayOfDadosBancarios", kNsEmbarcadorPessoas, "DadosBancarios2"),
     Enumeration("OrgaoEmissorRG", kNsEnumerador, kOrgaoEmissorRGValues),
-    ClassType("Empresa2", kNsEmbarcadorPessoas, kEmpresa2Members, "Empresa"),
-    ElementForm("Empresa", kNsEmbarcadorPessoas, "Empresa2", kEmpresa2Members),
-    ClassType("Certificado2", kNsEmbarcadorPessoas, kCertificado2Members, "Certificado"),
-    ElementForm("Certificado", kNsEmbarcadorPessoas, "Certificado2", kCertificado2Members),
+    ClassType("Empresa2", kNsEmbarcadorPessoas, kEmpresaOfEmbarcadorPessoasMembers, "Empresa"),
+    ElementForm("Empresa", kNsEmbarcadorPessoas, "Empresa2", kEmpresaOfEmbarcadorPessoasMembers),
+    ClassType("Certificado2", kNsEmbarcadorPessoas, kCertificadoMembers, "Certificado"),
+    ElementForm("Certificado", kNsEmbarcadorPessoas, "Certificado2", kCertificadoMembers),
     Enumeration("TipoMotorista", kNsEmbarcadorEnumeradores, kTipoMotoristaValues),
     ArrayType("ArrayOfPedido", kNsWebServiceCarregamentoEncaixeRetira, "Pedido2"),
     ClassType("Pedido2", kNsWebServiceCarregamentoEncaixeRetira, kPedido2Members, "Pedido"),
@@ -3466,41 +1939,42 @@ constexpr TypeDescriptor kTypes[] = {
     ArrayType("ArrayOfProduto", kNsWebServiceCarregamentoEncaixeRetira, "Produto2"),
     ClassType("Produto2", kNsWebServiceCarregamentoEncaixeRetira, kProduto2Members, "Produto"),
     ElementForm("Produto", kNsWebServiceCarregamentoEncaixeRetira, "Produto2", kProduto2Members),
-    ClassType("TipoCargaEmbarcador2", kNsEmbarcadorCarga, kTipoCargaEmbarcador2Members,
-              "TipoCargaEmbarcador"),
+    ClassType("TipoCargaEmbarcador2", kNsEmbarcadorCarga, kTipoCargaEmbarcadorMembers, "TipoCargaEmbarcador"),
     ElementForm("TipoCargaEmbarcador", kNsEmbarcadorCarga, "TipoCargaEmbarcador2",
-                kTipoCargaEmbarcador2Members),
-    ClassType("Veiculo2", kNsEmbarcadorFrota, kVeiculo2Members, "Veiculo"),
-    ElementForm("Veiculo", kNsEmbarcadorFrota, "Veiculo2", kVeiculo2Members),
+                kTipoCargaEmbarcadorMembers),
+    ClassType("Veiculo2", kNsEmbarcadorFrota, kVeiculoMembers, "Veiculo"),
+    ElementForm("Veiculo", kNsEmbarcadorFrota, "Veiculo2", kVeiculoMembers),
     ArrayType("ArrayOfAnexo", kNsEmbarcadorCarga, "Anexo2"),
-    ClassType("Anexo2", kNsEmbarcadorCarga, kAnexo2Members, "Anexo"),
-    ElementForm("Anexo", kNsEmbarcadorCarga, "Anexo2", kAnexo2Members),
-    ClassType("CentroResultado2", kNsEmbarcadorFinanceiro, kCentroResultado2Members, "CentroResultado"),
-    ElementForm("CentroResultado", kNsEmbarcadorFinanceiro, "CentroResultado2", kCentroResultado2Members),
+    ClassType("Anexo2", kNsEmbarcadorCarga, kAnexoMembers, "Anexo"),
+    ElementForm("Anexo", kNsEmbarcadorCarga, "Anexo2", kAnexoMembers),
+    ClassType("CentroResultado2", kNsEmbarcadorFinanceiro, kCentroResultadoOfEmbarcadorFinanceiroMembers,
+              "CentroResultado"),
+    ElementForm("CentroResultado", kNsEmbarcadorFinanceiro, "CentroResultado2",
+                kCentroResultadoOfEmbarcadorFinanceiroMembers),
     ArrayType("ArrayOfEquipamento", kNsEmbarcadorFrota, "Equipamento2"),
-    ClassType("Equipamento2", kNsEmbarcadorFrota, kEquipamento2Members, "Equipamento"),
-    ElementForm("Equipamento", kNsEmbarcadorFrota, "Equipamento2", kEquipamento2Members),
-    ClassType("Modelo2", kNsEmbarcadorFrota, kModelo2Members, "Modelo"),
-    ElementForm("Modelo", kNsEmbarcadorFrota, "Modelo2", kModelo2Members),
-    ClassType("Marca2", kNsEmbarcadorFrota, kMarca2Members, "Marca"),
-    ElementForm("Marca", kNsEmbarcadorFrota, "Marca2", kMarca2Members),
+    ClassType("Equipamento2", kNsEmbarcadorFrota, kEquipamentoMembers, "Equipamento"),
+    ElementForm("Equipamento", kNsEmbarcadorFrota, "Equipamento2", kEquipamentoMembers),
+    ClassType("Modelo2", kNsEmbarcadorFrota, kModeloMembers, "Modelo"),
+    ElementForm("Modelo", kNsEmbarcadorFrota, "Modelo2", kModeloMembers),
+    ClassType("Marca2", kNsEmbarcadorFrota, kMarcaMembers, "Marca"),
+    ElementForm("Marca", kNsEmbarcadorFrota, "Marca2", kMarcaMembers),
     Enumeration("TipoVeiculo", kNsEmbarcadorEnumeradores, kTipoVeiculoValues),
     ArrayType("ArrayOfMotorista", kNsEmbarcadorCarga, "Motorista2"),
-    ClassType("Proprietario2", kNsEmbarcadorFrota, kProprietario2Members, "Proprietario"),
-    ElementForm("Proprietario", kNsEmbarcadorFrota, "Proprietario2", kProprietario2Members),
+    ClassType("Proprietario2", kNsEmbarcadorFrota, kProprietarioMembers, "Proprietario"),
+    ElementForm("Proprietario", kNsEmbarcadorFrota, "Proprietario2", kProprietarioMembers),
     Enumeration("TipoProprietarioVeiculo", kNsDominioEnumeradores, kTipoProprietarioVeiculoValues),
     ArrayType("ArrayOfVeiculo", kNsEmbarcadorFrota, "Veiculo2"),
-    ClassType("SegmentoVeiculo2", kNsEmbarcadorFrota, kSegmentoVeiculo2Members, "SegmentoVeiculo"),
-    ElementForm("SegmentoVeiculo", kNsEmbarcadorFrota, "SegmentoVeiculo2", kSegmentoVeiculo2Members),
-    ClassType("TecnologiaRastreador2", kNsEmbarcadorFrota, kTecnologiaRastreador2Members,
+    ClassType("SegmentoVeiculo2", kNsEmbarcadorFrota, kSegmentoVeiculoMembers, "SegmentoVeiculo"),
+    ElementForm("SegmentoVeiculo", kNsEmbarcadorFrota, "SegmentoVeiculo2", kSegmentoVeiculoMembers),
+    ClassType("TecnologiaRastreador2", kNsEmbarcadorFrota, kTecnologiaRastreadorMembers,
               "TecnologiaRastreador"),
     ElementForm("TecnologiaRastreador", kNsEmbarcadorFrota, "TecnologiaRastreador2",
-                kTecnologiaRastreador2Members),
+                kTecnologiaRastreadorMembers),
     Enumeration("TipoCarroceria", kNsEmbarcadorEnumeradores, kTipoCarroceriaValues),
-    ClassType("TipoComunicacaoRastreador2", kNsEmbarcadorFrota, kTipoComunicacaoRastreador2Members,
+    ClassType("TipoComunicacaoRastreador2", kNsEmbarcadorFrota, kTipoComunicacaoRastreadorMembers,
               "TipoComunicacaoRastreador"),
     ElementForm("TipoComunicacaoRastreador", kNsEmbarcadorFrota, "TipoComunicacaoRastreador2",
-                kTipoComunicacaoRastreador2Members),
+                kTipoComunicacaoRastreadorMembers),
     Enumeration("TipoPropriedadeVeiculo", kNsEmbarcadorEnumeradores, kTipoPropriedadeVeiculoValues),
     Enumeration("TipoRodado", kNsEmbarcadorEnumeradores, kTipoRodadoValues),
     Enumeration("ModoCompraValePedagioTarget", kNsEmbarcadorEnumeradores, kModoCompraValePedagioTargetValues),
@@ -3509,13 +1983,13 @@ constexpr TypeDescriptor kTypes[] = {
     ElementForm("RetornoOfArrayOfProtocolosVQbIXuKl", kNsSgtWebService, "RetornoOfArrayOfProtocolosVQbIXuKl2",
                 kRetornoOfArrayOfProtocolosVQbIXuKl2Members),
     ArrayType("ArrayOfProtocolos", kNsWebServiceCarga, "Protocolos2"),
-    ClassType("Protocolos2", kNsWebServiceCarga, kProtocolos2Members, "Protocolos"),
-    ElementForm("Protocolos", kNsWebServiceCarga, "Protocolos2", kProtocolos2Members),
+    ClassType("Protocolos2", kNsWebServiceCarga, kProtocolosMembers, "Protocolos"),
+    ElementForm("Protocolos", kNsWebServiceCarga, "Protocolos2", kProtocolosMembers),
     ArrayType("ArrayOfPostagemCorreios", kNsWebServiceCarga, "PostagemCorreios2"),
     ClassType("PostagemCorreios2", kNsWebServiceCarga, kPostagemCorreios2Members, "PostagemCorreios"),
     ElementForm("PostagemCorreios", kNsWebServiceCarga, "PostagemCorreios2", kPostagemCorreios2Members),
-    ClassType("RetornoOfboolean2", kNsSgtWebService, kRetornoOfboolean2Members, "RetornoOfboolean"),
-    ElementForm("RetornoOfboolean", kNsSgtWebService, "RetornoOfboolean2", kRetornoOfboolean2Members),
+    ClassType("RetornoOfboolean2", kNsSgtWebService, kRetornoOfbooleanMembers, "RetornoOfboolean"),
+    ElementForm("RetornoOfboolean", kNsSgtWebService, "RetornoOfboolean2", kRetornoOfbooleanMembers),
     ClassType("Booking2", kNsWebServiceCarga, kBooking2Members, "Booking"),
     ElementForm("Booking", kNsWebServiceCarga, "Booking2", kBooking2Members),
     ClassType("BookingStatus2", kNsWebServiceCarga, kBookingStatus2Members, "BookingStatus"),
@@ -3586,8 +2060,8 @@ constexpr TypeDescriptor kTypes[] = {
     ElementForm("BlocoCarregamento", kNsEmbarcadorCargaMontagemCarga, "BlocoCarregamento2",
                 kBlocoCarregamento2Members),
     ArrayType("ArrayOfint", kNsArrays, "int"),
-    ClassType("RetornoOfint2", kNsSgtWebService, kRetornoOfint2Members, "RetornoOfint"),
-    ElementForm("RetornoOfint", kNsSgtWebService, "RetornoOfint2", kRetornoOfint2Members),
+    ClassType("RetornoOfint2", kNsSgtWebService, kRetornoOfintMembers, "RetornoOfint"),
+    ElementForm("RetornoOfint", kNsSgtWebService, "RetornoOfint2", kRetornoOfintMembers),
     ClassType("AjusteDatasPedido2", kNsWebServiceCarga, kAjusteDatasPedido2Members, "AjusteDatasPedido"),
     ElementForm("AjusteDatasPedido", kNsWebServiceCarga, "AjusteDatasPedido2", kAjusteDatasPedido2Members),
     ClassType("RetornoBooking2", kNsWebServiceCarga, kRetornoBooking2Members, "RetornoBooking"),
@@ -3660,19 +2134,19 @@ constexpr TypeDescriptor kTypes[] = {
                    .ns = kNsWebServiceCarga,
                    .base = "Pedido5",
                    .members = kPedido5Members},
-    ClassType("CentroCusto2", kNsEmbarcadorCarga, kCentroCusto2Members, "CentroCusto"),
-    ElementForm("CentroCusto", kNsEmbarcadorCarga, "CentroCusto2", kCentroCusto2Members),
-    ClassType("Container2", kNsEmbarcadorCarga, kContainer2Members, "Container"),
-    ElementForm("Container", kNsEmbarcadorCarga, "Container2", kContainer2Members),
-    ClassType("TipoContainer2", kNsEmbarcadorCarga, kTipoContainer2Members, "TipoContainer"),
-    ElementForm("TipoContainer", kNsEmbarcadorCarga, "TipoContainer2", kTipoContainer2Members),
+    ClassType("CentroCusto2", kNsEmbarcadorCarga, kCentroCustoMembers, "CentroCusto"),
+    ElementForm("CentroCusto", kNsEmbarcadorCarga, "CentroCusto2", kCentroCustoMembers),
+    ClassType("Container2", kNsEmbarcadorCarga, kContainerMembers, "Container"),
+    ElementForm("Container", kNsEmbarcadorCarga, "Container2", kContainerMembers),
+    ClassType("TipoContainer2", kNsEmbarcadorCarga, kTipoContainerMembers, "TipoContainer"),
+    ElementForm("TipoContainer", kNsEmbarcadorCarga, "TipoContainer2", kTipoContainerMembers),
     Enumeration("TipoPropriedadeContainer", kNsEmbarcadorEnumeradores, kTipoPropriedadeContainerValues),
-    ClassType("Empresa3", kNsObjetosDeValor, kEmpresa3Members, "Empresa"),
+    ClassType("Empresa3", kNsObjetosDeValor, kEmpresaOfObjetosDeValorMembers, "Empresa"),
     TypeDescriptor{.name = "Empresa4",
                    .extName = "Empresa",
                    .ns = kNsObjetosDeValor,
                    .base = "Empresa3",
-                   .members = kEmpresa3Members},
+                   .members = kEmpresaOfObjetosDeValorMembers},
     Enumeration("TipoInclusaoPedagioBaseCalculoICMS", kNsEmbarcadorEnumeradores,
                 kTipoInclusaoPedagioBaseCalculoICMSValues),
     Enumeration("FormaAverbacaoCTE", kNsDominioEnumeradores, kFormaAverbacaoCTEValues),
@@ -3680,81 +2154,80 @@ constexpr TypeDescriptor kTypes[] = {
     ClassType("NotaFiscal2", kNsWebServiceCarga, kNotaFiscal2Members, "NotaFiscal"),
     ElementForm("NotaFiscal", kNsWebServiceCarga, "NotaFiscal2", kNotaFiscal2Members),
     ArrayType("ArrayOfProduto2", kNsEmbarcadorPedido, "Produto3", "ArrayOfProduto"),
-    ClassType("Produto3", kNsEmbarcadorPedido, kProduto3Members, "Produto"),
+    ClassType("Produto3", kNsEmbarcadorPedido, kProdutoMembers, "Produto"),
     TypeDescriptor{.name = "Produto4",
                    .extName = "Produto",
                    .ns = kNsEmbarcadorPedido,
                    .base = "Produto3",
-                   .members = kProduto3Members},
-    ClassType("EnderecoProduto2", kNsEmbarcadorProdutos, kEnderecoProduto2Members, "EnderecoProduto"),
-    ElementForm("EnderecoProduto", kNsEmbarcadorProdutos, "EnderecoProduto2", kEnderecoProduto2Members),
+                   .members = kProdutoMembers},
+    ClassType("EnderecoProduto2", kNsEmbarcadorProdutos, kEnderecoProdutoMembers, "EnderecoProduto"),
+    ElementForm("EnderecoProduto", kNsEmbarcadorProdutos, "EnderecoProduto2", kEnderecoProdutoMembers),
     ArrayType("ArrayOfFiliais", kNsWebServicePedido, "Filiais2"),
-    ClassType("Filiais2", kNsWebServicePedido, kFiliais2Members, "Filiais"),
-    ElementForm("Filiais", kNsWebServicePedido, "Filiais2", kFiliais2Members),
+    ClassType("Filiais2", kNsWebServicePedido, kFiliaisMembers, "Filiais"),
+    ElementForm("Filiais", kNsWebServicePedido, "Filiais2", kFiliaisMembers),
     Enumeration("SituacaoFilial", kNsEmbarcadorEnumeradores, kSituacaoFilialValues),
     Enumeration("UsoMaterial", kNsEmbarcadorEnumeradores, kUsoMaterialValues),
-    ClassType("FinalidadeProduto2", kNsEmbarcadorPedido, kFinalidadeProduto2Members, "FinalidadeProduto"),
-    ElementForm("FinalidadeProduto", kNsEmbarcadorPedido, "FinalidadeProduto2", kFinalidadeProduto2Members),
-    ClassType("PlanoDeConta2", kNsEmbarcadorFinanceiro, kPlanoDeConta2Members, "PlanoDeConta"),
-    ElementForm("PlanoDeConta", kNsEmbarcadorFinanceiro, "PlanoDeConta2", kPlanoDeConta2Members),
-    ClassType("LinhaSeparacao2", kNsEmbarcadorPedido, kLinhaSeparacao2Members, "LinhaSeparacao"),
-    ElementForm("LinhaSeparacao", kNsEmbarcadorPedido, "LinhaSeparacao2", kLinhaSeparacao2Members),
-    ClassType("MarcaProduto2", kNsEmbarcadorPedido, kMarcaProduto2Members, "MarcaProduto"),
-    ElementForm("MarcaProduto", kNsEmbarcadorPedido, "MarcaProduto2", kMarcaProduto2Members),
+    ClassType("FinalidadeProduto2", kNsEmbarcadorPedido, kFinalidadeProdutoMembers, "FinalidadeProduto"),
+    ElementForm("FinalidadeProduto", kNsEmbarcadorPedido, "FinalidadeProduto2", kFinalidadeProdutoMembers),
+    ClassType("PlanoDeConta2", kNsEmbarcadorFinanceiro, kPlanoDeContaMembers, "PlanoDeConta"),
+    ElementForm("PlanoDeConta", kNsEmbarcadorFinanceiro, "PlanoDeConta2", kPlanoDeContaMembers),
+    ClassType("LinhaSeparacao2", kNsEmbarcadorPedido, kLinhaSeparacaoMembers, "LinhaSeparacao"),
+    ElementForm("LinhaSeparacao", kNsEmbarcadorPedido, "LinhaSeparacao2", kLinhaSeparacaoMembers),
+    ClassType("MarcaProduto2", kNsEmbarcadorPedido, kMarcaProdutoMembers, "MarcaProduto"),
+    ElementForm("MarcaProduto", kNsEmbarcadorPedido, "MarcaProduto2", kMarcaProdutoMembers),
     ArrayType("ArrayOfOrganizacao", kNsWebServicePedido, "Organizacao2"),
-    ClassType("Organizacao2", kNsWebServicePedido, kOrganizacao2Members, "Organizacao"),
-    ElementForm("Organizacao", kNsWebServicePedido, "Organizacao2", kOrganizacao2Members),
+    ClassType("Organizacao2", kNsWebServicePedido, kOrganizacaoMembers, "Organizacao"),
+    ElementForm("Organizacao", kNsWebServicePedido, "Organizacao2", kOrganizacaoMembers),
     ArrayType("ArrayOfProdutoDivisaoCapacidade", kNsEmbarcadorPedido, "ProdutoDivisaoCapacidade2"),
-    ClassType("ProdutoDivisaoCapacidade2", kNsEmbarcadorPedido, kProdutoDivisaoCapacidade2Members,
+    ClassType("ProdutoDivisaoCapacidade2", kNsEmbarcadorPedido, kProdutoDivisaoCapacidadeMembers,
               "ProdutoDivisaoCapacidade"),
     ElementForm("ProdutoDivisaoCapacidade", kNsEmbarcadorPedido, "ProdutoDivisaoCapacidade2",
-                kProdutoDivisaoCapacidade2Members),
+                kProdutoDivisaoCapacidadeMembers),
     ArrayType("ArrayOfLote", kNsEmbarcadorNFe, "Lote2"),
-    ClassType("Lote2", kNsEmbarcadorNFe, kLote2Members, "Lote"),
-    ElementForm("Lote", kNsEmbarcadorNFe, "Lote2", kLote2Members),
-    ClassType("TipoEmbalagem2", kNsEmbarcadorPedido, kTipoEmbalagem2Members, "TipoEmbalagem"),
-    ElementForm("TipoEmbalagem", kNsEmbarcadorPedido, "TipoEmbalagem2", kTipoEmbalagem2Members),
+    ClassType("Lote2", kNsEmbarcadorNFe, kLoteMembers, "Lote"),
+    ElementForm("Lote", kNsEmbarcadorNFe, "Lote2", kLoteMembers),
+    ClassType("TipoEmbalagem2", kNsEmbarcadorPedido, kTipoEmbalagemMembers, "TipoEmbalagem"),
+    ElementForm("TipoEmbalagem", kNsEmbarcadorPedido, "TipoEmbalagem2", kTipoEmbalagemMembers),
     Enumeration("TipoOperacaoNotaFiscal", kNsEmbarcadorEnumeradores, kTipoOperacaoNotaFiscalValues),
-    ClassType("Porto2", kNsEmbarcadorCarga, kPorto2Members, "Porto"),
-    ElementForm("Porto", kNsEmbarcadorCarga, "Porto2", kPorto2Members),
+    ClassType("Porto2", kNsEmbarcadorCarga, kPortoMembers, "Porto"),
+    ElementForm("Porto", kNsEmbarcadorCarga, "Porto2", kPortoMembers),
     ArrayType("ArrayOfCargaPedidoProduto", kNsEmbarcadorCarga, "CargaPedidoProduto2"),
-    ClassType("CargaPedidoProduto2", kNsEmbarcadorCarga, kCargaPedidoProduto2Members, "CargaPedidoProduto"),
-    ElementForm("CargaPedidoProduto", kNsEmbarcadorCarga, "CargaPedidoProduto2", kCargaPedidoProduto2Members),
-    ClassType("PropostaComercial2", kNsEmbarcadorCarga, kPropostaComercial2Members, "PropostaComercial"),
-    ElementForm("PropostaComercial", kNsEmbarcadorCarga, "PropostaComercial2", kPropostaComercial2Members),
-    ClassType("TerminalPorto2", kNsEmbarcadorCarga, kTerminalPorto2Members, "TerminalPorto"),
-    ElementForm("TerminalPorto", kNsEmbarcadorCarga, "TerminalPorto2", kTerminalPorto2Members),
+    ClassType("CargaPedidoProduto2", kNsEmbarcadorCarga, kCargaPedidoProdutoMembers, "CargaPedidoProduto"),
+    ElementForm("CargaPedidoProduto", kNsEmbarcadorCarga, "CargaPedidoProduto2", kCargaPedidoProdutoMembers),
+    ClassType("PropostaComercial2", kNsEmbarcadorCarga, kPropostaComercialMembers, "PropostaComercial"),
+    ElementForm("PropostaComercial", kNsEmbarcadorCarga, "PropostaComercial2", kPropostaComercialMembers),
+    ClassType("TerminalPorto2", kNsEmbarcadorCarga, kTerminalPortoMembers, "TerminalPorto"),
+    ElementForm("TerminalPorto", kNsEmbarcadorCarga, "TerminalPorto2", kTerminalPortoMembers),
     Enumeration("TipoDocumentoAverbacao", kNsDominioEnumeradores, kTipoDocumentoAverbacaoValues),
     Enumeration("TipoPagamento", kNsDominioEnumeradores, kTipoPagamentoValues),
     Enumeration("TipoPropostaFeeder", kNsDominioEnumeradores, kTipoPropostaFeederValues),
     Enumeration("TipoServicoCarga", kNsEmbarcadorEnumeradores, kTipoServicoCargaValues),
     Enumeration("TipoTomador", kNsDominioEnumeradores, kTipoTomadorValues),
     ArrayType("ArrayOfTransbordo", kNsEmbarcadorCarga, "Transbordo2"),
-    ClassType("Transbordo2", kNsEmbarcadorCarga, kTransbordo2Members, "Transbordo"),
-    ElementForm("Transbordo", kNsEmbarcadorCarga, "Transbordo2", kTransbordo2Members),
-    ClassType("Navio2", kNsEmbarcadorCarga, kNavio2Members, "Navio"),
-    ElementForm("Navio", kNsEmbarcadorCarga, "Navio2", kNavio2Members),
+    ClassType("Transbordo2", kNsEmbarcadorCarga, kTransbordoMembers, "Transbordo"),
+    ElementForm("Transbordo", kNsEmbarcadorCarga, "Transbordo2", kTransbordoMembers),
+    ClassType("Navio2", kNsEmbarcadorCarga, kNavioMembers, "Navio"),
+    ElementForm("Navio", kNsEmbarcadorCarga, "Navio2", kNavioMembers),
     Enumeration("TipoEmbarcacao", kNsEmbarcadorEnumeradores, kTipoEmbarcacaoValues),
-    ClassType("Viagem2", kNsEmbarcadorCarga, kViagem2Members, "Viagem"),
-    ElementForm("Viagem", kNsEmbarcadorCarga, "Viagem2", kViagem2Members),
+    ClassType("Viagem2", kNsEmbarcadorCarga, kViagemMembers, "Viagem"),
+    ElementForm("Viagem", kNsEmbarcadorCarga, "Viagem2", kViagemMembers),
     Enumeration("DirecaoViagemMultimodal", kNsEmbarcadorEnumeradores, kDirecaoViagemMultimodalValues),
     ArrayType("ArrayOfSchedule", kNsEmbarcadorCarga, "Schedule2"),
-    ClassType("Schedule2", kNsEmbarcadorCarga, kSchedule2Members, "Schedule"),
-    ElementForm("Schedule", kNsEmbarcadorCarga, "Schedule2", kSchedule2Members),
-    ClassType("FreteValor2", kNsEmbarcadorFrete, kFreteValor2Members, "FreteValor"),
-    ElementForm("FreteValor", kNsEmbarcadorFrete, "FreteValor2", kFreteValor2Members),
+    ClassType("Schedule2", kNsEmbarcadorCarga, kScheduleMembers, "Schedule"),
+    ElementForm("Schedule", kNsEmbarcadorCarga, "Schedule2", kScheduleMembers),
+    ClassType("FreteValor2", kNsEmbarcadorFrete, kFreteValorMembers, "FreteValor"),
+    ElementForm("FreteValor", kNsEmbarcadorFrete, "FreteValor2", kFreteValorMembers),
     ArrayType("ArrayOfComponenteAdicional", kNsEmbarcadorFrete, "ComponenteAdicional2"),
-    ClassType("ComponenteAdicional2", kNsEmbarcadorFrete, kComponenteAdicional2Members,
-              "ComponenteAdicional"),
+    ClassType("ComponenteAdicional2", kNsEmbarcadorFrete, kComponenteAdicionalMembers, "ComponenteAdicional"),
     ElementForm("ComponenteAdicional", kNsEmbarcadorFrete, "ComponenteAdicional2",
-                kComponenteAdicional2Members),
-    ClassType("Componente2", kNsEmbarcadorFrete, kComponente2Members, "Componente"),
-    ElementForm("Componente", kNsEmbarcadorFrete, "Componente2", kComponente2Members),
+                kComponenteAdicionalMembers),
+    ClassType("Componente2", kNsEmbarcadorFrete, kComponenteMembers, "Componente"),
+    ElementForm("Componente", kNsEmbarcadorFrete, "Componente2", kComponenteMembers),
     Enumeration("TipoComponenteFrete", kNsEmbarcadorEnumeradores, kTipoComponenteFreteValues),
-    ClassType("ICMS2", kNsEmbarcadorICMS, kICMS2Members, "ICMS"),
-    ElementForm("ICMS", kNsEmbarcadorICMS, "ICMS2", kICMS2Members),
-    ClassType("ISS2", kNsEmbarcadorISS, kISS2Members, "ISS"),
-    ElementForm("ISS", kNsEmbarcadorISS, "ISS2", kISS2Members),
+    ClassType("ICMS2", kNsEmbarcadorICMS, kICMSMembers, "ICMS"),
+    ElementForm("ICMS", kNsEmbarcadorICMS, "ICMS2", kICMSMembers),
+    ClassType("ISS2", kNsEmbarcadorISS, kISSMembers, "ISS"),
+    ElementForm("ISS", kNsEmbarcadorISS, "ISS2", kISSMembers),
     ClassType("EnvioCancelamentoCarga2", kNsWebServiceCargaCancelamento, kEnvioCancelamentoCarga2Members,
               "EnvioCancelamentoCarga"),
     ElementForm("EnvioCancelamentoCarga", kNsWebServiceCargaCancelamento, "EnvioCancelamentoCarga2",
@@ -3786,29 +2259,29 @@ constexpr TypeDescriptor kTypes[] = {
     ArrayType("ArrayOfCTe", kNsWebServiceCTe, "CTe2"),
     ClassType("CTe2", kNsWebServiceCTe, kCTe2Members, "CTe"),
     ElementForm("CTe", kNsWebServiceCTe, "CTe2", kCTe2Members),
-    ClassType("CentroResultado3", kNsEmbarcadorConfiguracaoContabil, kCentroResultado3Members,
-              "CentroResultado"),
+    ClassType("CentroResultado3", kNsEmbarcadorConfiguracaoContabil,
+              kCentroResultadoOfEmbarcadorConfiguracaoContabilMembers, "CentroResultado"),
     TypeDescriptor{.name = "CentroResultado4",
                    .extName = "CentroResultado",
                    .ns = kNsEmbarcadorConfiguracaoContabil,
                    .base = "CentroResultado3",
-                   .members = kCentroResultado3Members},
+                   .members = kCentroResultadoOfEmbarcadorConfiguracaoContabilMembers},
     ArrayType("ArrayOfContainer", kNsEmbarcadorCarga, "Container2"),
     ArrayType("ArrayOfContaContabil", kNsEmbarcadorConfiguracaoContabil, "ContaContabil2"),
-    ClassType("ContaContabil2", kNsEmbarcadorConfiguracaoContabil, kContaContabil2Members, "ContaContabil"),
-    ElementForm("ContaContabil", kNsEmbarcadorConfiguracaoContabil, "ContaContabil2", kContaContabil2Members),
+    ClassType("ContaContabil2", kNsEmbarcadorConfiguracaoContabil, kContaContabilMembers, "ContaContabil"),
+    ElementForm("ContaContabil", kNsEmbarcadorConfiguracaoContabil, "ContaContabil2", kContaContabilMembers),
     ArrayType("ArrayOfDocumentosCTe", kNsWebServiceCTe, "DocumentosCTe2"),
-    ClassType("DocumentosCTe2", kNsWebServiceCTe, kDocumentosCTe2Members, "DocumentosCTe"),
-    ElementForm("DocumentosCTe", kNsWebServiceCTe, "DocumentosCTe2", kDocumentosCTe2Members),
+    ClassType("DocumentosCTe2", kNsWebServiceCTe, kDocumentosCTeMembers, "DocumentosCTe"),
+    ElementForm("DocumentosCTe", kNsWebServiceCTe, "DocumentosCTe2", kDocumentosCTeMembers),
     ArrayType("ArrayOfCTeAnterior", kNsWebServiceCTe, "CTeAnterior2"),
-    ClassType("CTeAnterior2", kNsWebServiceCTe, kCTeAnterior2Members, "CTeAnterior"),
-    ElementForm("CTeAnterior", kNsWebServiceCTe, "CTeAnterior2", kCTeAnterior2Members),
+    ClassType("CTeAnterior2", kNsWebServiceCTe, kCTeAnteriorMembers, "CTeAnterior"),
+    ElementForm("CTeAnterior", kNsWebServiceCTe, "CTeAnterior2", kCTeAnteriorMembers),
     ArrayType("ArrayOfCTeAnteriorNota", kNsWebServiceCTe, "CTeAnteriorNota2"),
-    ClassType("CTeAnteriorNota2", kNsWebServiceCTe, kCTeAnteriorNota2Members, "CTeAnteriorNota"),
-    ElementForm("CTeAnteriorNota", kNsWebServiceCTe, "CTeAnteriorNota2", kCTeAnteriorNota2Members),
+    ClassType("CTeAnteriorNota2", kNsWebServiceCTe, kCTeAnteriorNotaMembers, "CTeAnteriorNota"),
+    ElementForm("CTeAnteriorNota", kNsWebServiceCTe, "CTeAnteriorNota2", kCTeAnteriorNotaMembers),
     ArrayType("ArrayOfObservacao", kNsCTe, "Observacao2"),
-    ClassType("Observacao2", kNsCTe, kObservacao2Members, "Observacao"),
-    ElementForm("Observacao", kNsCTe, "Observacao2", kObservacao2Members),
+    ClassType("Observacao2", kNsCTe, kObservacaoOfCTeMembers, "Observacao"),
+    ElementForm("Observacao", kNsCTe, "Observacao2", kObservacaoOfCTeMembers),
     Enumeration("SituacaoCTeSefaz", kNsEmbarcadorEnumeradores, kSituacaoCTeSefazValues),
     Enumeration("StatusMDFe", kNsDominioEnumeradores, kStatusMDFeValues),
     Enumeration("TipoCTE", kNsDominioEnumeradores, kTipoCTEValues),
@@ -3820,8 +2293,8 @@ constexpr TypeDescriptor kTypes[] = {
     ArrayType("ArrayOfCarga", kNsWebServiceCarga, "Carga2"),
     ClassType("Carga2", kNsWebServiceCarga, kCarga2Members, "Carga"),
     ElementForm("Carga", kNsWebServiceCarga, "Carga2", kCarga2Members),
-    ClassType("RetornoOfstring2", kNsSgtWebService, kRetornoOfstring2Members, "RetornoOfstring"),
-    ElementForm("RetornoOfstring", kNsSgtWebService, "RetornoOfstring2", kRetornoOfstring2Members),
+    ClassType("RetornoOfstring2", kNsSgtWebService, kRetornoOfstringMembers, "RetornoOfstring"),
+    ElementForm("RetornoOfstring", kNsSgtWebService, "RetornoOfstring2", kRetornoOfstringMembers),
     ClassType("RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2", kNsSgtWebService,
               kRetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU2Members,
               "RetornoOfPaginacaoOfTipoOperacaoYCIsJlsP51p1vPsU"),
@@ -3860,8 +2333,8 @@ constexpr TypeDescriptor kTypes[] = {
     ClassType("CargaIntegracao2", kNsWebServiceCarga, kCargaIntegracao2Members, "CargaIntegracao"),
     ElementForm("CargaIntegracao", kNsWebServiceCarga, "CargaIntegracao2", kCargaIntegracao2Members),
     Enumeration("AcondicionamentoCarga", kNsEmbarcadorEnumeradores, kAcondicionamentoCargaValues),
-    ClassType("Averbacao2", kNsEmbarcadorCarga, kAverbacao2Members, "Averbacao"),
-    ElementForm("Averbacao", kNsEmbarcadorCarga, "Averbacao2", kAverbacao2Members),
+    ClassType("Averbacao2", kNsEmbarcadorCarga, kAverbacaoMembers, "Averbacao"),
+    ElementForm("Averbacao", kNsEmbarcadorCarga, "Averbacao2", kAverbacaoMembers),
     ArrayType("ArrayOfBlocoCarregamento2", kNsEmbarcadorCarga, "BlocoCarregamento3",
               "ArrayOfBlocoCarregamento"),
     ClassType("BlocoCarregamento3", kNsEmbarcadorCarga, kBlocoCarregamento3Members, "BlocoCarregamento"),
@@ -3874,120 +2347,120 @@ constexpr TypeDescriptor kTypes[] = {
     ClassType("CTe3", kNsEmbarcadorCTe, kCTe3Members, "CTe"),
     TypeDescriptor{
         .name = "CTe4", .extName = "CTe", .ns = kNsEmbarcadorCTe, .base = "CTe3", .members = kCTe3Members},
-    ClassType("CTeAnulacao2", kNsEmbarcadorCTe, kCTeAnulacao2Members, "CTeAnulacao"),
-    ElementForm("CTeAnulacao", kNsEmbarcadorCTe, "CTeAnulacao2", kCTeAnulacao2Members),
-    ClassType("CTeComplementar2", kNsEmbarcadorCTe, kCTeComplementar2Members, "CTeComplementar"),
-    ElementForm("CTeComplementar", kNsEmbarcadorCTe, "CTeComplementar2", kCTeComplementar2Members),
-    ClassType("CTeSubstituicao2", kNsEmbarcadorCTe, kCTeSubstituicao2Members, "CTeSubstituicao"),
-    ElementForm("CTeSubstituicao", kNsEmbarcadorCTe, "CTeSubstituicao2", kCTeSubstituicao2Members),
+    ClassType("CTeAnulacao2", kNsEmbarcadorCTe, kCTeAnulacaoMembers, "CTeAnulacao"),
+    ElementForm("CTeAnulacao", kNsEmbarcadorCTe, "CTeAnulacao2", kCTeAnulacaoMembers),
+    ClassType("CTeComplementar2", kNsEmbarcadorCTe, kCTeComplementarMembers, "CTeComplementar"),
+    ElementForm("CTeComplementar", kNsEmbarcadorCTe, "CTeComplementar2", kCTeComplementarMembers),
+    ClassType("CTeSubstituicao2", kNsEmbarcadorCTe, kCTeSubstituicaoMembers, "CTeSubstituicao"),
+    ElementForm("CTeSubstituicao", kNsEmbarcadorCTe, "CTeSubstituicao2", kCTeSubstituicaoMembers),
     Enumeration("OpcaoSimNao", kNsDominioEnumeradores, kOpcaoSimNaoValues),
     Enumeration("TipoDocumentoAnulacao", kNsDominioEnumeradores, kTipoDocumentoAnulacaoValues),
     ArrayType("ArrayOfModalAquaviarioContainer", kNsEmbarcadorCTe, "ModalAquaviarioContainer2"),
-    ClassType("ModalAquaviarioContainer2", kNsEmbarcadorCTe, kModalAquaviarioContainer2Members,
+    ClassType("ModalAquaviarioContainer2", kNsEmbarcadorCTe, kModalAquaviarioContainerMembers,
               "ModalAquaviarioContainer"),
     ElementForm("ModalAquaviarioContainer", kNsEmbarcadorCTe, "ModalAquaviarioContainer2",
-                kModalAquaviarioContainer2Members),
+                kModalAquaviarioContainerMembers),
     ArrayType("ArrayOfModalAquaviarioContainerDocumento", kNsEmbarcadorCTe,
               "ModalAquaviarioContainerDocumento2"),
     ClassType("ModalAquaviarioContainerDocumento2", kNsEmbarcadorCTe,
-              kModalAquaviarioContainerDocumento2Members, "ModalAquaviarioContainerDocumento"),
+              kModalAquaviarioContainerDocumentoMembers, "ModalAquaviarioContainerDocumento"),
     ElementForm("ModalAquaviarioContainerDocumento", kNsEmbarcadorCTe, "ModalAquaviarioContainerDocumento2",
-                kModalAquaviarioContainerDocumento2Members),
+                kModalAquaviarioContainerDocumentoMembers),
     Enumeration("TipoDocumentoCTe", kNsDominioEnumeradores, kTipoDocumentoCTeValues),
     ArrayType("ArrayOfDocumentoAnterior", kNsEmbarcadorCTe, "DocumentoAnterior2"),
-    ClassType("DocumentoAnterior2", kNsEmbarcadorCTe, kDocumentoAnterior2Members, "DocumentoAnterior"),
-    ElementForm("DocumentoAnterior", kNsEmbarcadorCTe, "DocumentoAnterior2", kDocumentoAnterior2Members),
+    ClassType("DocumentoAnterior2", kNsEmbarcadorCTe, kDocumentoAnteriorMembers, "DocumentoAnterior"),
+    ElementForm("DocumentoAnterior", kNsEmbarcadorCTe, "DocumentoAnterior2", kDocumentoAnteriorMembers),
     ArrayType("ArrayOfDocumentoAnteriorPapel", kNsEmbarcadorCTe, "DocumentoAnteriorPapel2"),
-    ClassType("DocumentoAnteriorPapel2", kNsEmbarcadorCTe, kDocumentoAnteriorPapel2Members,
+    ClassType("DocumentoAnteriorPapel2", kNsEmbarcadorCTe, kDocumentoAnteriorPapelMembers,
               "DocumentoAnteriorPapel"),
     ElementForm("DocumentoAnteriorPapel", kNsEmbarcadorCTe, "DocumentoAnteriorPapel2",
-                kDocumentoAnteriorPapel2Members),
-    ClassType("Duplicata2", kNsEmbarcadorCTe, kDuplicata2Members, "Duplicata"),
-    ElementForm("Duplicata", kNsEmbarcadorCTe, "Duplicata2", kDuplicata2Members),
-    ClassType("InformacaoCarga2", kNsEmbarcadorCTe, kInformacaoCarga2Members, "InformacaoCarga"),
-    ElementForm("InformacaoCarga", kNsEmbarcadorCTe, "InformacaoCarga2", kInformacaoCarga2Members),
-    ClassType("InformacaoModal2", kNsEmbarcadorCTe, kInformacaoModal2Members, "InformacaoModal"),
-    ElementForm("InformacaoModal", kNsEmbarcadorCTe, "InformacaoModal2", kInformacaoModal2Members),
-    ClassType("ModalAereo2", kNsEmbarcadorCTe, kModalAereo2Members, "ModalAereo"),
-    ElementForm("ModalAereo", kNsEmbarcadorCTe, "ModalAereo2", kModalAereo2Members),
+                kDocumentoAnteriorPapelMembers),
+    ClassType("Duplicata2", kNsEmbarcadorCTe, kDuplicataMembers, "Duplicata"),
+    ElementForm("Duplicata", kNsEmbarcadorCTe, "Duplicata2", kDuplicataMembers),
+    ClassType("InformacaoCarga2", kNsEmbarcadorCTe, kInformacaoCargaMembers, "InformacaoCarga"),
+    ElementForm("InformacaoCarga", kNsEmbarcadorCTe, "InformacaoCarga2", kInformacaoCargaMembers),
+    ClassType("InformacaoModal2", kNsEmbarcadorCTe, kInformacaoModalMembers, "InformacaoModal"),
+    ElementForm("InformacaoModal", kNsEmbarcadorCTe, "InformacaoModal2", kInformacaoModalMembers),
+    ClassType("ModalAereo2", kNsEmbarcadorCTe, kModalAereoMembers, "ModalAereo"),
+    ElementForm("ModalAereo", kNsEmbarcadorCTe, "ModalAereo2", kModalAereoMembers),
     ArrayType("ArrayOfModalAereoManuseio", kNsEmbarcadorCTe, "ModalAereoManuseio2"),
-    ClassType("ModalAereoManuseio2", kNsEmbarcadorCTe, kModalAereoManuseio2Members, "ModalAereoManuseio"),
-    ElementForm("ModalAereoManuseio", kNsEmbarcadorCTe, "ModalAereoManuseio2", kModalAereoManuseio2Members),
+    ClassType("ModalAereoManuseio2", kNsEmbarcadorCTe, kModalAereoManuseioMembers, "ModalAereoManuseio"),
+    ElementForm("ModalAereoManuseio", kNsEmbarcadorCTe, "ModalAereoManuseio2", kModalAereoManuseioMembers),
     Enumeration("InformacaoManuseio", kNsEmbarcadorEnumeradores, kInformacaoManuseioValues),
-    ClassType("ModalAquaviario2", kNsEmbarcadorCTe, kModalAquaviario2Members, "ModalAquaviario"),
-    ElementForm("ModalAquaviario", kNsEmbarcadorCTe, "ModalAquaviario2", kModalAquaviario2Members),
+    ClassType("ModalAquaviario2", kNsEmbarcadorCTe, kModalAquaviarioMembers, "ModalAquaviario"),
+    ElementForm("ModalAquaviario", kNsEmbarcadorCTe, "ModalAquaviario2", kModalAquaviarioMembers),
     ArrayType("ArrayOfModalAquaviarioBalsa", kNsEmbarcadorCTe, "ModalAquaviarioBalsa2"),
-    ClassType("ModalAquaviarioBalsa2", kNsEmbarcadorCTe, kModalAquaviarioBalsa2Members,
+    ClassType("ModalAquaviarioBalsa2", kNsEmbarcadorCTe, kModalAquaviarioBalsaMembers,
               "ModalAquaviarioBalsa"),
     ElementForm("ModalAquaviarioBalsa", kNsEmbarcadorCTe, "ModalAquaviarioBalsa2",
-                kModalAquaviarioBalsa2Members),
-    ClassType("ModalDutoviario2", kNsEmbarcadorCTe, kModalDutoviario2Members, "ModalDutoviario"),
-    ElementForm("ModalDutoviario", kNsEmbarcadorCTe, "ModalDutoviario2", kModalDutoviario2Members),
-    ClassType("ModalFerroviario2", kNsEmbarcadorCTe, kModalFerroviario2Members, "ModalFerroviario"),
-    ElementForm("ModalFerroviario", kNsEmbarcadorCTe, "ModalFerroviario2", kModalFerroviario2Members),
+                kModalAquaviarioBalsaMembers),
+    ClassType("ModalDutoviario2", kNsEmbarcadorCTe, kModalDutoviarioMembers, "ModalDutoviario"),
+    ElementForm("ModalDutoviario", kNsEmbarcadorCTe, "ModalDutoviario2", kModalDutoviarioMembers),
+    ClassType("ModalFerroviario2", kNsEmbarcadorCTe, kModalFerroviarioMembers, "ModalFerroviario"),
+    ElementForm("ModalFerroviario", kNsEmbarcadorCTe, "ModalFerroviario2", kModalFerroviarioMembers),
     Enumeration("FerroviaResponsavel", kNsEmbarcadorEnumeradores, kFerroviaResponsavelValues),
     ArrayType("ArrayOfModalFerroviarioFerrovia", kNsEmbarcadorCTe, "ModalFerroviarioFerrovia2"),
-    ClassType("ModalFerroviarioFerrovia2", kNsEmbarcadorCTe, kModalFerroviarioFerrovia2Members,
+    ClassType("ModalFerroviarioFerrovia2", kNsEmbarcadorCTe, kModalFerroviarioFerroviaMembers,
               "ModalFerroviarioFerrovia"),
     ElementForm("ModalFerroviarioFerrovia", kNsEmbarcadorCTe, "ModalFerroviarioFerrovia2",
-                kModalFerroviarioFerrovia2Members),
+                kModalFerroviarioFerroviaMembers),
     Enumeration("TipoTrafego", kNsEmbarcadorEnumeradores, kTipoTrafegoValues),
-    ClassType("ModalMultimodal2", kNsEmbarcadorCTe, kModalMultimodal2Members, "ModalMultimodal"),
-    ElementForm("ModalMultimodal", kNsEmbarcadorCTe, "ModalMultimodal2", kModalMultimodal2Members),
+    ClassType("ModalMultimodal2", kNsEmbarcadorCTe, kModalMultimodalMembers, "ModalMultimodal"),
+    ElementForm("ModalMultimodal", kNsEmbarcadorCTe, "ModalMultimodal2", kModalMultimodalMembers),
     ArrayType("ArrayOfModalMultimodalContainer", kNsEmbarcadorCTe, "ModalMultimodalContainer2"),
-    ClassType("ModalMultimodalContainer2", kNsEmbarcadorCTe, kModalMultimodalContainer2Members,
+    ClassType("ModalMultimodalContainer2", kNsEmbarcadorCTe, kModalMultimodalContainerMembers,
               "ModalMultimodalContainer"),
     ElementForm("ModalMultimodalContainer", kNsEmbarcadorCTe, "ModalMultimodalContainer2",
-                kModalMultimodalContainer2Members),
+                kModalMultimodalContainerMembers),
     ArrayType("ArrayOfModalMultimodalContainerDocumento", kNsEmbarcadorCTe,
               "ModalMultimodalContainerDocumento2"),
     ClassType("ModalMultimodalContainerDocumento2", kNsEmbarcadorCTe,
-              kModalMultimodalContainerDocumento2Members, "ModalMultimodalContainerDocumento"),
+              kModalMultimodalContainerDocumentoMembers, "ModalMultimodalContainerDocumento"),
     ElementForm("ModalMultimodalContainerDocumento", kNsEmbarcadorCTe, "ModalMultimodalContainerDocumento2",
-                kModalMultimodalContainerDocumento2Members),
+                kModalMultimodalContainerDocumentoMembers),
     ClassType("ModalRodoviario2", kNsEmbarcadorCTe, kModalRodoviario2Members, "ModalRodoviario"),
     ElementForm("ModalRodoviario", kNsEmbarcadorCTe, "ModalRodoviario2", kModalRodoviario2Members),
     ArrayType("ArrayOfMotorista3", kNsObjetosDeValor, "Motorista5", "ArrayOfMotorista"),
-    ClassType("Motorista5", kNsObjetosDeValor, kMotorista5Members, "Motorista"),
+    ClassType("Motorista5", kNsObjetosDeValor, kMotoristaOfObjetosDeValorMembers, "Motorista"),
     TypeDescriptor{.name = "Motorista6",
                    .extName = "Motorista",
                    .ns = kNsObjetosDeValor,
                    .base = "Motorista5",
-                   .members = kMotorista5Members},
+                   .members = kMotoristaOfObjetosDeValorMembers},
     ArrayType("ArrayOfNFe", kNsEmbarcadorCTe, "NFe2"),
-    ClassType("NFe2", kNsEmbarcadorCTe, kNFe2Members, "NFe"),
-    ElementForm("NFe", kNsEmbarcadorCTe, "NFe2", kNFe2Members),
+    ClassType("NFe2", kNsEmbarcadorCTe, kNFeMembers, "NFe"),
+    ElementForm("NFe", kNsEmbarcadorCTe, "NFe2", kNFeMembers),
     ArrayType("ArrayOfNotaFiscal2", kNsEmbarcadorCTe, "NotaFiscal3", "ArrayOfNotaFiscal"),
-    ClassType("NotaFiscal3", kNsEmbarcadorCTe, kNotaFiscal3Members, "NotaFiscal"),
+    ClassType("NotaFiscal3", kNsEmbarcadorCTe, kNotaFiscalMembers, "NotaFiscal"),
     TypeDescriptor{.name = "NotaFiscal4",
                    .extName = "NotaFiscal",
                    .ns = kNsEmbarcadorCTe,
                    .base = "NotaFiscal3",
-                   .members = kNotaFiscal3Members},
+                   .members = kNotaFiscalMembers},
     Enumeration("ModeloNotaFiscal", kNsEmbarcadorEnumeradores, kModeloNotaFiscalValues),
     ArrayType("ArrayOfObservacao2", kNsEmbarcadorCTe, "Observacao3", "ArrayOfObservacao"),
-    ClassType("Observacao3", kNsEmbarcadorCTe, kObservacao3Members, "Observacao"),
+    ClassType("Observacao3", kNsEmbarcadorCTe, kObservacaoOfEmbarcadorCTeMembers, "Observacao"),
     TypeDescriptor{.name = "Observacao4",
                    .extName = "Observacao",
                    .ns = kNsEmbarcadorCTe,
                    .base = "Observacao3",
-                   .members = kObservacao3Members},
+                   .members = kObservacaoOfEmbarcadorCTeMembers},
     ArrayType("ArrayOfOutroDocumento", kNsEmbarcadorCTe, "OutroDocumento2"),
-    ClassType("OutroDocumento2", kNsEmbarcadorCTe, kOutroDocumento2Members, "OutroDocumento"),
-    ElementForm("OutroDocumento", kNsEmbarcadorCTe, "OutroDocumento2", kOutroDocumento2Members),
+    ClassType("OutroDocumento2", kNsEmbarcadorCTe, kOutroDocumentoMembers, "OutroDocumento"),
+    ElementForm("OutroDocumento", kNsEmbarcadorCTe, "OutroDocumento2", kOutroDocumentoMembers),
     Enumeration("TipoOutroDocumento", kNsEmbarcadorEnumeradores, kTipoOutroDocumentoValues),
     ArrayType("ArrayOfProdutoPerigoso", kNsEmbarcadorCTe, "ProdutoPerigoso2"),
-    ClassType("ProdutoPerigoso2", kNsEmbarcadorCTe, kProdutoPerigoso2Members, "ProdutoPerigoso"),
-    ElementForm("ProdutoPerigoso", kNsEmbarcadorCTe, "ProdutoPerigoso2", kProdutoPerigoso2Members),
+    ClassType("ProdutoPerigoso2", kNsEmbarcadorCTe, kProdutoPerigosoMembers, "ProdutoPerigoso"),
+    ElementForm("ProdutoPerigoso", kNsEmbarcadorCTe, "ProdutoPerigoso2", kProdutoPerigosoMembers),
     Enumeration("UnidadeDeMedidaCTeAereo", kNsEmbarcadorEnumeradores, kUnidadeDeMedidaCTeAereoValues),
     ArrayType("ArrayOfQuantidadeCarga", kNsEmbarcadorCTe, "QuantidadeCarga2"),
-    ClassType("QuantidadeCarga2", kNsEmbarcadorCTe, kQuantidadeCarga2Members, "QuantidadeCarga"),
-    ElementForm("QuantidadeCarga", kNsEmbarcadorCTe, "QuantidadeCarga2", kQuantidadeCarga2Members),
-    ClassType("UnidadeMedida3", kNsEmbarcadorCTe, kUnidadeMedida3Members, "UnidadeMedida"),
-    ElementForm("UnidadeMedida", kNsEmbarcadorCTe, "UnidadeMedida3", kUnidadeMedida3Members),
+    ClassType("QuantidadeCarga2", kNsEmbarcadorCTe, kQuantidadeCargaMembers, "QuantidadeCarga"),
+    ElementForm("QuantidadeCarga", kNsEmbarcadorCTe, "QuantidadeCarga2", kQuantidadeCargaMembers),
+    ClassType("UnidadeMedida3", kNsEmbarcadorCTe, kUnidadeMedidaMembers, "UnidadeMedida"),
+    ElementForm("UnidadeMedida", kNsEmbarcadorCTe, "UnidadeMedida3", kUnidadeMedidaMembers),
     ArrayType("ArrayOfSeguro", kNsEmbarcadorCTe, "Seguro2"),
-    ClassType("Seguro2", kNsEmbarcadorCTe, kSeguro2Members, "Seguro"),
-    ElementForm("Seguro", kNsEmbarcadorCTe, "Seguro2", kSeguro2Members),
+    ClassType("Seguro2", kNsEmbarcadorCTe, kSeguroMembers, "Seguro"),
+    ElementForm("Seguro", kNsEmbarcadorCTe, "Seguro2", kSeguroMembers),
     Enumeration("TipoSeguro", kNsDominioEnumeradores, kTipoSeguroValues),
     Enumeration("TipoAmbiente", kNsDominioEnumeradores, kTipoAmbienteValues),
     Enumeration("TipoImpressao", kNsDominioEnumeradores, kTipoImpressaoValues),
@@ -4044,22 +2517,22 @@ constexpr TypeDescriptor kTypes[] = {
                    .ns = kNsEmbarcadorNFe,
                    .base = "NotaFiscal5",
                    .members = kNotaFiscal5Members},
-    ClassType("Canhoto2", kNsEmbarcadorNFe, kCanhoto2Members, "Canhoto"),
-    ElementForm("Canhoto", kNsEmbarcadorNFe, "Canhoto2", kCanhoto2Members),
+    ClassType("Canhoto2", kNsEmbarcadorNFe, kCanhotoMembers, "Canhoto"),
+    ElementForm("Canhoto", kNsEmbarcadorNFe, "Canhoto2", kCanhotoMembers),
     Enumeration("SituacaoCanhoto", kNsEmbarcadorEnumeradores, kSituacaoCanhotoValues),
     Enumeration("SituacaoDigitalizacaoCanhoto", kNsEmbarcadorEnumeradores,
                 kSituacaoDigitalizacaoCanhotoValues),
     Enumeration("TipoCanhoto", kNsEmbarcadorEnumeradores, kTipoCanhotoValues),
     Enumeration("ClassificacaoNFe", kNsEmbarcadorEnumeradores, kClassificacaoNFeValues),
-    ClassType("NotaFiscalContabilizacao2", kNsEmbarcadorNFe, kNotaFiscalContabilizacao2Members,
+    ClassType("NotaFiscalContabilizacao2", kNsEmbarcadorNFe, kNotaFiscalContabilizacaoMembers,
               "NotaFiscalContabilizacao"),
     ElementForm("NotaFiscalContabilizacao", kNsEmbarcadorNFe, "NotaFiscalContabilizacao2",
-                kNotaFiscalContabilizacao2Members),
+                kNotaFiscalContabilizacaoMembers),
     Enumeration("ModalidadePagamentoFrete", kNsEmbarcadorEnumeradores, kModalidadePagamentoFreteValues),
     Enumeration("SituacaoNFeSefaz", kNsEmbarcadorEnumeradores, kSituacaoNFeSefazValues),
     ArrayType("ArrayOfVolume", kNsEmbarcadorNFe, "Volume2"),
-    ClassType("Volume2", kNsEmbarcadorNFe, kVolume2Members, "Volume"),
-    ElementForm("Volume", kNsEmbarcadorNFe, "Volume2", kVolume2Members),
+    ClassType("Volume2", kNsEmbarcadorNFe, kVolumeMembers, "Volume"),
+    ElementForm("Volume", kNsEmbarcadorNFe, "Volume2", kVolumeMembers),
     Enumeration("PagamentoMaritimo", kNsEmbarcadorEnumeradores, kPagamentoMaritimoValues),
     ClassType("PortoViagem2", kNsWebServiceCarga, kPortoViagem2Members, "PortoViagem"),
     ElementForm("PortoViagem", kNsWebServiceCarga, "PortoViagem2", kPortoViagem2Members),
@@ -4148,27 +2621,27 @@ constexpr TypeDescriptor kTypes[] = {
                 kPaginacaoOfProtocolosoGuvdyq52Members),
     ArrayType("ArrayOfProtocolos2", kNsEmbarcadorDocumentos, "Protocolos3", "ArrayOfProtocolos"),
     ClassType("RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2", kNsSgtWebService,
-              kRetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2Members,
+              kRetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsUMembers,
               "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU"),
     ElementForm("RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU", kNsSgtWebService,
                 "RetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2",
-                kRetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsU2Members),
-    ClassType("PaginacaoOfProtocolosVQbIXuKl2", kNsSgtWebService, kPaginacaoOfProtocolosVQbIXuKl2Members,
+                kRetornoOfPaginacaoOfProtocolosVQbIXuKl51p1vPsUMembers),
+    ClassType("PaginacaoOfProtocolosVQbIXuKl2", kNsSgtWebService, kPaginacaoOfProtocolosVQbIXuKlMembers,
               "PaginacaoOfProtocolosVQbIXuKl"),
     ElementForm("PaginacaoOfProtocolosVQbIXuKl", kNsSgtWebService, "PaginacaoOfProtocolosVQbIXuKl2",
-                kPaginacaoOfProtocolosVQbIXuKl2Members),
-    ClassType("RetornoOfPaginacaoOfint51p1vPsU2", kNsSgtWebService, kRetornoOfPaginacaoOfint51p1vPsU2Members,
+                kPaginacaoOfProtocolosVQbIXuKlMembers),
+    ClassType("RetornoOfPaginacaoOfint51p1vPsU2", kNsSgtWebService, kRetornoOfPaginacaoOfint51p1vPsUMembers,
               "RetornoOfPaginacaoOfint51p1vPsU"),
     ElementForm("RetornoOfPaginacaoOfint51p1vPsU", kNsSgtWebService, "RetornoOfPaginacaoOfint51p1vPsU2",
-                kRetornoOfPaginacaoOfint51p1vPsU2Members),
-    ClassType("PaginacaoOfint2", kNsSgtWebService, kPaginacaoOfint2Members, "PaginacaoOfint"),
-    ElementForm("PaginacaoOfint", kNsSgtWebService, "PaginacaoOfint2", kPaginacaoOfint2Members),
+                kRetornoOfPaginacaoOfint51p1vPsUMembers),
+    ClassType("PaginacaoOfint2", kNsSgtWebService, kPaginacaoOfintMembers, "PaginacaoOfint"),
+    ElementForm("PaginacaoOfint", kNsSgtWebService, "PaginacaoOfint2", kPaginacaoOfintMembers),
     ClassType("RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2", kNsSgtWebService,
-              kRetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2Members,
+              kRetornoOfRetornoSolicitacaoCancelamentoTRAZTvlXMembers,
               "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX"),
     ElementForm("RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX", kNsSgtWebService,
                 "RetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2",
-                kRetornoOfRetornoSolicitacaoCancelamentoTRAZTvlX2Members),
+                kRetornoOfRetornoSolicitacaoCancelamentoTRAZTvlXMembers),
     Enumeration("RetornoSolicitacaoCancelamento", kNsEmbarcadorEnumeradores,
                 kRetornoSolicitacaoCancelamentoValues),
     ClassType("RetornoOfCargaCancelamentoVQbIXuKl2", kNsSgtWebService,

@@ -6,6 +6,7 @@
 // plain name and the others are suffixed as well, with the XML name as extName.
 #include "platform/soap/ContractDescriptor.h"
 #include "services/contracts/ServiceContracts.h"
+#include "services/contracts/TransportTypes.h"
 
 #include <string_view>
 
@@ -14,43 +15,10 @@ namespace vorta::contracts {
 namespace {
 
 using namespace vorta::soap;
-
-constexpr NamespaceRef kNsServicos = Ns(NamespaceSetting::NamespacePadraoServicos);
-constexpr NamespaceRef kNsEmbarcadorEnumeradores =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.Enumeradores");
-constexpr NamespaceRef kNsSgtWebService = Ns(NamespaceSetting::NamespaceBaseContratos, "SGT.WebService");
-constexpr NamespaceRef kNsWebServiceMDFe =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.WebService.MDFe");
-constexpr NamespaceRef kNsArrays = Ns(NamespaceSetting::NamespaceArraysSerializador);
-constexpr NamespaceRef kNsDominioEnumeradores =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.Enumeradores");
-constexpr NamespaceRef kNsEmbarcadorPessoas =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.Pessoas");
-constexpr NamespaceRef kNsEmbarcadorLocalidade =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.Localidade");
-constexpr NamespaceRef kNsObjetosDeValor =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor");
-constexpr NamespaceRef kNsEmbarcadorCarga =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.Carga");
-constexpr NamespaceRef kNsWebService =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.WebService");
-constexpr NamespaceRef kNsStream = Ns(NamespaceSetting::NamespaceMensagemStream);
-constexpr NamespaceRef kNsMDFe = Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.MDFe");
-constexpr NamespaceRef kNsEnumerador =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Enumerador");
-constexpr NamespaceRef kNsEmbarcadorFrota =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.Frota");
-constexpr NamespaceRef kNsEmbarcadorFinanceiro =
-    Ns(NamespaceSetting::NamespaceBaseContratos, "Dominio.ObjetosDeValor.Embarcador.Financeiro");
+using namespace vorta::contracts::transport;
 
 // ---- message types ----
 
-constexpr std::string_view kTipoDocumentoRetornoValues[] = {
-    "Nenhum",
-    "PDF",
-    "XML",
-    "Todos",
-};
 constexpr MemberDescriptor kRetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU2Members[] = {
     {"CodigoMensagem", "int", xoOptional},
     {"DataRetorno", "string", xoOptional | xoNillable},
@@ -80,283 +48,11 @@ constexpr MemberDescriptor kMDFe2Members[] = {
     {"XML", "string", xoOptional | xoNillable},
     {"XMLAutorizacao", "string", xoOptional | xoNillable},
 };
-constexpr std::string_view kStatusMDFeValues[] = {
-    "Todos",
-    "EmDigitacao",
-    "Pendente",
-    "Enviado",
-    "Autorizado",
-    "EmEncerramento",
-    "Encerrado",
-    "EmCancelamento",
-    "Cancelado",
-    "Rejeicao",
-    "EmitidoContingencia",
-    "AguardandoCompraValePedagio",
-    "EventoInclusaoMotoristaEnviado",
-};
-constexpr MemberDescriptor kEmpresa2Members[] = {
-    {"Atividade", "int", xoOptional},
-    {"Ativo", "boolean", xoOptional | xoNillable},
-    {"CNPJ", "string", xoOptional | xoNillable},
-    {"Certificado", "Certificado2", xoOptional | xoNillable},
-    {"CodigoDocumento", "string", xoOptional | xoNillable},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"DadosBancarios", "DadosBancarios2", xoOptional | xoNillable},
-    {"Emails", "string", xoOptional | xoNillable},
-    {"EmissaoDocumentosForaDoSistema", "boolean", xoOptional},
-    {"Endereco", "Endereco2", xoOptional | xoNillable},
-    {"IE", "string", xoOptional | xoNillable},
-    {"InscricaoMunicipal", "string", xoOptional | xoNillable},
-    {"InscricaoST", "string", xoOptional | xoNillable},
-    {"LiberacaoParaPagamentoAutomatico", "boolean", xoOptional},
-    {"NomeFantasia", "string", xoOptional | xoNillable},
-    {"RNTRC", "string", xoOptional | xoNillable},
-    {"RazaoSocial", "string", xoOptional | xoNillable},
-    {"RegimeTributario", "RegimeTributario", xoOptional},
-    {"SimplesNacional", "boolean", xoOptional},
-};
-constexpr MemberDescriptor kCertificado2Members[] = {
-    {"CertificadoAtivo", "boolean", xoOptional},
-    {"DataFim", "dateTime", xoOptional},
-    {"DataInicio", "dateTime", xoOptional},
-};
-constexpr MemberDescriptor kDadosBancarios2Members[] = {
-    {"Agencia", "string", xoOptional | xoNillable},        {"Banco", "Banco2", xoOptional | xoNillable},
-    {"DigitoAgencia", "string", xoOptional | xoNillable},  {"NumeroConta", "string", xoOptional | xoNillable},
-    {"PortadorConta", "Pessoa2", xoOptional | xoNillable}, {"TipoContaBanco", "TipoContaBanco", xoOptional},
-};
-constexpr MemberDescriptor kBanco2Members[] = {
-    {"CodigoBanco", "string", xoOptional | xoNillable},
-    {"NomeBanco", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kPessoa2Members[] = {
-    {"AdicionarComoOutroEndereco", "boolean", xoOptional},
-    {"AtualizarEnderecoPessoa", "boolean", xoOptional},
-    {"CNAE", "string", xoOptional | xoNillable},
-    {"CPFCNPJ", "string", xoOptional | xoNillable},
-    {"Cliente", "boolean", xoOptional},
-    {"ClienteExterior", "boolean", xoOptional},
-    {"Codigo", "string", xoOptional | xoNillable},
-    {"CodigoAtividade", "int", xoOptional},
-    {"CodigoCategoria", "string", xoOptional | xoNillable},
-    {"CodigoDocumento", "string", xoOptional | xoNillable},
-    {"CodigoDocumentoFornecedor", "string", xoOptional | xoNillable},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"DadosBancarios", "DadosBancarios2", xoOptional | xoNillable},
-    {"Email", "string", xoOptional | xoNillable},
-    {"EmailFatura", "string", xoOptional | xoNillable},
-    {"Endereco", "Endereco2", xoOptional | xoNillable},
-    {"ExigeAgendamento", "boolean", xoOptional | xoNillable},
-    {"ExigirNumeroControleCliente", "boolean", xoOptional},
-    {"ExigirNumeroNumeroReferenciaCliente", "boolean", xoOptional},
-    {"Fornecedor", "boolean", xoOptional},
-    {"GerarCIOT", "boolean", xoOptional | xoNillable},
-    {"GrupoPessoa", "GrupoPessoa2", xoOptional | xoNillable},
-    {"IM", "string", xoOptional | xoNillable},
-    {"InativarCliente", "boolean", xoOptional},
-    {"IndicadorIE", "IndicadorIE", xoOptional | xoNillable},
-    {"MesoRegiao", "MesoRegiao2", xoOptional | xoNillable},
-    {"NaoEObrigatorioInformarNfeNaColeta", "boolean", xoOptional | xoNillable},
-    {"NaoEnviarParaDocsys", "boolean", xoOptional},
-    {"NaoExigePreenchimentoDeChecklistEntrega", "boolean", xoOptional | xoNillable},
-    {"NomeFantasia", "string", xoOptional | xoNillable},
-    {"NumeroCUITRUIT", "string", xoOptional | xoNillable},
-    {"NumeroCartaoCIOT", "string", xoOptional | xoNillable},
-    {"Observacao", "string", xoOptional | xoNillable},
-    {"ParametroRateioFormulaExclusivo", "ParametroRateioFormula", xoOptional},
-    {"RGIE", "string", xoOptional | xoNillable},
-    {"RNTRC", "string", xoOptional | xoNillable},
-    {"RaioEmMetros", "int", xoOptional},
-    {"RazaoSocial", "string", xoOptional | xoNillable},
-    {"RegimeTributario", "RegimeTributario", xoOptional},
-    {"TipoEmissaoCTeDocumentosExclusivo", "TipoEmissaoCTeDocumentos", xoOptional},
-    {"TipoFavorecidoCIOT", "TipoFavorecidoCIOT", xoOptional | xoNillable},
-    {"TipoPagamentoCIOT", "TipoPagamentoCIOT", xoOptional | xoNillable},
-    {"TipoPessoa", "TipoPessoa", xoOptional},
-};
-constexpr MemberDescriptor kEndereco2Members[] = {
-    {"Bairro", "string", xoOptional | xoNillable},
-    {"CEP", "string", xoOptional | xoNillable},
-    {"CEPSemFormato", "string", xoOptional | xoNillable},
-    {"Cidade", "Localidade2", xoOptional | xoNillable},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"CodigoTelefonicoPais", "string", xoOptional | xoNillable},
-    {"Complemento", "string", xoOptional | xoNillable},
-    {"DDDTelefone", "string", xoOptional | xoNillable},
-    {"DadosComplementares", "EnderecoDadosComplementares2", xoOptional | xoNillable},
-    {"EnderecoConcatenado", "string", xoOptional | xoNillable},
-    {"InscricaoEstadual", "string", xoOptional | xoNillable},
-    {"Latitude", "string", xoOptional | xoNillable},
-    {"Logradouro", "string", xoOptional | xoNillable},
-    {"Longitude", "string", xoOptional | xoNillable},
-    {"Numero", "string", xoOptional | xoNillable},
-    {"Telefone", "string", xoOptional | xoNillable},
-    {"Telefone2", "string", xoOptional | xoNillable},
-    {"UF", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kLocalidade2Members[] = {
-    {"Atualizar", "boolean", xoOptional},
-    {"Codigo", "int", xoOptional},
-    {"CodigoDocumento", "string", xoOptional | xoNillable},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"IBGE", "int", xoOptional},
-    {"Pais", "Pais2", xoOptional | xoNillable},
-    {"Regiao", "Regiao2", xoOptional | xoNillable},
-    {"SiglaUF", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kPais2Members[] = {
-    {"CodigoPais", "int", xoOptional},
-    {"NomePais", "string", xoOptional | xoNillable},
-    {"SiglaPais", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kRegiao2Members[] = {
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"CodigoIntegracaoLocalidadePolo", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"IBGELocalidadePolo", "int", xoOptional},
-};
-constexpr MemberDescriptor kEnderecoDadosComplementares2Members[] = {
-    {"Bairro", "string", xoOptional | xoNillable},
-    {"Complemento", "string", xoOptional | xoNillable},
-    {"Endereco", "string", xoOptional | xoNillable},
-    {"NumeroLote", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kGrupoPessoa2Members[] = {
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"ModelosVeiculares", "ArrayOfModeloVeicular", xoOptional | xoNillable, "ModeloVeicular"},
-    {"TiposOperacaoes", "ArrayOfTipoOperacao", xoOptional | xoNillable, "TipoOperacao"},
-};
-constexpr MemberDescriptor kModeloVeicular2Members[] = {
-    {"CodigoAgrupamentoCarga", "string", xoOptional | xoNillable},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"CodigoInterno", "int", xoOptional},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"DivisaoCapacidade", "ArrayOfDivisaoCapacidadeModeloVeicular", xoOptional | xoNillable,
-     "DivisaoCapacidadeModeloVeicular"},
-    {"QuantidadeExtraExcedenteTolerado", "decimal", xoOptional},
-    {"TipoModeloVeicular", "TipoModeloVeicularCarga", xoOptional},
-};
-constexpr MemberDescriptor kDivisaoCapacidadeModeloVeicular2Members[] = {
-    {"Capacidade", "decimal", xoOptional},
-    {"Codigo", "int", xoOptional},
-    {"Coluna", "int", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"Piso", "int", xoOptional | xoNillable},
-    {"UnidadeDeMedida", "UnidadeDeMedida2", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kUnidadeDeMedida2Members[] = {
-    {"Codigo", "int", xoOptional},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"UnidadeMedida", "UnidadeMedida", xoOptional},
-};
-constexpr std::string_view kUnidadeMedidaValues[] = {
-    "M3", "KG", "TON", "UN", "LT", "MMBTU", "M3_ST",
-};
-constexpr std::string_view kTipoModeloVeicularCargaValues[] = {
-    "SemModeloVeicular", "Todos", "Geral", "Reboque", "Tracao",
-};
-constexpr MemberDescriptor kTipoOperacao2Members[] = {
-    {"Atualizar", "boolean", xoOptional},
-    {"BloquearEmissaoDeEntidadeSemCadastro", "boolean", xoOptional},
-    {"BloquearEmissaoDosDestinatario", "boolean", xoOptional},
-    {"CNPJsDaOperacao", "ArrayOfstring", xoOptional | xoNillable, "string"},
-    {"CNPJsDestinatariosNaoAutorizados", "ArrayOfstring", xoOptional | xoNillable, "string"},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"ModalPropostaMultimodal", "ModalPropostaMultimodal", xoOptional},
-    {"TipoCobrancaMultimodal", "TipoCobrancaMultimodal", xoOptional},
-    {"TipoPropostaMultimodal", "TipoPropostaMultimodal", xoOptional},
-    {"TipoServicoMultimodal", "TipoServicoMultimodal", xoOptional},
-};
-constexpr std::string_view kModalPropostaMultimodalValues[] = {
-    "Nenhum", "PortoPorta", "PortaPorto", "PortaPorta", "PortoPorto",
-};
-constexpr std::string_view kTipoCobrancaMultimodalValues[] = {
-    "Nenhum", "BLLongoCurso", "NotaFiscalServico", "CTeRodoviario", "CTeMultimodal", "CTEAquaviario",
-};
-constexpr std::string_view kTipoPropostaMultimodalValues[] = {
-    "Nenhum",           "CargaFechada",    "CargaFracionada",          "Feeder", "VAS", "TakePayFeeder",
-    "TAkePayCabotagem", "NoShowCabotagem", "FaturamentoContabilidade",
-};
-constexpr std::string_view kTipoServicoMultimodalValues[] = {
-    "Nenhum",
-    "Normal",
-    "Subcontratacao",
-    "RedespachoIntermediario",
-    "VinculadoMultimodalTerceiro",
-    "VinculadoMultimodalProprio",
-    "Redespacho",
-};
-constexpr std::string_view kIndicadorIEValues[] = {
-    "ContribuinteICMS",
-    "ContribuinteIsento",
-    "NaoContribuinte",
-};
-constexpr MemberDescriptor kMesoRegiao2Members[] = {
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-};
-constexpr std::string_view kParametroRateioFormulaValues[] = {
-    "todos",       "peso",        "distancia",   "porNotaFiscal",         "ValorMercadoria",
-    "porCTe",      "porValorCTe", "MetroCubico", "porFracionadaTonelada", "porFracionadaMetroCubico",
-    "PesoLiquido", "Volume",
-};
-constexpr std::string_view kRegimeTributarioValues[] = {
-    "NaoInformado",
-    "SimplesNacional",
-    "LucroReal",
-    "LucroPresumido",
-};
-constexpr std::string_view kTipoEmissaoCTeDocumentosValues[] = {
-    "NaoInformado",
-    "EmitePorPedidoAgrupado",
-    "EmitePorNotaFiscalAgrupada",
-    "EmitePorNotaFiscalIndividual",
-    "EmitePorPedidoIndividual",
-    "EmitePorNotaFiscalAgrupadaEntrePedidos",
-};
-constexpr std::string_view kTipoFavorecidoCIOTValues[] = {
-    "Transportador",
-    "Motorista",
-};
-constexpr std::string_view kTipoPagamentoCIOTValues[] = {
-    "SemPgto",
-    "Cartao",
-    "Deposito",
-    "Transferencia",
-};
-constexpr std::string_view kTipoPessoaValues[] = {
-    "Fisica",
-    "Juridica",
-};
-constexpr std::string_view kTipoContaBancoValues[] = {
-    "Nenhum",
-    "Corrente",
-    "Poupança",
-    "Salario",
-};
 constexpr MemberDescriptor kRetornoOfMDFeUBGeyIFJ2Members[] = {
     {"CodigoMensagem", "int", xoOptional},
     {"DataRetorno", "string", xoOptional | xoNillable},
     {"Mensagem", "string", xoOptional | xoNillable},
     {"Objeto", "MDFe2", xoOptional | xoNillable},
-    {"Status", "boolean", xoOptional},
-};
-constexpr MemberDescriptor kRetornoOfboolean2Members[] = {
-    {"CodigoMensagem", "int", xoOptional},
-    {"DataRetorno", "string", xoOptional | xoNillable},
-    {"Mensagem", "string", xoOptional | xoNillable},
-    {"Objeto", "boolean", xoOptional},
-    {"Status", "boolean", xoOptional},
-};
-constexpr MemberDescriptor kRetornoOfstring2Members[] = {
-    {"CodigoMensagem", "int", xoOptional},
-    {"DataRetorno", "string", xoOptional | xoNillable},
-    {"Mensagem", "string", xoOptional | xoNillable},
-    {"Objeto", "string", xoOptional | xoNillable},
     {"Status", "boolean", xoOptional},
 };
 constexpr MemberDescriptor kRetornoOfStatusMDFeCgwIm_SdB2Members[] = {
@@ -376,224 +72,6 @@ constexpr MemberDescriptor kMDFeManual2Members[] = {
 constexpr MemberDescriptor kCIOT2Members[] = {
     {"CNPJCPFResponsavel", "string", xoOptional | xoNillable},
     {"Numero", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kValePedagio2Members[] = {
-    {"CNPJFornecedor", "string", xoOptional | xoNillable},
-    {"CNPJResponsavel", "string", xoOptional | xoNillable},
-    {"CodigoAgendamentoPorto", "string", xoOptional | xoNillable},
-    {"NumeroComprovante", "string", xoOptional | xoNillable},
-    {"QuantidadeEixos", "int", xoOptional},
-    {"TipoCompra", "TipoCompraValePedagio", xoOptional | xoNillable},
-    {"ValorValePedagio", "decimal", xoOptional},
-};
-constexpr std::string_view kTipoCompraValePedagioValues[] = {
-    "Nenhum",
-    "Cartao",
-    "Tag",
-    "Cupom",
-};
-constexpr MemberDescriptor kMotorista2Members[] = {
-    {"Ativo", "boolean", xoOptional | xoNillable},
-    {"CPF", "string", xoOptional | xoNillable},
-    {"CategoriaCNH", "string", xoOptional | xoNillable},
-    {"Codigo", "int", xoOptional},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"DadosBancarios", "DadosBancarios2", xoOptional | xoNillable},
-    {"DataAdmissao", "string", xoOptional | xoNillable},
-    {"DataEmissaoRG", "string", xoOptional | xoNillable},
-    {"DataHabilitacao", "string", xoOptional | xoNillable},
-    {"DataNascimento", "string", xoOptional | xoNillable},
-    {"DataSuspensaoFim", "string", xoOptional | xoNillable},
-    {"DataSuspensaoInicio", "string", xoOptional | xoNillable},
-    {"DataValidadeGR", "string", xoOptional | xoNillable},
-    {"DataVencimentoHabilitacao", "string", xoOptional | xoNillable},
-    {"Email", "string", xoOptional | xoNillable},
-    {"Endereco", "Endereco2", xoOptional | xoNillable},
-    {"Escolaridade", "Escolaridade", xoOptional | xoNillable},
-    {"EstadoCivil", "EstadoCivil", xoOptional | xoNillable},
-    {"EstadoRG", "string", xoOptional | xoNillable},
-    {"ListaContatos", "ArrayOfMotoristaContato", xoOptional | xoNillable, "MotoristaContato"},
-    {"ListaDadosBancarios", "ArrayOfDadosBancarios", xoOptional | xoNillable, "DadosBancarios"},
-    {"MotivoBloqueio", "string", xoOptional | xoNillable},
-    {"Nome", "string", xoOptional | xoNillable},
-    {"NumeroCartao", "string", xoOptional | xoNillable},
-    {"NumeroHabilitacao", "string", xoOptional | xoNillable},
-    {"NumeroPISPASEP", "string", xoOptional | xoNillable},
-    {"OrgaoEmissorRG", "OrgaoEmissorRG", xoOptional | xoNillable},
-    {"RG", "string", xoOptional | xoNillable},
-    {"Transportador", "Empresa2", xoOptional | xoNillable},
-    {"tipoMotorista", "TipoMotorista", xoOptional},
-};
-constexpr std::string_view kEscolaridadeValues[] = {
-    "SemInstrucaoFormal", "EnsinoFundamental", "EnsinoMedio", "EnsinoSuperior",
-    "PosGraduacao",       "Mestrado",          "Doutorado",
-};
-constexpr std::string_view kEstadoCivilValues[] = {
-    "Outros", "Solteiro", "Casado", "Divorciado", "Desquitado", "Viuvo",
-};
-constexpr MemberDescriptor kMotoristaContato2Members[] = {
-    {"CPF", "string", xoOptional | xoNillable},      {"DataNascimento", "string", xoOptional | xoNillable},
-    {"Email", "string", xoOptional | xoNillable},    {"Nome", "string", xoOptional | xoNillable},
-    {"Telefone", "string", xoOptional | xoNillable}, {"TipoParentesco", "TipoParentesco", xoOptional},
-};
-constexpr std::string_view kTipoParentescoValues[] = {
-    "Nenhum",   "Outro",  "Pai",     "Mae",   "Filhos",  "Irmao",   "Avo",    "Neto",         "Tio",
-    "Sobrinho", "Bisavo", "Bisneto", "Primo", "Trisavo", "Trineto", "TioAvo", "SobrinhoNeto", "Esposo",
-};
-constexpr std::string_view kOrgaoEmissorRGValues[] = {
-    "Nenhum", "SSP", "CNH", "MMA", "DIC", "POF",  "IFP",  "POM",    "IPF",
-    "SES",    "MAE", "MEX", "SJS", "SJ",  "SPTC", "SECC", "SEJUSP",
-};
-constexpr std::string_view kTipoMotoristaValues[] = {
-    "Todos",
-    "Proprio",
-    "Terceiro",
-};
-constexpr MemberDescriptor kVeiculo2Members[] = {
-    {"Anexos", "ArrayOfAnexo", xoOptional | xoNillable, "Anexo"},
-    {"AnoFabricacao", "int", xoOptional},
-    {"AnoModelo", "int", xoOptional},
-    {"Ativo", "boolean", xoOptional},
-    {"CapacidadeKG", "int", xoOptional},
-    {"CapacidadeM3", "int", xoOptional},
-    {"CapacidadeMaximaTanque", "decimal", xoOptional},
-    {"CentroResultado", "CentroResultado2", xoOptional | xoNillable},
-    {"Codigo", "int", xoOptional},
-    {"Cor", "string", xoOptional | xoNillable},
-    {"DataAquisicao", "string", xoOptional | xoNillable},
-    {"DataRetiradaCtrn", "string", xoOptional | xoNillable},
-    {"DataSuspensaoFim", "string", xoOptional | xoNillable},
-    {"DataSuspensaoInicio", "string", xoOptional | xoNillable},
-    {"DataValidadeGR", "string", xoOptional | xoNillable},
-    {"DescricaoMarcaVeiculo", "string", xoOptional | xoNillable},
-    {"DescricaoModeloVeiculo", "string", xoOptional | xoNillable},
-    {"Equipamentos", "ArrayOfEquipamento", xoOptional | xoNillable, "Equipamento"},
-    {"GrupoPessoaSegmento", "GrupoPessoa2", xoOptional | xoNillable},
-    {"KilometragemAtual", "int", xoOptional},
-    {"MaxGross", "int", xoOptional},
-    {"Modelo", "Modelo2", xoOptional | xoNillable},
-    {"ModeloVeicular", "ModeloVeicular2", xoOptional | xoNillable},
-    {"MotivoBloqueio", "string", xoOptional | xoNillable},
-    {"Motoristas", "ArrayOfMotorista", xoOptional | xoNillable, "Motorista"},
-    {"NumeroCartaoValePedagio", "string", xoOptional | xoNillable},
-    {"NumeroChassi", "string", xoOptional | xoNillable},
-    {"NumeroContainer", "string", xoOptional | xoNillable},
-    {"NumeroEquipamentoRastreador", "string", xoOptional | xoNillable},
-    {"NumeroFrota", "string", xoOptional | xoNillable},
-    {"NumeroMotor", "string", xoOptional | xoNillable},
-    {"OrdemReboque", "int", xoOptional},
-    {"Placa", "string", xoOptional | xoNillable},
-    {"PossuiRastreador", "boolean", xoOptional},
-    {"PossuiTagValePedagio", "boolean", xoOptional | xoNillable},
-    {"Proprietario", "Proprietario2", xoOptional | xoNillable},
-    {"RNTC", "string", xoOptional | xoNillable},
-    {"Reboques", "ArrayOfVeiculo", xoOptional | xoNillable, "Veiculo"},
-    {"Renavam", "string", xoOptional | xoNillable},
-    {"SegmentoVeiculo", "SegmentoVeiculo2", xoOptional | xoNillable},
-    {"Tara", "int", xoOptional},
-    {"TaraContainer", "int", xoOptional},
-    {"TecnologiaRastreador", "TecnologiaRastreador2", xoOptional | xoNillable},
-    {"TipoCarroceria", "TipoCarroceria", xoOptional},
-    {"TipoComunicacaoRastreador", "TipoComunicacaoRastreador2", xoOptional | xoNillable},
-    {"TipoPropriedadeVeiculo", "TipoPropriedadeVeiculo", xoOptional},
-    {"TipoRodado", "TipoRodado", xoOptional},
-    {"TipoTagValePedagio", "ModoCompraValePedagioTarget", xoOptional | xoNillable},
-    {"TipoVeiculo", "TipoVeiculo", xoOptional},
-    {"Transportador", "Empresa2", xoOptional | xoNillable},
-    {"UF", "string", xoOptional | xoNillable},
-    {"ValorContainerAverbacao", "decimal", xoOptional},
-    {"XCampo", "string", xoOptional | xoNillable},
-    {"XTexto", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kAnexo2Members[] = {
-    {"Arquivo", "string", xoOptional | xoNillable},
-    {"Extensao", "string", xoOptional | xoNillable},
-    {"Nome", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kCentroResultado2Members[] = {
-    {"Codigo", "int", xoOptional},
-    {"Descricao", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kEquipamento2Members[] = {
-    {"AnoFabricacao", "int", xoOptional},
-    {"AnoModelo", "int", xoOptional},
-    {"Ativo", "boolean", xoOptional},
-    {"CapacidadeTanque", "decimal", xoOptional},
-    {"CentroResultado", "CentroResultado2", xoOptional | xoNillable},
-    {"Chassi", "string", xoOptional | xoNillable},
-    {"Codigo", "int", xoOptional},
-    {"Cor", "string", xoOptional | xoNillable},
-    {"DataAquisicao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"Hodometro", "decimal", xoOptional},
-    {"Horimetro", "decimal", xoOptional},
-    {"Marca", "string", xoOptional | xoNillable},
-    {"Modelo", "string", xoOptional | xoNillable},
-    {"Numero", "string", xoOptional | xoNillable},
-    {"Renavan", "string", xoOptional | xoNillable},
-    {"Segmento", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kModelo2Members[] = {
-    {"Ativo", "boolean", xoOptional},
-    {"CodigoFIPE", "string", xoOptional | xoNillable},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"Marca", "Marca2", xoOptional | xoNillable},
-    {"NumeroEixos", "int", xoOptional},
-    {"PossuiArla32", "boolean", xoOptional},
-};
-constexpr MemberDescriptor kMarca2Members[] = {
-    {"Ativo", "boolean", xoOptional},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"TipoVeiculo", "TipoVeiculo", xoOptional},
-};
-constexpr std::string_view kTipoVeiculoValues[] = {
-    "Tracao",
-    "Reboque",
-};
-constexpr MemberDescriptor kProprietario2Members[] = {
-    {"CIOT", "string", xoOptional | xoNillable},
-    {"FornecedorValePedagio", "Pessoa2", xoOptional | xoNillable},
-    {"NumeroCompraValePedagio", "string", xoOptional | xoNillable},
-    {"ResponsavelValePedagio", "Pessoa2", xoOptional | xoNillable},
-    {"TipoTACVeiculo", "TipoProprietarioVeiculo", xoOptional},
-    {"TransportadorTerceiro", "Empresa2", xoOptional | xoNillable},
-    {"ValorValePedagio", "decimal", xoOptional},
-};
-constexpr std::string_view kTipoProprietarioVeiculoValues[] = {
-    "TACAgregado",
-    "TACIndependente",
-    "Outros",
-};
-constexpr MemberDescriptor kSegmentoVeiculo2Members[] = {
-    {"Codigo", "int", xoOptional},
-    {"Descricao", "string", xoOptional | xoNillable},
-};
-constexpr MemberDescriptor kTecnologiaRastreador2Members[] = {
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"CodigoInterno", "int", xoOptional},
-    {"Descricao", "string", xoOptional | xoNillable},
-};
-constexpr std::string_view kTipoCarroceriaValues[] = {
-    "NaoAplicavel", "Aberta", "FechadaBau", "Graneleira", "PortaContainer", "Utilitario", "Sider", "Todos",
-};
-constexpr MemberDescriptor kTipoComunicacaoRastreador2Members[] = {
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-};
-constexpr std::string_view kTipoPropriedadeVeiculoValues[] = {
-    "Proprio",
-    "Terceiros",
-};
-constexpr std::string_view kTipoRodadoValues[] = {
-    "NaoAplicavel", "Truck", "Toco", "CavaloMecanico", "VAN", "Utilitario", "Outros",
-};
-constexpr std::string_view kModoCompraValePedagioTargetValues[] = {
-    "CartaoTarget",
-    "PedagioTagViaFacil",
-    "PedagioTagVeloe",
-    "PedagioTagMoveMais",
 };
 constexpr MemberDescriptor kRetornoOfProtocoloMDFeManualUBGeyIFJ2Members[] = {
     {"CodigoMensagem", "int", xoOptional},
@@ -619,185 +97,10 @@ constexpr MemberDescriptor kMDFeAquaviario2Members[] = {
     {"UsarSeguroCTe", "boolean", xoOptional},
     {"Viagem", "Viagem2", xoOptional | xoNillable},
 };
-constexpr MemberDescriptor kPorto2Members[] = {
-    {"AtivarDespachanteComoConsignatario", "boolean", xoOptional},
-    {"Atualizar", "boolean", xoOptional},
-    {"Codigo", "int", xoOptional},
-    {"CodigoDocumento", "string", xoOptional | xoNillable},
-    {"CodigoIATA", "string", xoOptional | xoNillable},
-    {"CodigoIntegracao", "int", xoOptional},
-    {"CodigoMercante", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"DiasAntesDoPodParaEnvioDaDocumentacao", "int", xoOptional | xoNillable},
-    {"Empresa", "Empresa2", xoOptional | xoNillable},
-    {"InativarCadastro", "boolean", xoOptional},
-    {"Localidade", "Endereco2", xoOptional | xoNillable},
-    {"QuantidadeHorasFaturamentoAutomatico", "int", xoOptional},
-};
-constexpr MemberDescriptor kTerminalPorto2Members[] = {
-    {"Atualizar", "boolean", xoOptional},
-    {"Codigo", "int", xoOptional},
-    {"CodigoDocumento", "string", xoOptional | xoNillable},
-    {"CodigoIntegracao", "int", xoOptional},
-    {"CodigoMercante", "string", xoOptional | xoNillable},
-    {"CodigoObservacaoContribuinte", "string", xoOptional | xoNillable},
-    {"CodigoTerminal", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"InativarCadastro", "boolean", xoOptional},
-    {"Porto", "Porto2", xoOptional | xoNillable},
-    {"QuantidadeDiasEnvioDocumentacao", "int", xoOptional},
-    {"Terminal", "Pessoa2", xoOptional | xoNillable},
-};
 constexpr std::string_view kTipoModalMDFeValues[] = {
     "Todos",
     "Rodoviario",
     "Aquaviario",
-};
-constexpr MemberDescriptor kEmpresa3Members[] = {
-    {"ANTT", "string", xoOptional | xoNillable},
-    {"Bairro", "string", xoOptional | xoNillable},
-    {"CEP", "string", xoOptional | xoNillable},
-    {"CNAE", "string", xoOptional | xoNillable},
-    {"CNPJ", "string", xoOptional | xoNillable},
-    {"CodigoIBGECidade", "int", xoOptional},
-    {"CodigoIntegracao", "string", xoOptional | xoNillable},
-    {"Complemento", "string", xoOptional | xoNillable},
-    {"Contato", "string", xoOptional | xoNillable},
-    {"DataEmissaoANTT", "string", xoOptional | xoNillable},
-    {"DataFinalCertificado", "string", xoOptional | xoNillable},
-    {"DataInicialCertificado", "string", xoOptional | xoNillable},
-    {"DataValidadeANTT", "string", xoOptional | xoNillable},
-    {"Email", "string", xoOptional | xoNillable},
-    {"EmailAdministrativo", "string", xoOptional | xoNillable},
-    {"EmailContador", "string", xoOptional | xoNillable},
-    {"Endereco", "string", xoOptional | xoNillable},
-    {"Fax", "string", xoOptional | xoNillable},
-    {"InscricaoEstadual", "string", xoOptional | xoNillable},
-    {"Inscricao_ST", "string", xoOptional | xoNillable},
-    {"NomeContador", "string", xoOptional | xoNillable},
-    {"NomeFantasia", "string", xoOptional | xoNillable},
-    {"Numero", "string", xoOptional | xoNillable},
-    {"OptanteSimplesNacional", "boolean", xoOptional | xoNillable},
-    {"RazaoSocial", "string", xoOptional | xoNillable},
-    {"Responsavel", "string", xoOptional | xoNillable},
-    {"SenhaCertificado", "string", xoOptional | xoNillable},
-    {"SerieCertificado", "string", xoOptional | xoNillable},
-    {"Status", "string", xoOptional | xoNillable},
-    {"StatusEmail", "boolean", xoOptional},
-    {"StatusEmailAdministrativo", "boolean", xoOptional},
-    {"StatusEmailContador", "boolean", xoOptional},
-    {"Suframa", "string", xoOptional | xoNillable},
-    {"Telefone", "string", xoOptional | xoNillable},
-    {"TelefoneContador", "string", xoOptional | xoNillable},
-    {"TelefoneContato", "string", xoOptional | xoNillable},
-    {"TipoInclusaoPedagioBaseCalculoICMS", "TipoInclusaoPedagioBaseCalculoICMS", xoOptional},
-};
-constexpr std::string_view kTipoInclusaoPedagioBaseCalculoICMSValues[] = {
-    "UsarPadrao",
-    "SempreIncluir",
-    "NuncaIncluir",
-};
-constexpr MemberDescriptor kViagem2Members[] = {
-    {"Atualizar", "boolean", xoOptional},
-    {"Codigo", "int", xoOptional},
-    {"CodigoIntegracao", "int", xoOptional},
-    {"DataDeadLine", "string", xoOptional | xoNillable},
-    {"DataPrevisaoChegadaNavio", "string", xoOptional | xoNillable},
-    {"DataPrevisaoSaidaNavio", "string", xoOptional | xoNillable},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"Direcao", "DirecaoViagemMultimodal", xoOptional},
-    {"ETAConfirmado", "boolean", xoOptional},
-    {"ETSConfirmado", "boolean", xoOptional},
-    {"InativarCadastro", "boolean", xoOptional},
-    {"Navio", "Navio2", xoOptional | xoNillable},
-    {"NumeroViagem", "int", xoOptional},
-    {"PortoAtracacao", "Porto2", xoOptional | xoNillable},
-    {"Schedules", "ArrayOfSchedule", xoOptional | xoNillable, "Schedule"},
-    {"TerminalAtracacao", "TerminalPorto2", xoOptional | xoNillable},
-};
-constexpr std::string_view kDirecaoViagemMultimodalValues[] = {
-    "Todos", "Norte", "Sul", "Leste", "Oeste",
-};
-constexpr MemberDescriptor kNavio2Members[] = {
-    {"Atualizar", "boolean", xoOptional},
-    {"Codigo", "int", xoOptional},
-    {"CodigoDocumento", "string", xoOptional | xoNillable},
-    {"CodigoEmbarcacao", "string", xoOptional | xoNillable},
-    {"CodigoIMO", "string", xoOptional | xoNillable},
-    {"CodigoIRIN", "string", xoOptional | xoNillable},
-    {"CodigoIntegracao", "int", xoOptional},
-    {"Descricao", "string", xoOptional | xoNillable},
-    {"InativarCadastro", "boolean", xoOptional},
-    {"TipoEmbarcacao", "TipoEmbarcacao", xoOptional},
-};
-constexpr std::string_view kTipoEmbarcacaoValues[] = {
-    "Nenhum",
-    "Alvarenga",
-    "Barcaca",
-    "BarcacaPropulsada",
-    "Cargueiro",
-    "CatamaraMisto",
-    "CatamaraPassageiros",
-    "ChataCargueira",
-    "ChataGraneleira",
-    "ChataMista",
-    "ChataTanque",
-    "Empurrador",
-    "Estimulacao",
-    "FerryBoat",
-    "Flotel",
-    "Flutuante",
-    "CabreaGuindaste",
-    "LanchaMista",
-    "LanchaPassageiros",
-    "LanchaPratico",
-    "ManuseioDeEspias",
-    "Pesquisa",
-    "Rebocador",
-    "Suprimento",
-    "Transbordador",
-    "CargaPesada",
-    "Frigorifico",
-    "Glp",
-    "Graneleiro",
-    "MineroPetroleiro",
-    "MultiProposito",
-    "NavioCisterna",
-    "Passageiros",
-    "Petroleiro",
-    "PortaConteiner",
-    "TanqueQuimico",
-    "RoRo",
-    "Draga",
-    "Outros",
-    "Balsa",
-    "Dsv",
-    "Swath",
-    "Rov",
-    "Ahts",
-    "Ut4000",
-    "Ut750",
-    "Rsv",
-    "TanqueGlp",
-    "PatrolVessel",
-    "TanqueGnl",
-    "LançamentoDeLinhas",
-    "BarcoAMotor",
-    "BalsaMotorizada",
-    "Mpsv",
-    "Pesqueiro",
-    "Psv",
-};
-constexpr MemberDescriptor kSchedule2Members[] = {
-    {"Atualizar", "boolean", xoOptional},
-    {"DataDeadLine", "string", xoOptional | xoNillable},
-    {"DataPrevisaoChegadaNavio", "string", xoOptional | xoNillable},
-    {"DataPrevisaoSaidaNavio", "string", xoOptional | xoNillable},
-    {"ETAConfirmado", "boolean", xoOptional},
-    {"ETSConfirmado", "boolean", xoOptional},
-    {"InativarCadastro", "boolean", xoOptional},
-    {"PortoAtracacao", "Porto2", xoOptional | xoNillable},
-    {"TerminalAtracacao", "TerminalPorto2", xoOptional | xoNillable},
 };
 
 constexpr TypeDescriptor kTypes[] = {
@@ -817,53 +120,53 @@ constexpr TypeDescriptor kTypes[] = {
     ArrayType("ArrayOfstring", kNsArrays, "string"),
     ArrayType("ArrayOfint", kNsArrays, "int"),
     Enumeration("StatusMDFe", kNsDominioEnumeradores, kStatusMDFeValues),
-    ClassType("Empresa2", kNsEmbarcadorPessoas, kEmpresa2Members, "Empresa"),
-    ElementForm("Empresa", kNsEmbarcadorPessoas, "Empresa2", kEmpresa2Members),
-    ClassType("Certificado2", kNsEmbarcadorPessoas, kCertificado2Members, "Certificado"),
-    ElementForm("Certificado", kNsEmbarcadorPessoas, "Certificado2", kCertificado2Members),
-    ClassType("DadosBancarios2", kNsEmbarcadorPessoas, kDadosBancarios2Members, "DadosBancarios"),
-    ElementForm("DadosBancarios", kNsEmbarcadorPessoas, "DadosBancarios2", kDadosBancarios2Members),
-    ClassType("Banco2", kNsEmbarcadorPessoas, kBanco2Members, "Banco"),
-    ElementForm("Banco", kNsEmbarcadorPessoas, "Banco2", kBanco2Members),
-    ClassType("Pessoa2", kNsEmbarcadorPessoas, kPessoa2Members, "Pessoa"),
-    ElementForm("Pessoa", kNsEmbarcadorPessoas, "Pessoa2", kPessoa2Members),
-    ClassType("Endereco2", kNsEmbarcadorLocalidade, kEndereco2Members, "Endereco"),
-    ElementForm("Endereco", kNsEmbarcadorLocalidade, "Endereco2", kEndereco2Members),
-    ClassType("Localidade2", kNsObjetosDeValor, kLocalidade2Members, "Localidade"),
-    ElementForm("Localidade", kNsObjetosDeValor, "Localidade2", kLocalidade2Members),
-    ClassType("Pais2", kNsEmbarcadorLocalidade, kPais2Members, "Pais"),
-    ElementForm("Pais", kNsEmbarcadorLocalidade, "Pais2", kPais2Members),
-    ClassType("Regiao2", kNsEmbarcadorLocalidade, kRegiao2Members, "Regiao"),
-    ElementForm("Regiao", kNsEmbarcadorLocalidade, "Regiao2", kRegiao2Members),
-    ClassType("EnderecoDadosComplementares2", kNsEmbarcadorLocalidade, kEnderecoDadosComplementares2Members,
+    ClassType("Empresa2", kNsEmbarcadorPessoas, kEmpresaOfEmbarcadorPessoasMembers, "Empresa"),
+    ElementForm("Empresa", kNsEmbarcadorPessoas, "Empresa2", kEmpresaOfEmbarcadorPessoasMembers),
+    ClassType("Certificado2", kNsEmbarcadorPessoas, kCertificadoMembers, "Certificado"),
+    ElementForm("Certificado", kNsEmbarcadorPessoas, "Certificado2", kCertificadoMembers),
+    ClassType("DadosBancarios2", kNsEmbarcadorPessoas, kDadosBancariosMembers, "DadosBancarios"),
+    ElementForm("DadosBancarios", kNsEmbarcadorPessoas, "DadosBancarios2", kDadosBancariosMembers),
+    ClassType("Banco2", kNsEmbarcadorPessoas, kBancoMembers, "Banco"),
+    ElementForm("Banco", kNsEmbarcadorPessoas, "Banco2", kBancoMembers),
+    ClassType("Pessoa2", kNsEmbarcadorPessoas, kPessoaMembers, "Pessoa"),
+    ElementForm("Pessoa", kNsEmbarcadorPessoas, "Pessoa2", kPessoaMembers),
+    ClassType("Endereco2", kNsEmbarcadorLocalidade, kEnderecoMembers, "Endereco"),
+    ElementForm("Endereco", kNsEmbarcadorLocalidade, "Endereco2", kEnderecoMembers),
+    ClassType("Localidade2", kNsObjetosDeValor, kLocalidadeMembers, "Localidade"),
+    ElementForm("Localidade", kNsObjetosDeValor, "Localidade2", kLocalidadeMembers),
+    ClassType("Pais2", kNsEmbarcadorLocalidade, kPaisMembers, "Pais"),
+    ElementForm("Pais", kNsEmbarcadorLocalidade, "Pais2", kPaisMembers),
+    ClassType("Regiao2", kNsEmbarcadorLocalidade, kRegiaoMembers, "Regiao"),
+    ElementForm("Regiao", kNsEmbarcadorLocalidade, "Regiao2", kRegiaoMembers),
+    ClassType("EnderecoDadosComplementares2", kNsEmbarcadorLocalidade, kEnderecoDadosComplementaresMembers,
               "EnderecoDadosComplementares"),
     ElementForm("EnderecoDadosComplementares", kNsEmbarcadorLocalidade, "EnderecoDadosComplementares2",
-                kEnderecoDadosComplementares2Members),
-    ClassType("GrupoPessoa2", kNsEmbarcadorPessoas, kGrupoPessoa2Members, "GrupoPessoa"),
-    ElementForm("GrupoPessoa", kNsEmbarcadorPessoas, "GrupoPessoa2", kGrupoPessoa2Members),
+                kEnderecoDadosComplementaresMembers),
+    ClassType("GrupoPessoa2", kNsEmbarcadorPessoas, kGrupoPessoaMembers, "GrupoPessoa"),
+    ElementForm("GrupoPessoa", kNsEmbarcadorPessoas, "GrupoPessoa2", kGrupoPessoaMembers),
     ArrayType("ArrayOfModeloVeicular", kNsEmbarcadorCarga, "ModeloVeicular2"),
-    ClassType("ModeloVeicular2", kNsEmbarcadorCarga, kModeloVeicular2Members, "ModeloVeicular"),
-    ElementForm("ModeloVeicular", kNsEmbarcadorCarga, "ModeloVeicular2", kModeloVeicular2Members),
+    ClassType("ModeloVeicular2", kNsEmbarcadorCarga, kModeloVeicularMembers, "ModeloVeicular"),
+    ElementForm("ModeloVeicular", kNsEmbarcadorCarga, "ModeloVeicular2", kModeloVeicularMembers),
     ArrayType("ArrayOfDivisaoCapacidadeModeloVeicular", kNsEmbarcadorCarga,
               "DivisaoCapacidadeModeloVeicular2"),
-    ClassType("DivisaoCapacidadeModeloVeicular2", kNsEmbarcadorCarga,
-              kDivisaoCapacidadeModeloVeicular2Members, "DivisaoCapacidadeModeloVeicular"),
+    ClassType("DivisaoCapacidadeModeloVeicular2", kNsEmbarcadorCarga, kDivisaoCapacidadeModeloVeicularMembers,
+              "DivisaoCapacidadeModeloVeicular"),
     ElementForm("DivisaoCapacidadeModeloVeicular", kNsEmbarcadorCarga, "DivisaoCapacidadeModeloVeicular2",
-                kDivisaoCapacidadeModeloVeicular2Members),
+                kDivisaoCapacidadeModeloVeicularMembers),
     ClassType("UnidadeDeMedida2", kNsEmbarcadorCarga, kUnidadeDeMedida2Members, "UnidadeDeMedida"),
     ElementForm("UnidadeDeMedida", kNsEmbarcadorCarga, "UnidadeDeMedida2", kUnidadeDeMedida2Members),
     Enumeration("UnidadeMedida", kNsDominioEnumeradores, kUnidadeMedidaValues),
     Enumeration("TipoModeloVeicularCarga", kNsEmbarcadorEnumeradores, kTipoModeloVeicularCargaValues),
     ArrayType("ArrayOfTipoOperacao", kNsEmbarcadorCarga, "TipoOperacao2"),
-    ClassType("TipoOperacao2", kNsEmbarcadorCarga, kTipoOperacao2Members, "TipoOperacao"),
-    ElementForm("TipoOperacao", kNsEmbarcadorCarga, "TipoOperacao2", kTipoOperacao2Members),
+    ClassType("TipoOperacao2", kNsEmbarcadorCarga, kTipoOperacaoMembers, "TipoOperacao"),
+    ElementForm("TipoOperacao", kNsEmbarcadorCarga, "TipoOperacao2", kTipoOperacaoMembers),
     Enumeration("ModalPropostaMultimodal", kNsEmbarcadorEnumeradores, kModalPropostaMultimodalValues),
     Enumeration("TipoCobrancaMultimodal", kNsEmbarcadorEnumeradores, kTipoCobrancaMultimodalValues),
     Enumeration("TipoPropostaMultimodal", kNsEmbarcadorEnumeradores, kTipoPropostaMultimodalValues),
     Enumeration("TipoServicoMultimodal", kNsEmbarcadorEnumeradores, kTipoServicoMultimodalValues),
     Enumeration("IndicadorIE", kNsEmbarcadorEnumeradores, kIndicadorIEValues),
-    ClassType("MesoRegiao2", kNsWebService, kMesoRegiao2Members, "MesoRegiao"),
-    ElementForm("MesoRegiao", kNsWebService, "MesoRegiao2", kMesoRegiao2Members),
+    ClassType("MesoRegiao2", kNsWebService, kMesoRegiaoMembers, "MesoRegiao"),
+    ElementForm("MesoRegiao", kNsWebService, "MesoRegiao2", kMesoRegiaoMembers),
     Enumeration("ParametroRateioFormula", kNsEmbarcadorEnumeradores, kParametroRateioFormulaValues),
     Enumeration("RegimeTributario", kNsEmbarcadorEnumeradores, kRegimeTributarioValues),
     Enumeration("TipoEmissaoCTeDocumentos", kNsEmbarcadorEnumeradores, kTipoEmissaoCTeDocumentosValues),
@@ -875,11 +178,11 @@ constexpr TypeDescriptor kTypes[] = {
               "RetornoOfMDFeUBGeyIFJ"),
     ElementForm("RetornoOfMDFeUBGeyIFJ", kNsSgtWebService, "RetornoOfMDFeUBGeyIFJ2",
                 kRetornoOfMDFeUBGeyIFJ2Members),
-    ClassType("RetornoOfboolean2", kNsSgtWebService, kRetornoOfboolean2Members, "RetornoOfboolean"),
-    ElementForm("RetornoOfboolean", kNsSgtWebService, "RetornoOfboolean2", kRetornoOfboolean2Members),
+    ClassType("RetornoOfboolean2", kNsSgtWebService, kRetornoOfbooleanMembers, "RetornoOfboolean"),
+    ElementForm("RetornoOfboolean", kNsSgtWebService, "RetornoOfboolean2", kRetornoOfbooleanMembers),
     ArrayType("StreamBody", kNsStream, "unsignedByte"),
-    ClassType("RetornoOfstring2", kNsSgtWebService, kRetornoOfstring2Members, "RetornoOfstring"),
-    ElementForm("RetornoOfstring", kNsSgtWebService, "RetornoOfstring2", kRetornoOfstring2Members),
+    ClassType("RetornoOfstring2", kNsSgtWebService, kRetornoOfstringMembers, "RetornoOfstring"),
+    ElementForm("RetornoOfstring", kNsSgtWebService, "RetornoOfstring2", kRetornoOfstringMembers),
     ClassType("RetornoOfStatusMDFeCgwIm_SdB2", kNsSgtWebService, kRetornoOfStatusMDFeCgwIm_SdB2Members,
               "RetornoOfStatusMDFeCgwIm_SdB"),
     ElementForm("RetornoOfStatusMDFeCgwIm_SdB", kNsSgtWebService, "RetornoOfStatusMDFeCgwIm_SdB2",
@@ -890,51 +193,53 @@ constexpr TypeDescriptor kTypes[] = {
     ClassType("CIOT2", kNsMDFe, kCIOT2Members, "CIOT"),
     ElementForm("CIOT", kNsMDFe, "CIOT2", kCIOT2Members),
     ArrayType("ArrayOfValePedagio", kNsMDFe, "ValePedagio2"),
-    ClassType("ValePedagio2", kNsMDFe, kValePedagio2Members, "ValePedagio"),
-    ElementForm("ValePedagio", kNsMDFe, "ValePedagio2", kValePedagio2Members),
+    ClassType("ValePedagio2", kNsMDFe, kValePedagioMembers, "ValePedagio"),
+    ElementForm("ValePedagio", kNsMDFe, "ValePedagio2", kValePedagioMembers),
     Enumeration("TipoCompraValePedagio", kNsDominioEnumeradores, kTipoCompraValePedagioValues),
     ArrayType("ArrayOfMotorista", kNsEmbarcadorCarga, "Motorista2"),
-    ClassType("Motorista2", kNsEmbarcadorCarga, kMotorista2Members, "Motorista"),
-    ElementForm("Motorista", kNsEmbarcadorCarga, "Motorista2", kMotorista2Members),
+    ClassType("Motorista2", kNsEmbarcadorCarga, kMotoristaOfEmbarcadorCargaMembers, "Motorista"),
+    ElementForm("Motorista", kNsEmbarcadorCarga, "Motorista2", kMotoristaOfEmbarcadorCargaMembers),
     Enumeration("Escolaridade", kNsEmbarcadorEnumeradores, kEscolaridadeValues),
     Enumeration("EstadoCivil", kNsEmbarcadorEnumeradores, kEstadoCivilValues),
     ArrayType("ArrayOfMotoristaContato", kNsEmbarcadorCarga, "MotoristaContato2"),
-    ClassType("MotoristaContato2", kNsEmbarcadorCarga, kMotoristaContato2Members, "MotoristaContato"),
-    ElementForm("MotoristaContato", kNsEmbarcadorCarga, "MotoristaContato2", kMotoristaContato2Members),
+    ClassType("MotoristaContato2", kNsEmbarcadorCarga, kMotoristaContatoMembers, "MotoristaContato"),
+    ElementForm("MotoristaContato", kNsEmbarcadorCarga, "MotoristaContato2", kMotoristaContatoMembers),
     Enumeration("TipoParentesco", kNsEmbarcadorEnumeradores, kTipoParentescoValues),
     ArrayType("ArrayOfDadosBancarios", kNsEmbarcadorPessoas, "DadosBancarios2"),
     Enumeration("OrgaoEmissorRG", kNsEnumerador, kOrgaoEmissorRGValues),
     Enumeration("TipoMotorista", kNsEmbarcadorEnumeradores, kTipoMotoristaValues),
-    ClassType("Veiculo2", kNsEmbarcadorFrota, kVeiculo2Members, "Veiculo"),
-    ElementForm("Veiculo", kNsEmbarcadorFrota, "Veiculo2", kVeiculo2Members),
+    ClassType("Veiculo2", kNsEmbarcadorFrota, kVeiculoMembers, "Veiculo"),
+    ElementForm("Veiculo", kNsEmbarcadorFrota, "Veiculo2", kVeiculoMembers),
     ArrayType("ArrayOfAnexo", kNsEmbarcadorCarga, "Anexo2"),
-    ClassType("Anexo2", kNsEmbarcadorCarga, kAnexo2Members, "Anexo"),
-    ElementForm("Anexo", kNsEmbarcadorCarga, "Anexo2", kAnexo2Members),
-    ClassType("CentroResultado2", kNsEmbarcadorFinanceiro, kCentroResultado2Members, "CentroResultado"),
-    ElementForm("CentroResultado", kNsEmbarcadorFinanceiro, "CentroResultado2", kCentroResultado2Members),
+    ClassType("Anexo2", kNsEmbarcadorCarga, kAnexoMembers, "Anexo"),
+    ElementForm("Anexo", kNsEmbarcadorCarga, "Anexo2", kAnexoMembers),
+    ClassType("CentroResultado2", kNsEmbarcadorFinanceiro, kCentroResultadoOfEmbarcadorFinanceiroMembers,
+              "CentroResultado"),
+    ElementForm("CentroResultado", kNsEmbarcadorFinanceiro, "CentroResultado2",
+                kCentroResultadoOfEmbarcadorFinanceiroMembers),
     ArrayType("ArrayOfEquipamento", kNsEmbarcadorFrota, "Equipamento2"),
-    ClassType("Equipamento2", kNsEmbarcadorFrota, kEquipamento2Members, "Equipamento"),
-    ElementForm("Equipamento", kNsEmbarcadorFrota, "Equipamento2", kEquipamento2Members),
-    ClassType("Modelo2", kNsEmbarcadorFrota, kModelo2Members, "Modelo"),
-    ElementForm("Modelo", kNsEmbarcadorFrota, "Modelo2", kModelo2Members),
-    ClassType("Marca2", kNsEmbarcadorFrota, kMarca2Members, "Marca"),
-    ElementForm("Marca", kNsEmbarcadorFrota, "Marca2", kMarca2Members),
+    ClassType("Equipamento2", kNsEmbarcadorFrota, kEquipamentoMembers, "Equipamento"),
+    ElementForm("Equipamento", kNsEmbarcadorFrota, "Equipamento2", kEquipamentoMembers),
+    ClassType("Modelo2", kNsEmbarcadorFrota, kModeloMembers, "Modelo"),
+    ElementForm("Modelo", kNsEmbarcadorFrota, "Modelo2", kModeloMembers),
+    ClassType("Marca2", kNsEmbarcadorFrota, kMarcaMembers, "Marca"),
+    ElementForm("Marca", kNsEmbarcadorFrota, "Marca2", kMarcaMembers),
     Enumeration("TipoVeiculo", kNsEmbarcadorEnumeradores, kTipoVeiculoValues),
-    ClassType("Proprietario2", kNsEmbarcadorFrota, kProprietario2Members, "Proprietario"),
-    ElementForm("Proprietario", kNsEmbarcadorFrota, "Proprietario2", kProprietario2Members),
+    ClassType("Proprietario2", kNsEmbarcadorFrota, kProprietarioMembers, "Proprietario"),
+    ElementForm("Proprietario", kNsEmbarcadorFrota, "Proprietario2", kProprietarioMembers),
     Enumeration("TipoProprietarioVeiculo", kNsDominioEnumeradores, kTipoProprietarioVeiculoValues),
     ArrayType("ArrayOfVeiculo", kNsEmbarcadorFrota, "Veiculo2"),
-    ClassType("SegmentoVeiculo2", kNsEmbarcadorFrota, kSegmentoVeiculo2Members, "SegmentoVeiculo"),
-    ElementForm("SegmentoVeiculo", kNsEmbarcadorFrota, "SegmentoVeiculo2", kSegmentoVeiculo2Members),
-    ClassType("TecnologiaRastreador2", kNsEmbarcadorFrota, kTecnologiaRastreador2Members,
+    ClassType("SegmentoVeiculo2", kNsEmbarcadorFrota, kSegmentoVeiculoMembers, "SegmentoVeiculo"),
+    ElementForm("SegmentoVeiculo", kNsEmbarcadorFrota, "SegmentoVeiculo2", kSegmentoVeiculoMembers),
+    ClassType("TecnologiaRastreador2", kNsEmbarcadorFrota, kTecnologiaRastreadorMembers,
               "TecnologiaRastreador"),
     ElementForm("TecnologiaRastreador", kNsEmbarcadorFrota, "TecnologiaRastreador2",
-                kTecnologiaRastreador2Members),
+                kTecnologiaRastreadorMembers),
     Enumeration("TipoCarroceria", kNsEmbarcadorEnumeradores, kTipoCarroceriaValues),
-    ClassType("TipoComunicacaoRastreador2", kNsEmbarcadorFrota, kTipoComunicacaoRastreador2Members,
+    ClassType("TipoComunicacaoRastreador2", kNsEmbarcadorFrota, kTipoComunicacaoRastreadorMembers,
               "TipoComunicacaoRastreador"),
     ElementForm("TipoComunicacaoRastreador", kNsEmbarcadorFrota, "TipoComunicacaoRastreador2",
-                kTipoComunicacaoRastreador2Members),
+                kTipoComunicacaoRastreadorMembers),
     Enumeration("TipoPropriedadeVeiculo", kNsEmbarcadorEnumeradores, kTipoPropriedadeVeiculoValues),
     Enumeration("TipoRodado", kNsEmbarcadorEnumeradores, kTipoRodadoValues),
     Enumeration("ModoCompraValePedagioTarget", kNsEmbarcadorEnumeradores, kModoCompraValePedagioTargetValues),
@@ -947,29 +252,29 @@ constexpr TypeDescriptor kTypes[] = {
                 kProtocoloMDFeManual2Members),
     ClassType("MDFeAquaviario2", kNsWebServiceMDFe, kMDFeAquaviario2Members, "MDFeAquaviario"),
     ElementForm("MDFeAquaviario", kNsWebServiceMDFe, "MDFeAquaviario2", kMDFeAquaviario2Members),
-    ClassType("Porto2", kNsEmbarcadorCarga, kPorto2Members, "Porto"),
-    ElementForm("Porto", kNsEmbarcadorCarga, "Porto2", kPorto2Members),
+    ClassType("Porto2", kNsEmbarcadorCarga, kPortoMembers, "Porto"),
+    ElementForm("Porto", kNsEmbarcadorCarga, "Porto2", kPortoMembers),
     ArrayType("ArrayOfTerminalPorto", kNsEmbarcadorCarga, "TerminalPorto2"),
-    ClassType("TerminalPorto2", kNsEmbarcadorCarga, kTerminalPorto2Members, "TerminalPorto"),
-    ElementForm("TerminalPorto", kNsEmbarcadorCarga, "TerminalPorto2", kTerminalPorto2Members),
+    ClassType("TerminalPorto2", kNsEmbarcadorCarga, kTerminalPortoMembers, "TerminalPorto"),
+    ElementForm("TerminalPorto", kNsEmbarcadorCarga, "TerminalPorto2", kTerminalPortoMembers),
     Enumeration("TipoModalMDFe", kNsEmbarcadorEnumeradores, kTipoModalMDFeValues),
-    ClassType("Empresa3", kNsObjetosDeValor, kEmpresa3Members, "Empresa"),
+    ClassType("Empresa3", kNsObjetosDeValor, kEmpresaOfObjetosDeValorMembers, "Empresa"),
     TypeDescriptor{.name = "Empresa4",
                    .extName = "Empresa",
                    .ns = kNsObjetosDeValor,
                    .base = "Empresa3",
-                   .members = kEmpresa3Members},
+                   .members = kEmpresaOfObjetosDeValorMembers},
     Enumeration("TipoInclusaoPedagioBaseCalculoICMS", kNsEmbarcadorEnumeradores,
                 kTipoInclusaoPedagioBaseCalculoICMSValues),
-    ClassType("Viagem2", kNsEmbarcadorCarga, kViagem2Members, "Viagem"),
-    ElementForm("Viagem", kNsEmbarcadorCarga, "Viagem2", kViagem2Members),
+    ClassType("Viagem2", kNsEmbarcadorCarga, kViagemMembers, "Viagem"),
+    ElementForm("Viagem", kNsEmbarcadorCarga, "Viagem2", kViagemMembers),
     Enumeration("DirecaoViagemMultimodal", kNsEmbarcadorEnumeradores, kDirecaoViagemMultimodalValues),
-    ClassType("Navio2", kNsEmbarcadorCarga, kNavio2Members, "Navio"),
-    ElementForm("Navio", kNsEmbarcadorCarga, "Navio2", kNavio2Members),
+    ClassType("Navio2", kNsEmbarcadorCarga, kNavioMembers, "Navio"),
+    ElementForm("Navio", kNsEmbarcadorCarga, "Navio2", kNavioMembers),
     Enumeration("TipoEmbarcacao", kNsEmbarcadorEnumeradores, kTipoEmbarcacaoValues),
     ArrayType("ArrayOfSchedule", kNsEmbarcadorCarga, "Schedule2"),
-    ClassType("Schedule2", kNsEmbarcadorCarga, kSchedule2Members, "Schedule"),
-    ElementForm("Schedule", kNsEmbarcadorCarga, "Schedule2", kSchedule2Members),
+    ClassType("Schedule2", kNsEmbarcadorCarga, kScheduleMembers, "Schedule"),
+    ElementForm("Schedule", kNsEmbarcadorCarga, "Schedule2", kScheduleMembers),
 };
 
 // ---- IMDFe ----

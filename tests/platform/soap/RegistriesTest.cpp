@@ -1,6 +1,7 @@
+#include "platform/soap/Registries.h"
+
 #include "platform/soap/NamespaceSettings.h"
 #include "platform/soap/OptionString.h"
-#include "platform/soap/Registries.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,8 @@ TEST_F(RegistriesTest, MisdirectedRegistrationsAreRefused) {
     EXPECT_THROW(types.RegisterXSInfo(kTypes[2], "urn:a", "ArrayOfint", ""), std::invalid_argument);
     EXPECT_THROW(types.RegisterExternalPropName(kTypes[0], "Nada", "[ArrayItemName=\"x\"]"),
                  std::invalid_argument);
+    // an element form before the type it derives from
+    EXPECT_THROW(types.RegisterXSClass(kTypes[1], "urn:a", "Carga", ""), std::invalid_argument);
 }
 
 TEST_F(RegistriesTest, TypesRegisterUnderProgramAndXmlNames) {
@@ -197,10 +200,28 @@ TEST_F(RegistriesTest, TypesRegisterUnderProgramAndXmlNames) {
     EXPECT_EQ(byName[0], carga2);
     EXPECT_EQ(types.FindByXmlName("http://arrays.test", "ArrayOfint")->info, &kTypes[2]);
 
-    // Item names belong to the member, so the element form answers with its base's.
+    // Item names belong to the type that declares the member, so the element form answers with its base's.
     EXPECT_EQ(types.ExternalPropName(kTypes[0], "Protocolos"), R"([ArrayItemName="int"])");
     EXPECT_EQ(types.ExternalPropName(kTypes[1], "Protocolos"), R"([ArrayItemName="int"])");
     EXPECT_TRUE(types.ExternalPropName(kTypes[0], "Numero").empty());
+}
+
+// A second contract with its own copy of the type, under the same names and with the same member list.
+constexpr TypeDescriptor kCopyTypes[] = {
+    ClassType("Carga2", kCargaNs, kCargaMembers, "Carga"),
+    ElementForm("Carga", kCargaNs, "Carga2", kCargaMembers),
+};
+constexpr ContractDescriptor kCopyContract{"Copia", {}, kCopyTypes};
+
+TEST_F(RegistriesTest, CopiesOfATypeSharingOneMemberListHoldTheirOwnItemNames) {
+    RegisterContract(kContract);
+    RegisterContract(kCopyContract);
+    const RemotableTypeRegistry& types = RemTypeRegistry();
+    EXPECT_EQ(types.ExternalPropNameCount(), 2u);
+    // each element form derives from the copy of its own contract
+    EXPECT_EQ(types.Find(kTypes[1])->base, &kTypes[0]);
+    EXPECT_EQ(types.Find(kCopyTypes[1])->base, &kCopyTypes[0]);
+    EXPECT_EQ(types.ExternalPropName(kCopyTypes[1], "Protocolos"), R"([ArrayItemName="int"])");
 }
 
 TEST_F(RegistriesTest, RepeatedRegistrationDoesNothingAndReleaseEmptiesTheRegistries) {
