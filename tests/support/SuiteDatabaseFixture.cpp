@@ -14,8 +14,20 @@ void SuiteDatabaseFixture::SetUp() {
     mkdb::BuildDatabase(options);
     Connect("Data_Base", "CONFERENTE");
     trace_ = std::make_unique<db::ScopedStatementTrace>([this](const db::TracedStatement& statement) {
+        std::lock_guard lock(sentMutex_);
         sent_.push_back({statement.text, statement.params});
     });
+}
+
+std::size_t SuiteDatabaseFixture::SentCount() const {
+    std::lock_guard lock(sentMutex_);
+    return sent_.size();
+}
+
+void SuiteDatabaseFixture::KeepSent(std::size_t count) {
+    std::lock_guard lock(sentMutex_);
+    if (count < sent_.size())
+        sent_.resize(count);
 }
 
 void SuiteDatabaseFixture::TearDown() {

@@ -2,7 +2,8 @@
 
 // A fresh suite database for each test: built as vorta-mkdb builds it (schema and program units, no demo
 // rows) in a folder of the test's own, and opened as the user CONFERENTE under the module's alias Data_Base
-// of the default session. The statements sent while the test runs are traced; the test's own are left out.
+// of the default session. The statements sent while the test runs are traced, from whichever thread sends
+// them (label jobs run on threads of their own); the test's own are left out.
 
 #include "platform/core/Variant.h"
 #include "platform/db/Database.h"
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -59,21 +61,27 @@ protected:
     // Runs work of the test's own on the database, leaving its statements out of the trace.
     template <typename Work> auto Untraced(Work work) {
         struct Forget {
-            std::vector<SentStatement>& sent;
+            SuiteDatabaseFixture& fixture;
             std::size_t size;
-            ~Forget() { sent.resize(size); }
-        } forget{sent_, sent_.size()};
+            ~Forget() { fixture.KeepSent(size); }
+        } forget{*this, SentCount()};
         return work();
     }
 
-    // The statements sent since the test began or since ClearSent, with their parameters.
+    // The statements sent since the test began or since ClearSent, with their parameters. Read it once the
+    // threads that send statements (label jobs) have ended.
     const std::vector<SentStatement>& sent() const { return sent_; }
-    void ClearSent() { sent_.clear(); }
+    void ClearSent() { KeepSent(0); }
 
 private:
+    std::size_t SentCount() const;
+    // Forgets what was sent after the first `count` statements.
+    void KeepSent(std::size_t count);
+
     std::optional<TempFolder> folder_;
     std::vector<std::unique_ptr<db::Database>> databases_;
     std::unique_ptr<db::ScopedStatementTrace> trace_;
+    mutable std::mutex sentMutex_;
     std::vector<SentStatement> sent_;
     bool otherStation_ = false;
 };
