@@ -1,20 +1,22 @@
 -- VORTA: objects shared by every area of the suite.
 
--- Connection parameters left by the host program for the module it loads; one row per parameter.
-CREATE TABLE VORTA.VORTA_SESSION (
+-- Connection parameters left by the host program for the module it loads; one row per parameter. Each
+-- connection sees its own rows only, kept until it ends.
+CREATE GLOBAL TEMPORARY TABLE VORTA.VORTA_SESSION (
     NAME    VARCHAR2(100) NOT NULL,
     C_VALUE VARCHAR2(4000),
     N_VALUE NUMBER
-);
+) ON COMMIT PRESERVE ROWS;
 CREATE INDEX VORTA.VORTA_SESSION_NAME_IX ON VORTA.VORTA_SESSION (NAME);
 
--- Scratch key table: a list of values handed to server-side code, grouped by CHAVE.
-CREATE TABLE VORTA.CLAUSULA_IN (
+-- Scratch key table: a list of values handed to server-side code, grouped by CHAVE. Each connection (each
+-- station) sees its own rows only, kept until it ends, so that two stations never clear each other's.
+CREATE GLOBAL TEMPORARY TABLE VORTA.CLAUSULA_IN (
     CHAVE     NUMBER(10) NOT NULL,
     NUMERO    NUMBER,
     DATA      DATE,
     CARACTER  VARCHAR2(4000)
-);
+) ON COMMIT PRESERVE ROWS;
 CREATE INDEX VORTA.CLAUSULA_IN_CHAVE_IX ON VORTA.CLAUSULA_IN (CHAVE, NUMERO);
 
 -- The suite's own one-row table, read by statements that test for existence.

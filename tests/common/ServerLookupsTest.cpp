@@ -146,21 +146,25 @@ TEST_F(ServerLookupsTest, NomeEmpresa) {
     EXPECT_EQ(sent().back().params[0].second.type(), core::VarType::Double);
 }
 
+// The value goes as text under the module's format settings; the server, under the session's NLS settings of
+// the suite's login, keeps it as the number or the date it stands for.
 TEST_F(ServerLookupsTest, InsereClausulaInChoosesTheColumnByKind) {
+    Execute("BEGIN VORTA.SET_NLS_PARAMETERS; END;");
     const core::TDateTime dia = core::EncodeDate(2024, 12, 15);
     struct Case {
         const char* nome;
         core::Variant valor;
         const char* coluna;
         const char* texto;
+        core::Variant guardado;
     };
     const Case cases[] = {
-        {"integer", core::Variant(std::int32_t(42)), "NUMERO", "42"},
-        {"double", core::Variant(12.5), "NUMERO", "12,5"},
-        {"byte", core::Variant(std::uint8_t(7)), "NUMERO", "7"},
-        {"date", core::Variant(dia), "DATA", "15/12/2024"},
-        {"text", core::Variant("ABC"), "CARACTER", "ABC"},
-        {"ansi", core::Variant::Ansi("XYZ"), "CARACTER", "XYZ"},
+        {"integer", core::Variant(std::int32_t(42)), "NUMERO", "42", core::Variant(42.0)},
+        {"double", core::Variant(12.5), "NUMERO", "12,5", core::Variant(12.5)},
+        {"byte", core::Variant(std::uint8_t(7)), "NUMERO", "7", core::Variant(7.0)},
+        {"date", core::Variant(dia), "DATA", "15/12/2024", core::Variant(dia)},
+        {"text", core::Variant("ABC"), "CARACTER", "ABC", core::Variant("ABC")},
+        {"ansi", core::Variant::Ansi("XYZ"), "CARACTER", "XYZ", core::Variant("XYZ")},
     };
     for (const Case& c : cases) {
         LimpaClausulaIn(5);
@@ -170,6 +174,14 @@ TEST_F(ServerLookupsTest, InsereClausulaInChoosesTheColumnByKind) {
         ASSERT_EQ(sent().size(), 1u) << c.nome;
         EXPECT_THAT(sent()[0].text, HasSubstr(std::string("( CHAVE , \n") + c.coluna)) << c.nome;
         EXPECT_EQ(sent()[0].params[1].second.toString(), c.texto) << c.nome;
+        const core::Variant guardado = Untraced([&] {
+            db::Query query("Data_Base");
+            query.SQL().Add(std::string("SELECT ") + c.coluna + " FROM VORTA.CLAUSULA_IN WHERE CHAVE = 5");
+            query.Open();
+            return query.Fields(0).Value();
+        });
+        EXPECT_EQ(guardado.type(), c.guardado.type()) << c.nome;
+        EXPECT_EQ(guardado.toString(), c.guardado.toString()) << c.nome;
     }
 }
 

@@ -43,7 +43,7 @@ inline std::vector<ProbeFailure> ProbeDialect(std::string_view text) {
     ParameterNames(text);
     MaskStatementSecrets(text);
     const std::set<std::string> schemas = {"VORTA", "VORTA_MAT"};
-    stage("translate", [&] { sqlite::TranslateOracle(text, {&schemas, {}}); });
+    stage("translate", [&] { sqlite::TranslateOracle(text, {&schemas, {}, {}, {}}); });
     stage("block", [&] { sqlite::plsql::ParseBlock(std::string(text)); });
     stage("create", [&] { sqlite::plsql::ParseCreate(std::string(text)); });
 

@@ -1,6 +1,7 @@
 // vorta-host run as a user runs it, in a folder of its own, on the offscreen platform.
 
 #include "Mkdb.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Driver.h"
 
 #include <QImage>
@@ -10,7 +11,6 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <string>
 #include <unistd.h>
 
@@ -63,19 +63,18 @@ protected:
         return options.database;
     }
 
+    // The parameter rows another connection to the file finds afterwards: none, since each connection sees
+    // only the rows it wrote (-1 when it cannot look, the file lacking the table).
     static int LinhasDeParametro(const std::filesystem::path& banco) {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(banco.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt* consulta = nullptr;
-        int linhas = -1;
-        // The embedded database keeps the schema in the table's name.
-        if (sqlite3_prepare_v2(db, "select count(*) from \"VORTA.VORTA_SESSION\" where NAME like '*BDE*%'",
-                               -1, &consulta, nullptr) == SQLITE_OK &&
-            sqlite3_step(consulta) == SQLITE_ROW)
-            linhas = sqlite3_column_int(consulta, 0);
-        sqlite3_finalize(consulta);
-        sqlite3_close(db);
-        return linhas;
+        try {
+            auto consulta =
+                db::OpenConnection("SQLITE", {{"PATH", banco.string()}})
+                    ->prepare("select count(*) from vorta.vorta_session where name like '*BDE*%'");
+            consulta->execute();
+            return consulta->next() ? static_cast<int>(consulta->value(0).toInt64()) : -1;
+        } catch (const db::DatabaseError&) {
+            return -1;
+        }
     }
 
     QString Caminho(const std::string& nome) const {
@@ -102,7 +101,7 @@ TEST_F(HostTest, ScreenshotOfTheConsole) {
     // At least the base forms' own size: the console, not a message box.
     EXPECT_GE(imagem.width(), 398);
     EXPECT_GE(imagem.height(), 210);
-    EXPECT_EQ(LinhasDeParametro(banco), 0) << "the module consumed the rows";
+    EXPECT_EQ(LinhasDeParametro(banco), 0) << "the host's rows stay its connection's";
 }
 
 TEST_F(HostTest, DemoDatabaseIsCreatedOnFirstUse) {
@@ -148,7 +147,7 @@ TEST_F(HostTest, RefusalsGiveOneMessageAndLeaveNothingBehind) {
         EXPECT_EQ(resultado.codigo, 1) << caso.nome;
         EXPECT_THAT(resultado.erros, HasSubstr(caso.mensagem)) << caso.nome;
     }
-    EXPECT_EQ(LinhasDeParametro(banco), 0) << "no parameter rows are left when the module cannot be loaded";
+    EXPECT_EQ(LinhasDeParametro(banco), 0) << "no parameter rows outlive the host's connection";
     EXPECT_FALSE(std::filesystem::exists(pasta_ / "nao-existe.db"));
     EXPECT_FALSE(std::filesystem::exists(pasta_ / "demo"));
 }

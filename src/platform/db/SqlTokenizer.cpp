@@ -278,4 +278,18 @@ std::vector<std::string> ParameterNames(std::string_view sql) {
     return names;
 }
 
+std::string QuotedName(std::string_view name) {
+    std::string out = "\"";
+    for (char c : name)
+        out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + '"';
+}
+
+std::string StringLiteral(std::string_view text) {
+    std::string out = "'";
+    for (char c : text)
+        out += c == '\'' ? std::string("''") : std::string(1, c);
+    return out + '\'';
+}
+
 } // namespace vorta::db

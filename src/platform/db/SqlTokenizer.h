@@ -55,4 +55,9 @@ bool IsSqlKeyword(std::string_view upperWord);
 // strings, quoted identifiers and comments are never scanned; "::" is a literal colon and ":=" an assignment.
 std::vector<std::string> ParameterNames(std::string_view sql);
 
+// A name written as a quoted identifier ("Data", inner quotes doubled) and a text as a string literal
+// ('it''s'): the inverse of folded() and stringValue().
+std::string QuotedName(std::string_view name);
+std::string StringLiteral(std::string_view text);
+
 } // namespace vorta::db

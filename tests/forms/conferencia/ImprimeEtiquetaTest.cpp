@@ -404,10 +404,10 @@ TEST_F(ImprimeEtiquetaTest, LayoutChecksAndRefusalsStopThePrinting) {
 }
 
 TEST_F(ImprimeEtiquetaTest, LayoutTheDatabaseCannotRunIsInvalidWithTheDatabasesOwnMessage) {
-    // Oracle's hierarchical query, which this database does not run.
+    // Oracle's MODEL clause, which this database does not run.
     Execute("UPDATE VORTA_VEN.LAYOUT_EXP SET SQL = :sql WHERE ID_LAYOUT_EXP = 7",
-            {{"sql", core::Variant(std::string("SELECT LEVEL CODIGO_BARRAS, :QUANTIDADE Q FROM DUAL "
-                                               "CONNECT BY LEVEL <= 2"))}});
+            {{"sql", core::Variant(std::string("SELECT X CODIGO_BARRAS, :QUANTIDADE Q FROM DUAL MODEL "
+                                               "DIMENSION BY (0 D) MEASURES (0 X) RULES (X[0] = 1)"))}});
     ImpressoraRede impressora;
     const auto tela = Abre();
     // The preview says so instead of a label.
@@ -422,8 +422,7 @@ TEST_F(ImprimeEtiquetaTest, LayoutTheDatabaseCannotRunIsInvalidWithTheDatabasesO
     EXPECT_EQ(aviso.kind, ui::MessageKind::Warning);
     EXPECT_EQ(aviso.text, "O Layout (7 - ETIQUETA TESTE) encontra-se inválido!");
     EXPECT_TRUE(aviso.details.starts_with("ORA-")) << aviso.details;
-    EXPECT_NE(aviso.details.find("CONNECT BY"), std::string::npos)
-        << "the statement, for the technical details";
+    EXPECT_NE(aviso.details.find("MODEL"), std::string::npos) << "the statement, for the technical details";
     EXPECT_TRUE(Recebido(impressora, 0).empty());
 }
 

@@ -3,6 +3,8 @@
 #include "platform/core/Text.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/SqlTokenizer.h"
+#include "platform/db/sqlite/ResultTypes.h"
+#include "platform/db/sqlite/functions/OracleFunctions.h"
 
 #include <algorithm>
 #include <charconv>
@@ -48,26 +50,6 @@ bool isOperandKind(AtomKind k) {
     return k == AtomKind::Operand || k == AtomKind::Column;
 }
 
-std::string sqlString(std::string_view value) {
-    std::string out = "'";
-    for (char c : value) {
-        out += c;
-        if (c == '\'')
-            out += '\'';
-    }
-    return out + "'";
-}
-
-std::string quotedName(std::string_view name) {
-    std::string out = "\"";
-    for (char c : name) {
-        out += c;
-        if (c == '"')
-            out += '"';
-    }
-    return out + "\"";
-}
-
 struct NamePart {
     std::string value; // folded
     bool quoted = false;
@@ -87,12 +69,15 @@ std::string joinParts(const std::vector<NamePart>& parts, std::size_t from, std:
 std::string renderPart(const NamePart& p) {
     if (p.star)
         return "*";
-    return p.quoted ? quotedName(p.value) : p.value;
+    return p.quoted ? QuotedName(p.value) : p.value;
 }
 
 // The deepest nesting of parentheses (calls and subqueries included) a statement may have; Oracle allows 255
 // levels of subqueries.
 constexpr int kMaxNesting = 255;
+
+// Oracle divides numbers exactly: 5/2 is 2.5, not SQLite's integer 2.
+constexpr std::string_view kDivision = "* 1.0 /";
 
 [[noreturn]] void fail(int code, const std::string& text) {
     char prefix[16];
@@ -102,8 +87,14 @@ constexpr int kMaxNesting = 255;
 
 class Translator {
 public:
-    Translator(std::string_view text, const TranslatorContext& context)
+    // `parameters`, when given, numbers the parameters (those of the statement this text was rewritten from).
+    Translator(std::string_view text, const TranslatorContext& context,
+               const std::vector<std::string>& parameters = {})
         : text_(text), context_(context), tokens_(TokenizeSql(text)) {
+        for (const auto& name : parameters) {
+            parameterIndex_.emplace(name, parameterIndex_.size() + 1);
+            result_.parameterNames.push_back(name);
+        }
         for (const auto& t : tokens_)
             if (t.kind == TokenKind::Parameter && !parameterIndex_.contains(t.parameterName())) {
                 parameterIndex_.emplace(t.parameterName(), parameterIndex_.size() + 1);
@@ -228,10 +219,12 @@ private:
         while (i < tokens_.size() && !tokens_[i].isOperator(")"))
             atoms.push_back(atom(i));
         mergeCase(atoms);
+        checkDivisors(atoms);
         if (ddl_)
             fixColumnDefinitions(atoms);
         atoms = applyConcat(std::move(atoms));
         fixSelects(atoms);
+        orderNulls(atoms);
         return atoms;
     }
 
@@ -276,7 +269,7 @@ private:
             if (!t.terminated)
                 fail(1756, "quoted string not properly terminated");
             a.kind = AtomKind::Operand;
-            a.out = t.stringValue().empty() ? "NULL" : sqlString(t.stringValue());
+            a.out = t.stringValue().empty() ? "NULL" : StringLiteral(t.stringValue());
             ++i;
             return a;
         case TokenKind::Number:
@@ -302,9 +295,8 @@ private:
             a.kind = AtomKind::Arith;
             a.out = t.text;
         } else if (t.text == "/") {
-            // Oracle divides numbers exactly: 5/2 is 2.5, not SQLite's integer 2.
             a.kind = AtomKind::Arith;
-            a.out = "* 1.0 /";
+            a.out = kDivision;
         } else if (t.text == "::") {
             a.out = ":";
         } else {
@@ -371,10 +363,11 @@ private:
             a.kind = AtomKind::Operand;
             const std::string sequence = joinParts(parts, 0, parts.size() - 1);
             if (last == "CURRVAL" && !drawnSequences_.contains(sequence)) {
-                a.out = "ORA_CURRVAL(" + sqlString(sequence) + ")";
+                a.out = "ORA_CURRVAL(" + StringLiteral(sequence) + ")";
                 return a;
             }
-            a.out = "ORA_NEXTVAL(" + sqlString(sequence) + ", " + std::to_string(++sequenceReferences_) + ")";
+            a.out =
+                "ORA_NEXTVAL(" + StringLiteral(sequence) + ", " + std::to_string(++sequenceReferences_) + ")";
             result_.drawsSequence = true;
             return a;
         }
@@ -388,10 +381,14 @@ private:
             Atom args = group(i);
             a.kind = AtomKind::Operand;
             a.end = args.end;
-            if (parts.size() == 1)
-                a.out = renderPart(head) + args.out;
-            else
-                a.out = quotedName(routineName(joinParts(parts, 0, parts.size()))) + args.out;
+            if (parts.size() == 1) {
+                // A function of the connected user's own schema, unless SQL has one of that name.
+                const auto routine =
+                    head.quoted || IsBuiltinFunction(head.value) ? std::nullopt : resolve(head.value);
+                a.out = (routine ? QuotedName(*routine) : renderPart(head)) + args.out;
+            } else {
+                a.out = QuotedName(routineName(joinParts(parts, 0, parts.size()))) + args.out;
+            }
             return a;
         }
         if (schemaQualified) {
@@ -399,16 +396,23 @@ private:
             if (parts.size() <= 3 && !parts.back().star)
                 if (auto routine = resolve(dotted)) {
                     a.kind = AtomKind::Operand;
-                    a.out = quotedName(*routine) + "()";
+                    a.out = QuotedName(*routine) + "()";
                     return a;
                 }
             // SCHEMA.OBJECT[.COLUMN]: every schema's objects live in the one main database.
             a.kind = AtomKind::Column;
-            a.out = quotedName(joinParts(parts, 0, 2));
+            a.out = QuotedName(joinParts(parts, 0, 2));
             for (std::size_t p = 2; p < parts.size(); ++p)
                 a.out += "." + renderPart(parts[p]);
             return a;
         }
+        if (parts.size() == 2 && !parts.back().star)
+            if (auto routine = resolve(joinParts(parts, 0, 2))) {
+                // PKG.FUNCTION of the connected user's own schema, called without parentheses.
+                a.kind = AtomKind::Operand;
+                a.out = QuotedName(*routine) + "()";
+                return a;
+            }
         a.kind = AtomKind::Column;
         for (std::size_t p = 0; p < parts.size(); ++p)
             a.out += (p ? "." : "") + renderPart(parts[p]);
@@ -468,6 +472,23 @@ private:
             }
         }
         atoms = std::move(out);
+    }
+
+    // a / b -> a * 1.0 / ORA_DIVISOR(b): dividing by zero is an error (ORA-01476) where SQLite gives NULL.
+    static void checkDivisors(std::vector<Atom>& atoms) {
+        for (std::size_t k = 0; k < atoms.size(); ++k) {
+            if (atoms[k].kind != AtomKind::Arith || atoms[k].out != kDivision)
+                continue;
+            std::size_t p = nextSignificant(atoms, k);
+            while (p < atoms.size() && atoms[p].kind == AtomKind::Arith &&
+                   (atoms[p].out == "-" || atoms[p].out == "+"))
+                p = nextSignificant(atoms, p);
+            if (p < atoms.size() && isOperandKind(atoms[p].kind)) {
+                atoms[p].out = "ORA_DIVISOR(" + atoms[p].out + ")";
+                atoms[p].kind = AtomKind::Operand;
+                atoms[p].singleName = false;
+            }
+        }
     }
 
     // chain := [unary] operand { ("+" | "-" | "*" | "/" | "||") [unary] operand }
@@ -635,7 +656,44 @@ private:
         }
         const Atom& first = atoms[item.front()];
         atoms[item.back()].out +=
-            " AS " + quotedName(ExpressionColumnName(text_.substr(first.begin, last.end - first.begin)));
+            " AS " + QuotedName(ExpressionColumnName(text_.substr(first.begin, last.end - first.begin)));
+    }
+
+    // Oracle sorts NULL above every value: last in ascending order, first in descending order. SQLite sorts
+    // it below; each ORDER BY item (of a query, a window or a WITHIN GROUP) without NULLS FIRST or NULLS LAST
+    // gets Oracle's.
+    static void orderNulls(std::vector<Atom>& atoms) {
+        static const std::set<std::string_view> ends = {"FOR",    "UNION", "INTERSECT", "MINUS",
+                                                        "EXCEPT", "FETCH", "OFFSET",    "LIMIT",
+                                                        "ROWS",   "RANGE", "GROUPS"};
+        for (std::size_t k = 0; k < atoms.size(); ++k) {
+            if (atoms[k].kind != AtomKind::Keyword || atoms[k].word != "ORDER")
+                continue;
+            std::size_t p = nextSignificant(atoms, k);
+            if (p >= atoms.size() || atoms[p].word != "BY")
+                continue;
+            std::size_t last = atoms.size(); // the item's last significant atom
+            bool explicitNulls = false;
+            const auto finishItem = [&] {
+                if (last < atoms.size() && !explicitNulls)
+                    atoms[last].out += atoms[last].word == "DESC" ? " NULLS FIRST" : " NULLS LAST";
+                last = atoms.size();
+                explicitNulls = false;
+            };
+            for (p = nextSignificant(atoms, p); p < atoms.size(); p = nextSignificant(atoms, p)) {
+                const Atom& a = atoms[p];
+                if (a.out == ";" || ends.contains(a.word))
+                    break;
+                if (a.kind == AtomKind::Other && a.out == ",") {
+                    finishItem();
+                    continue;
+                }
+                explicitNulls = explicitNulls || (a.kind == AtomKind::Keyword && a.word == "NULLS");
+                last = p;
+            }
+            finishItem();
+            k = p;
+        }
     }
 
     // FROM DUAL -> nothing, where SQLite needs no table; aliased or joined, DUAL stays a table.
@@ -813,7 +871,7 @@ private:
             fail(4008, "START WITH cannot be more than MAXVALUE");
         result_.steps.push_back("INSERT INTO \"" + std::string(kSequenceTable) +
                                 "\" (NAME, NEXT_VALUE, INCREMENT_BY, MIN_VALUE, MAX_VALUE, CYCLE) VALUES (" +
-                                sqlString(name) + ", " + std::to_string(first) + ", " +
+                                StringLiteral(name) + ", " + std::to_string(first) + ", " +
                                 std::to_string(increment) + ", " + std::to_string(lo) + ", " +
                                 std::to_string(hi) + ", " + (cycle ? "1" : "0") + ")");
     }
@@ -830,6 +888,9 @@ private:
         }
         while (sigWord(n, "FORCE") || sigWord(n, "NOFORCE") || sigWord(n, "UNIQUE"))
             ++n;
+        const bool temporary = verb == "CREATE" && sigWord(n, "GLOBAL") && sigWord(n + 1, "TEMPORARY");
+        if (temporary)
+            n += 2;
         const auto* objectToken = sig(n);
         const std::string object = objectToken ? objectToken->folded() : std::string();
         ++n;
@@ -840,7 +901,7 @@ private:
             } else if (verb == "DROP") {
                 const std::string name = sequenceName(n);
                 result_.steps.push_back("DELETE FROM \"" + std::string(kSequenceTable) +
-                                        "\" WHERE NAME = " + sqlString(name));
+                                        "\" WHERE NAME = " + StringLiteral(name));
                 result_.codeWhenUnchanged = 2289;
                 result_.textWhenUnchanged = "ORA-02289: sequence does not exist";
             } else {
@@ -855,7 +916,7 @@ private:
             // The password clause, if any, is not kept: the file has no logins. Creating a schema that exists
             // is accepted, so that the schema scripts can run again on a file.
             result_.steps.push_back("INSERT OR IGNORE INTO \"" + std::string(kSchemaTable) +
-                                    "\" (NAME) VALUES (" + sqlString(user->folded()) + ")");
+                                    "\" (NAME) VALUES (" + StringLiteral(user->folded()) + ")");
             result_.changesSchemas = true;
             return;
         }
@@ -867,8 +928,8 @@ private:
                 const auto* value = sig(n + 2);
                 if (!sig(n + 1) || !sig(n + 1)->isOperator("=") || !value || value->kind != TokenKind::String)
                     fail(922, "missing or invalid option");
-                result_.steps.push_back("SELECT ORA_SET_NLS(" + sqlString(sig(n)->folded()) + ", " +
-                                        sqlString(value->stringValue()) + ")");
+                result_.steps.push_back("SELECT ORA_SET_NLS(" + StringLiteral(sig(n)->folded()) + ", " +
+                                        StringLiteral(value->stringValue()) + ")");
             }
             return;
         }
@@ -899,9 +960,25 @@ private:
 
         if (verb == "DROP") {
             atoms.resize(nameAtom + 1); // CASCADE CONSTRAINTS, PURGE
+            const std::string name = objectName(n);
+            if ((object == "TABLE" && isTemporary(name)) || object == "INDEX") {
+                // A global temporary table's definition, or one of its indexes, leaves the catalogue too.
+                result_.steps.push_back(render(atoms));
+                const std::string column = object == "TABLE" ? "TABLE_NAME" : "NAME";
+                if (object == "TABLE")
+                    result_.steps.push_back("DELETE FROM \"" + std::string(kTemporaryTables) +
+                                            "\" WHERE NAME = " + StringLiteral(name));
+                result_.steps.push_back("DELETE FROM \"" + std::string(kTemporaryIndexes) + "\" WHERE " +
+                                        column + " = " + StringLiteral(name));
+                return;
+            }
         } else if (verb == "CREATE" && object == "TABLE") {
             if (atoms[nameAtom].kind == AtomKind::Operand)
                 atoms.resize(nameAtom + 1); // TABLESPACE, STORAGE and the like
+            if (temporary) {
+                createTemporaryTable(atoms, objectAtom, objectName(n));
+                return;
+            }
         } else if (verb == "CREATE" && object == "INDEX") {
             for (std::size_t k = nameAtom; k < atoms.size(); k = nextSignificant(atoms, k))
                 if (atoms[k].kind == AtomKind::Keyword && atoms[k].word == "ON") {
@@ -910,6 +987,18 @@ private:
                         atoms.resize(table + 1);
                     break;
                 }
+            std::size_t on = n;
+            while (sig(on) && !sig(on)->isWord("ON"))
+                ++on;
+            if (const std::string table = objectName(on + 1); isTemporary(table)) {
+                // An index of a global temporary table is made on each connection's rows, as the table is.
+                const std::string ddl = render(atoms);
+                result_.steps.push_back(ddl);
+                result_.steps.push_back("INSERT INTO \"" + std::string(kTemporaryIndexes) +
+                                        "\" (NAME, TABLE_NAME, DDL) VALUES (" + StringLiteral(objectName(n)) +
+                                        ", " + StringLiteral(table) + ", " + StringLiteral(ddl) + ")");
+                return;
+            }
         } else if (verb == "CREATE" && object == "VIEW") {
             for (std::size_t k = nameAtom; k < atoms.size(); k = nextSignificant(atoms, k)) {
                 const std::size_t next = nextSignificant(atoms, k);
@@ -931,6 +1020,48 @@ private:
         result_.steps.push_back(render(atoms));
     }
 
+    // The SQLite name of the object named from significant token n on ("" when none is).
+    std::string objectName(std::size_t n) const {
+        std::vector<std::string> parts;
+        while (const auto* t = sig(n)) {
+            if (t->kind != TokenKind::Identifier && t->kind != TokenKind::QuotedIdentifier)
+                break;
+            parts.push_back(t->folded());
+            if (!sig(n + 1) || !sig(n + 1)->isOperator("."))
+                break;
+            n += 2;
+        }
+        return SqliteTableName(parts, context_.schemas).value_or(std::string());
+    }
+
+    bool isTemporary(const std::string& table) const {
+        return context_.isTemporaryTable && !table.empty() && context_.isTemporaryTable(table);
+    }
+
+    // CREATE GLOBAL TEMPORARY TABLE name (...) [ON COMMIT DELETE ROWS | ON COMMIT PRESERVE ROWS]: the
+    // definition goes to the catalogue, from which every connection makes a TEMP table of its own; the rows
+    // are the connection's. Rows go at each commit unless ON COMMIT PRESERVE ROWS keeps them for the session.
+    void createTemporaryTable(std::vector<Atom>& atoms, std::size_t objectAtom, const std::string& name) {
+        std::size_t k = firstSignificant(atoms);
+        while (k < objectAtom && atoms[k].word != "TEMPORARY")
+            k = nextSignificant(atoms, k);
+        atoms[k].out = "TEMP";
+        bool preserve = false;
+        for (std::size_t n = 0; sig(n); ++n)
+            if (sig(n)->isWord("COMMIT") && n > 0 && sig(n - 1)->isWord("ON"))
+                preserve = sigWord(n + 1, "PRESERVE");
+        const std::string ddl = render(atoms);
+        result_.steps.push_back(ddl);
+        result_.steps.push_back(
+            "INSERT INTO \"" + std::string(kTemporaryTables) + "\" (NAME, PRESERVE_ROWS, DDL) SELECT " +
+            StringLiteral(name) + ", " + (preserve ? "1" : "0") + ", " + StringLiteral(ddl) +
+            " WHERE NOT EXISTS (SELECT 1 FROM \"" + std::string(kTemporaryTables) +
+            "\" WHERE NAME = " + StringLiteral(name) +
+            ") AND NOT EXISTS (SELECT 1 FROM main.sqlite_master WHERE name = " + StringLiteral(name) + ")");
+        result_.codeWhenUnchanged = 955;
+        result_.textWhenUnchanged = "ORA-00955: name is already used by an existing object";
+    }
+
     static std::size_t firstSignificant(const std::vector<Atom>& atoms) {
         std::size_t k = 0;
         while (k < atoms.size() && atoms[k].kind == AtomKind::Trivia)
@@ -950,10 +1081,39 @@ private:
     int sequenceReferences_ = 0;
 };
 
+Translation TranslateStatement(std::string_view oracleText, const TranslatorContext& context) {
+    const auto rewritten = RewriteOracle(oracleText, RewriteContext{context.schemas, context.columnsOf});
+    if (!rewritten)
+        return Translator(oracleText, context).run();
+    // The statement as written gives its class and parameters; the statements it was rewritten into, the
+    // steps.
+    Translation result;
+    const StatementClass statement = ClassifyStatement(oracleText);
+    result.kind = statement.kind;
+    result.parameterNames = ParameterNames(oracleText);
+    for (const std::string& text : rewritten->statements) {
+        Translation part = Translator(text, context, result.parameterNames).run();
+        if (part.parameterNames.size() != result.parameterNames.size())
+            throw DatabaseError("ORA-00600: internal error code, arguments: [rewrite], [" + text + "]", 600);
+        result.drawsSequence = result.drawsSequence || part.drawsSequence;
+        result.steps.insert(result.steps.end(), part.steps.begin(), part.steps.end());
+    }
+    if (statement.kind == StatementKind::Dml)
+        for (const auto& t : TokenizeSqlPrefix(oracleText, 1))
+            if (!t.isTrivia())
+                result.verb = t.folded();
+    result.countsAllSteps = rewritten->statements.size() > 1;
+    result.provisional = rewritten->provisional;
+    return result;
+}
+
 } // namespace
 
 Translation TranslateOracle(std::string_view oracleText, const TranslatorContext& context) {
-    return Translator(oracleText, context).run();
+    Translation result = TranslateStatement(oracleText, context);
+    if (result.kind == StatementKind::Query)
+        result.columnTypes = ResultColumnTypes(oracleText, context.schemas, context.columnsOf);
+    return result;
 }
 
 std::string ExpressionColumnName(std::string_view expressionText) {

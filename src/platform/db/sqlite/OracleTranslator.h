@@ -3,7 +3,9 @@
 // Rewrites one statement in Oracle's dialect into the SQLite statements that do the same work on the suite's
 // database file. Works on the tokens of the text, never on patterns of characters.
 
+#include "platform/db/Driver.h"
 #include "platform/db/StatementClass.h"
+#include "platform/db/sqlite/OracleRewrite.h"
 
 #include <functional>
 #include <optional>
@@ -17,6 +19,9 @@ namespace vorta::db::sqlite {
 // Catalogue tables kept in the database file beside the suite's objects.
 inline constexpr std::string_view kSchemaTable = "ORA$SCHEMAS";
 inline constexpr std::string_view kSequenceTable = "ORA$SEQUENCES";
+// Global temporary tables: their definitions and those of their indexes, made again on each connection.
+inline constexpr std::string_view kTemporaryTables = "ORA$TEMPORARY_TABLES";
+inline constexpr std::string_view kTemporaryIndexes = "ORA$TEMPORARY_INDEXES";
 
 // Given a dotted name in upper case ("VORTA.PKG_VORTA.GET_EMPRESA"), tells whether it is a stored function
 // and under which name it is registered with SQLite.
@@ -38,11 +43,20 @@ struct Translation {
     // When nonzero, the last step must change a row, otherwise ORA-<code> with this text is raised.
     int codeWhenUnchanged = 0;
     std::string textWhenUnchanged;
+    // The rows the statement touched are those of all its steps (MERGE), not the last one's.
+    bool countsAllSteps = false;
+    // Made while a table it names did not exist: not to be kept for the next statement of this text.
+    bool provisional = false;
+    // Query: the types of its result columns as the statement tells them (see ResultColumnTypes).
+    std::vector<FieldType> columnTypes;
 };
 
 struct TranslatorContext {
     const std::set<std::string>* schemas = nullptr; // upper case
     RoutineResolver resolveRoutine;                 // may be empty
+    TableColumns columnsOf;                         // may be empty
+    // Tells whether a table (by its SQLite name) is a global temporary table; may be empty.
+    std::function<bool(const std::string&)> isTemporaryTable;
 };
 
 // Throws DatabaseError for a statement that cannot be translated (unterminated literal, bad DDL).

@@ -4,12 +4,15 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/LruCache.h"
 #include "platform/db/SqlTokenizer.h"
+#include "platform/db/sqlite/ResultTypes.h"
 #include "platform/db/sqlite/RoleStatement.h"
 #include "platform/db/sqlite/SqliteErrors.h"
 #include "platform/db/sqlite/TriggerStatement.h"
+#include "platform/db/sqlite/functions/FunctionSupport.h"
 #include "platform/db/sqlite/functions/OracleFunctions.h"
 #include "platform/db/sqlite/plsql/SqliteHost.h"
 
+#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
@@ -67,39 +70,7 @@ std::string osUserName() {
 }
 
 FieldType fieldTypeOf(const char* declared) {
-    if (!declared)
-        return FieldType::Unknown;
-    const std::string decl = core::UpperCase(declared);
-    const auto paren = decl.find('(');
-    std::string base = decl.substr(0, paren);
-    while (!base.empty() && base.back() == ' ')
-        base.pop_back();
-    if (base == "DATE" || base.starts_with("TIMESTAMP"))
-        return FieldType::DateTime;
-    if (base == "NUMBER" || base == "NUMERIC" || base == "DECIMAL") {
-        if (paren == std::string::npos)
-            return FieldType::Float;
-        int precision = 0, scale = 0;
-        const char* p = decl.c_str() + paren + 1;
-        const char* end = decl.c_str() + decl.size();
-        auto r = std::from_chars(p, end, precision);
-        if (r.ec == std::errc() && *r.ptr == ',')
-            std::from_chars(r.ptr + 1, end, scale);
-        return r.ec == std::errc() && scale == 0 && precision <= 9 ? FieldType::Integer : FieldType::Float;
-    }
-    if (base == "INTEGER" || base == "INT" || base == "SMALLINT")
-        return FieldType::Integer;
-    if (base == "FLOAT" || base == "REAL" || base == "DOUBLE PRECISION" || base == "BINARY_DOUBLE" ||
-        base == "BINARY_FLOAT")
-        return FieldType::Float;
-    if (base == "VARCHAR2" || base == "VARCHAR" || base == "CHAR" || base == "NCHAR" || base == "NVARCHAR2" ||
-        base == "TEXT")
-        return FieldType::String;
-    if (base == "CLOB" || base == "NCLOB" || base == "LONG")
-        return FieldType::Memo;
-    if (base == "BLOB" || base == "RAW" || base == "LONG RAW")
-        return FieldType::Blob;
-    return FieldType::Unknown;
+    return declared ? FieldTypeOfDeclared(declared) : FieldType::Unknown;
 }
 
 // The field type of an expression column, from the value it gave.
@@ -135,6 +106,13 @@ template <class Make> auto readValue(sqlite3_value* value, FieldType type, Make&
             return make(sqlite3_value_double(value));
         return make(static_cast<std::int64_t>(sqlite3_value_int64(value)));
     case FieldType::Float:
+        // A whole number beyond what a double holds exactly (a sequence's) keeps all its digits.
+        if (storage == SQLITE_INTEGER) {
+            const sqlite3_int64 whole = sqlite3_value_int64(value);
+            constexpr sqlite3_int64 kExact = sqlite3_int64{1} << 53;
+            if (whole > kExact || whole < -kExact)
+                return make(static_cast<std::int64_t>(whole));
+        }
         return make(sqlite3_value_double(value));
     case FieldType::Boolean:
         return make(sqlite3_value_int64(value) != 0);
@@ -245,7 +223,7 @@ public:
         // default 2 MB page cache would read most of them again on every refresh.
         exec("PRAGMA cache_size = -65536");
 
-        RegisterOracleFunctions(db());
+        nls_ = RegisterOracleFunctions(db());
         sqlite3_create_function(db(), "ORA_USER", 0, SQLITE_UTF8 | SQLITE_DETERMINISTIC, this, &userFunction,
                                 nullptr, nullptr);
         sqlite3_create_function(db(), "ORA_NEXTVAL", 2, SQLITE_UTF8, this, &nextvalFunction, nullptr,
@@ -256,10 +234,13 @@ public:
         if (!readOnly_)
             createCatalogue();
         loadSchemas();
+        syncTemporaryTables();
     }
 
     sqlite3* db() const { return db_.get(); }
     const std::string& user() const { return user_; }
+    // The connection's NLS settings, as the Oracle functions keep them.
+    const std::shared_ptr<ora::Session>& nls() const { return nls_; }
 
     // Runs SQL of our own (no parameters, no rows wanted).
     void exec(const std::string& sql, std::string_view verb = {}) {
@@ -290,12 +271,101 @@ public:
     std::shared_ptr<const Translation> translate(std::string_view text) {
         if (auto* cached = cache_.find(text))
             return *cached;
-        TranslatorContext context{&schemas_, resolver_};
+        TranslatorContext context{&schemas_, resolver_,
+                                  [this](const std::string& table) { return tableColumns(table); },
+                                  [this](const std::string& table) { return temporary_.contains(table); }};
         auto translation = std::make_shared<const Translation>(TranslateOracle(text, context));
         // A role statement carries a password: it is recognised afresh each time rather than kept.
-        if (translation->kind != StatementKind::Role)
+        if (translation->kind != StatementKind::Role && !translation->provisional)
             cache_.insert(std::string(text), translation);
         return translation;
+    }
+
+    // The columns of a table as declared; nullopt when there is no such table.
+    std::optional<std::vector<TableColumn>> tableColumns(const std::string& table) {
+        if (auto it = columns_.find(table); it != columns_.end())
+            return it->second;
+        auto stmt = prepareOwn("PRAGMA table_xinfo(" + QuotedName(table) + ")");
+        std::vector<TableColumn> columns;
+        while (sqlite3_step(stmt.get()) == SQLITE_ROW) {
+            const auto* type = sqlite3_column_text(stmt.get(), 2);
+            columns.push_back({core::UpperCase(reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 1))),
+                               type ? reinterpret_cast<const char*>(type) : ""});
+        }
+        if (columns.empty()) {
+            // Perhaps a global temporary table another connection defined since this one last looked.
+            return trySyncTemporaryTables() ? tableColumns(table) : std::nullopt;
+        }
+        return columns_.emplace(table, std::move(columns)).first->second;
+    }
+
+    // Makes this connection's TEMP table of each global temporary table in the catalogue that it lacks, and
+    // their indexes; true when it made any.
+    bool syncTemporaryTables() {
+        if (!hasTable(kTemporaryTables))
+            return false; // a file of before the catalogue, read-only
+        bool made = false;
+        temporary_.clear();
+        const auto existing = [&](const std::string& name) {
+            auto probe = prepareOwn("SELECT 1 FROM temp.sqlite_master WHERE name = ?1");
+            sqlite3_bind_text(probe.get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+            return sqlite3_step(probe.get()) == SQLITE_ROW;
+        };
+        const std::pair<std::string, bool> catalogues[] = {
+            {"SELECT NAME, PRESERVE_ROWS, DDL FROM " + QuotedName(std::string(kTemporaryTables)), true},
+            {"SELECT NAME, TABLE_NAME, DDL FROM " + QuotedName(std::string(kTemporaryIndexes)), false}};
+        for (const auto& [sql, tables] : catalogues) {
+            std::vector<std::array<std::string, 3>> rows;
+            auto stmt = prepareOwn(sql);
+            while (sqlite3_step(stmt.get()) == SQLITE_ROW) {
+                std::array<std::string, 3> row;
+                for (int c = 0; c < 3; ++c)
+                    if (const auto* text = sqlite3_column_text(stmt.get(), c))
+                        row[static_cast<std::size_t>(c)] = reinterpret_cast<const char*>(text);
+                rows.push_back(std::move(row));
+            }
+            stmt.reset();
+            for (const auto& [name, detail, ddl] : rows) {
+                if (!existing(name)) {
+                    exec(ddl);
+                    made = true;
+                }
+                if (tables)
+                    temporary_[name] = detail == "1";
+            }
+        }
+        if (made)
+            cache_.clear();
+        return made;
+    }
+
+    // syncTemporaryTables(), false when it cannot run now (the caller's own error is the one to report).
+    bool trySyncTemporaryTables() {
+        try {
+            return syncTemporaryTables();
+        } catch (const DatabaseError&) {
+            return false;
+        }
+    }
+
+    // ON COMMIT DELETE ROWS: the connection's rows of such tables go when its transaction ends.
+    void clearTransactionRows() {
+        for (const auto& [name, preserveRows] : temporary_)
+            if (!preserveRows)
+                exec("DELETE FROM temp." + QuotedName(name));
+    }
+
+    // Before a statement outside a transaction: the previous one's transaction has ended.
+    void beforeStatement() {
+        if (!temporary_.empty() && sqlite3_get_autocommit(db()) && !statementRunning())
+            clearTransactionRows();
+    }
+
+    // After DDL: the translations made so far may hold what the tables were.
+    void schemaChanged() {
+        trySyncTemporaryTables();
+        cache_.clear();
+        columns_.clear();
     }
 
     // Statements of the same SQLite text reuse one prepared statement: preparing costs as much as reading a
@@ -362,6 +432,7 @@ public:
         exec("COMMIT");
         inTransaction_ = false;
         sequenceAdvances_.clear();
+        beforeStatement();
     }
 
     void rollback() {
@@ -451,6 +522,12 @@ private:
     }
 
     void createCatalogue() {
+        if (!hasTable(kTemporaryTables))
+            exec("CREATE TABLE IF NOT EXISTS \"" + std::string(kTemporaryTables) +
+                 "\" (NAME TEXT PRIMARY KEY, PRESERVE_ROWS INTEGER NOT NULL, DDL TEXT NOT NULL);"
+                 "CREATE TABLE IF NOT EXISTS \"" +
+                 std::string(kTemporaryIndexes) +
+                 "\" (NAME TEXT PRIMARY KEY, TABLE_NAME TEXT NOT NULL, DDL TEXT NOT NULL)");
         if (hasTable(kSequenceTable))
             return;
         std::string seed;
@@ -618,7 +695,10 @@ private:
     StmtPtr selectSequence_, updateSequence_;
     std::unordered_map<std::string, IdleStatement, TextHash, std::equal_to<>> idle_;
     std::string user_;
+    std::shared_ptr<ora::Session> nls_;
     std::set<std::string> schemas_;
+    std::map<std::string, std::vector<TableColumn>> columns_; // of the tables translations looked at
+    std::map<std::string, bool> temporary_; // global temporary tables made here: ON COMMIT PRESERVE ROWS
     RoutineResolver resolver_;
     LruCache<std::shared_ptr<const Translation>> cache_{kMaxTranslations};
     bool inTransaction_ = false;
@@ -649,7 +729,7 @@ public:
             stmt_ = std::move(idle->stmt);
             declared_ = std::move(idle->columns);
             prepareCount_ = idle->prepareCount;
-            columns_ = declared_;
+            typeColumns();
         } else {
             prepareStep(0);
             describeColumns();
@@ -692,6 +772,7 @@ public:
             runTransactionControl();
             return;
         }
+        core_->beforeStatement();
 
         if (translation_->drawsSequence)
             core_->forgetRowDraws(this);
@@ -727,6 +808,8 @@ public:
         core_->statementSucceeded();
         if (translation_->changesSchemas)
             core_->loadSchemas();
+        if (translation_->kind == StatementKind::Ddl)
+            core_->schemaChanged();
     }
 
     bool next() override {
@@ -783,6 +866,11 @@ private:
         stmt_.reset(raw);
         if (rc != SQLITE_OK) {
             auto error = core_->lastError(translation_->verb);
+            if (std::string_view(sqlite3_errmsg(core_->db())).starts_with("no such table") &&
+                core_->trySyncTemporaryTables()) {
+                prepareStep(step); // a global temporary table defined meanwhile by another connection
+                return;
+            }
             error.addContext(context());
             throw error;
         }
@@ -805,8 +893,17 @@ private:
         for (int i = 0; i < count; ++i)
             declared_.push_back(
                 {sqlite3_column_name(stmt_.get(), i), fieldTypeOf(sqlite3_column_decltype(stmt_.get(), i))});
-        columns_ = declared_;
+        typeColumns();
         prepareCount_ = sqlite3_stmt_status(stmt_.get(), SQLITE_STMTSTATUS_REPREPARE, 0);
+    }
+
+    // Columns whose type SQLite does not declare (expressions) take the one the statement tells.
+    void typeColumns() {
+        columns_ = declared_;
+        const auto& told = translation_->columnTypes;
+        for (std::size_t i = 0; i < columns_.size() && i < told.size(); ++i)
+            if (columns_[i].type == FieldType::Unknown)
+                columns_[i].type = told[i];
     }
 
     // COMMIT and ROLLBACK end the connection's transaction, if one is open; SAVEPOINT and ROLLBACK TO mark
@@ -897,7 +994,8 @@ private:
         if (last && translation_->codeWhenUnchanged && changes == 0)
             throw DatabaseError(translation_->textWhenUnchanged, translation_->codeWhenUnchanged);
         // SQLite counts the rows of the last INSERT, UPDATE or DELETE; DDL touches no rows of the caller's.
-        rowsAffected_ = translation_->kind == StatementKind::Dml ? changes : 0;
+        if (translation_->kind == StatementKind::Dml)
+            rowsAffected_ = translation_->countsAllSteps ? rowsAffected_ + changes : changes;
     }
 
     // One step of a query; true when it gave a row.
@@ -923,14 +1021,17 @@ private:
         }
     }
 
-    // Expression columns have no declared type: on each execution they take the type of the first row's
-    // value.
+    // Expression columns the statement does not type either (a bind variable alone) take the type of the
+    // first row's value on each execution.
     void refineColumns() {
-        for (std::size_t i = 0; i < declared_.size(); ++i)
-            if (declared_[i].type == FieldType::Unknown)
+        for (std::size_t i = 0; i < declared_.size(); ++i) {
+            const bool told =
+                i < translation_->columnTypes.size() && translation_->columnTypes[i] != FieldType::Unknown;
+            if (declared_[i].type == FieldType::Unknown && !told)
                 columns_[i].type =
                     pendingRow_ ? fieldTypeOfValue(sqlite3_column_value(stmt_.get(), static_cast<int>(i)))
                                 : FieldType::Unknown;
+        }
     }
 
     void bufferRows() {
@@ -991,7 +1092,7 @@ SqliteConnection::SqliteConnection(const ConnectParams& params)
     // Blocks and program units run on the PL/SQL runner; stored functions become SQL functions of this
     // connection, found by the translator through the resolver.
     plsql_ = std::make_unique<plsql::SqliteHost>(
-        core_->db(), [this](std::string_view text) { return prepare(text); }, core_->user());
+        core_->db(), [this](std::string_view text) { return prepare(text); }, core_->user(), core_->nls());
     RoutineResolver resolver = [this](const std::string& name) { return plsql_->resolveRoutine(name); };
     plsql_->setUnitsChanged([this, resolver] { core_->setResolver(resolver); });
     plsql_->setRolledBack([this] { core_->statementFailed(); });

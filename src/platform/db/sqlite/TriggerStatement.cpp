@@ -44,20 +44,6 @@ struct StmtFinalizer {
 };
 using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
 
-std::string Quoted(std::string_view name) {
-    std::string out = "\"";
-    for (char c : name)
-        out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + '"';
-}
-
-std::string Literal(std::string_view text) {
-    std::string out = "'";
-    for (char c : text)
-        out += c == '\'' ? std::string("''") : std::string(1, c);
-    return out + '\'';
-}
-
 [[noreturn]] void Fail(int code, const std::string& text, const std::string& context = {}) {
     char prefix[16];
     std::snprintf(prefix, sizeof prefix, "ORA-%05d: ", code);
@@ -87,7 +73,7 @@ struct Column {
 std::vector<Column> ColumnsOf(sqlite3* db, const std::string& table) {
     std::vector<Column> columns;
     sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, ("PRAGMA table_info(" + Quoted(table) + ")").c_str(), -1, &raw, nullptr) !=
+    if (sqlite3_prepare_v2(db, ("PRAGMA table_info(" + QuotedName(table) + ")").c_str(), -1, &raw, nullptr) !=
         SQLITE_OK)
         return columns;
     StmtPtr stmt(raw);
@@ -251,7 +237,7 @@ private:
         if (columns.empty())
             Fail(942, "table or view does not exist", context_);
         plsql::CompiledBlock(ddl_.body); // syntax errors surface now, with their line
-        exec("CREATE TABLE IF NOT EXISTS " + Quoted(kTriggerTable) +
+        exec("CREATE TABLE IF NOT EXISTS " + QuotedName(kTriggerTable) +
              " (NAME TEXT PRIMARY KEY, TABLE_NAME TEXT NOT NULL, COLUMNS TEXT NOT NULL, BODY TEXT NOT NULL)");
         if (exists()) {
             if (!ddl_.replace)
@@ -261,17 +247,17 @@ private:
         std::string names;
         for (const Column& column : columns)
             names += (names.empty() ? "" : ",") + column.name;
-        run("INSERT OR REPLACE INTO " + Quoted(kTriggerTable) +
+        run("INSERT OR REPLACE INTO " + QuotedName(kTriggerTable) +
                 " (NAME, TABLE_NAME, COLUMNS, BODY) VALUES (?1, ?2, ?3, ?4)",
             {ddl_.name, ddl_.table, names, ddl_.body});
         for (const Event* event : ddl_.events) {
-            std::string args = Literal(ddl_.name) + ", '" + event->letter + "'";
+            std::string args = StringLiteral(ddl_.name) + ", '" + event->letter + "'";
             for (const char* row : {"OLD", "NEW"})
                 if ((row[0] == 'O' && event->oldRow) || (row[0] == 'N' && event->newRow))
                     for (const Column& column : columns)
-                        args += std::string(", ") + row + "." + Quoted(column.name);
-            exec("CREATE TRIGGER " + Quoted(ddl_.name + "$" + event->letter) +
-                 (ddl_.before ? " BEFORE " : " AFTER ") + event->word + " ON " + Quoted(ddl_.table) +
+                        args += std::string(", ") + row + "." + QuotedName(column.name);
+            exec("CREATE TRIGGER " + QuotedName(ddl_.name + "$" + event->letter) +
+                 (ddl_.before ? " BEFORE " : " AFTER ") + event->word + " ON " + QuotedName(ddl_.table) +
                  " FOR EACH ROW BEGIN SELECT " + kFireFunction + "(" + args + "); END");
         }
     }
@@ -280,17 +266,17 @@ private:
         if (!exists())
             Fail(4080, "trigger '" + ddl_.name + "' does not exist", context_);
         dropNative();
-        run("DELETE FROM " + Quoted(kTriggerTable) + " WHERE NAME = ?1", {ddl_.name});
+        run("DELETE FROM " + QuotedName(kTriggerTable) + " WHERE NAME = ?1", {ddl_.name});
     }
 
     void dropNative() {
         for (const Event& event : kEvents)
-            exec("DROP TRIGGER IF EXISTS " + Quoted(ddl_.name + "$" + event.letter));
+            exec("DROP TRIGGER IF EXISTS " + QuotedName(ddl_.name + "$" + event.letter));
     }
 
     bool exists() {
         StmtPtr stmt =
-            Prepare(db_, "SELECT 1 FROM " + Quoted(kTriggerTable) + " WHERE NAME = ?1", {ddl_.name});
+            Prepare(db_, "SELECT 1 FROM " + QuotedName(kTriggerTable) + " WHERE NAME = ?1", {ddl_.name});
         return stmt && sqlite3_step(stmt.get()) == SQLITE_ROW; // no statement: no trigger was ever created
     }
 
@@ -352,8 +338,9 @@ core::Variant ValueOf(sqlite3_value* value, bool isDate) {
 }
 
 const Firing::Compiled& CompiledTrigger(sqlite3* db, Firing& firing, const std::string& name) {
-    StmtPtr stmt = Prepare(
-        db, "SELECT TABLE_NAME, COLUMNS, BODY FROM " + Quoted(kTriggerTable) + " WHERE NAME = ?1", {name});
+    StmtPtr stmt =
+        Prepare(db, "SELECT TABLE_NAME, COLUMNS, BODY FROM " + QuotedName(kTriggerTable) + " WHERE NAME = ?1",
+                {name});
     if (!stmt || sqlite3_step(stmt.get()) != SQLITE_ROW)
         Fail(4098, "trigger '" + name + "' is invalid and failed re-validation");
     const auto text = [&](int i) {

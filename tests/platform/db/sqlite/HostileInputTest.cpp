@@ -131,8 +131,9 @@ TEST_F(HostileInput, ForLoopBoundsOutsideAPlsIntegerOverflow) {
         const auto error = Failure("BEGIN FOR I IN "s + bounds + " LOOP NULL; END LOOP; END;");
         EXPECT_STREQ(error.what(), "ORA-01426: numeric overflow") << bounds;
     }
-    Run("BEGIN FOR I IN 2147483646..2147483647 LOOP INSERT INTO T (ID) VALUES (I); END LOOP; END;");
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM T WHERE ID > 2147483645"), 2);
+    Run("CREATE TABLE L (N NUMBER(10))");
+    Run("BEGIN FOR I IN 2147483646..2147483647 LOOP INSERT INTO L (N) VALUES (I); END LOOP; END;");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM L WHERE N > 2147483645"), 2);
 }
 
 TEST_F(HostileInput, NumbersTooLargeForAnIntegerVariableOverflow) {

@@ -21,7 +21,7 @@ std::optional<std::string> resolve(const std::string& name) {
 }
 
 Translation translate(std::string_view sql) {
-    return TranslateOracle(sql, TranslatorContext{&kSchemas, resolve});
+    return TranslateOracle(sql, TranslatorContext{&kSchemas, resolve, {}, {}});
 }
 
 // Blank runs collapsed, so that expectations need not copy the statement's layout.
@@ -99,7 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
              "T"},
         Case{"concatInsideCall", "select trim(a || b) z from t", "SELECT TRIM(ORA_CONCAT(A, B)) Z FROM T"},
         Case{"concatOfParameters", "select :a || :b z from dual", "SELECT ORA_CONCAT(?1, ?2) Z"},
-        Case{"divisionIsExact", "select a / b z from t", "SELECT A * 1.0 / B Z FROM T"},
+        Case{"divisionIsExactAndRefusesZero", "select a / b z, 1 / -(c + 1) / d.e from t d",
+             "SELECT A * 1.0 / ORA_DIVISOR(B) Z, 1 * 1.0 / -ORA_DIVISOR((C + 1)) * 1.0 / ORA_DIVISOR(D.E) AS "
+             "\"1/-(C+1)/D.E\" FROM T D"},
         Case{"parametersShareNumbers", "select a from t where a = :x and b = :y or c = :X",
              "SELECT A FROM T WHERE A = ?1 AND B = ?2 OR C = ?1"},
         Case{"packageFunction", "select vorta.pkg_erro.mensagem_erro(:1) mensagem from dual",

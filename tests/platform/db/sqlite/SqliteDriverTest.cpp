@@ -141,12 +141,13 @@ TEST_F(SqliteDriverTest, DeclaredTypesDriveFieldTypesAndValues) {
     EXPECT_FALSE(s->next());
 }
 
-TEST_F(SqliteDriverTest, ExpressionColumnsAreNamedByTheirTextAndTypedByTheirValues) {
+// Expressions are typed as the server describes them, before any row: a NUMBER is a floating-point field.
+TEST_F(SqliteDriverTest, ExpressionColumnsAreNamedByTheirTextAndTypedByTheStatement) {
     auto s = Run(*db_, "select sysdate, 5/2, 'a' || null, 1 + 1, nvl(null, 'x') from dual");
     const std::vector<std::pair<const char*, FieldType>> expected = {{"SYSDATE", FieldType::DateTime},
                                                                      {"5/2", FieldType::Float},
                                                                      {"'A'||NULL", FieldType::String},
-                                                                     {"1+1", FieldType::Integer},
+                                                                     {"1+1", FieldType::Float},
                                                                      {"NVL(NULL,'X')", FieldType::String}};
     ASSERT_EQ(s->columnCount(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -83,7 +83,49 @@ void ToDate(Args& args) {
     ResultDate(args.context(), ParseDate(args.Text(0), ParseDateFormat(model), session.language, Now()));
 }
 
+// ORA_NUMBER_COLUMN(value, precision, scale): a value on its way into a NUMBER(precision, scale) column.
+// Text is read as a number under NLS_NUMERIC_CHARACTERS (ORA-01722 when it is none); the number is rounded
+// half away from zero to the scale, as a decimal (2.675 into NUMBER(10,2) is 2.68); ORA-01438 when it then
+// needs more digits before the point than the column has. A NULL precision or scale sets no limit.
+void NumberColumn(Args& args) {
+    if (args.IsNull(0)) {
+        sqlite3_result_null(args.context());
+        return;
+    }
+    const bool scaled = !args.IsNull(2);
+    const long long scale = scaled ? args.Integer(2) : 0;
+    if (sqlite3_value_type(args.value(0)) == SQLITE_INTEGER && scale >= 0 && args.IsNull(1)) {
+        ResultValue(args.context(), args.value(0)); // a whole number needs no rounding
+        return;
+    }
+    Decimal number = args.IsText(0) ? ParseNumber(args.Text(0), args.session().numeric) : args.Number(0);
+    if (scaled) {
+        number = number.Rounded(static_cast<int>(scale));
+    }
+    if (!args.IsNull(1) && !number.IsZero() && number.point > args.Integer(1) - scale) {
+        throw OracleError("ORA-01438: value larger than specified precision allowed for this column");
+    }
+    ResultNumber(args.context(), number);
+}
+
+// ORA_DATE_COLUMN(value): a value on its way into a DATE column; text is read with NLS_DATE_FORMAT.
+void DateColumn(Args& args) {
+    if (args.IsNull(0)) {
+        sqlite3_result_null(args.context());
+        return;
+    }
+    if (args.IsNumeric(0)) {
+        ResultDate(args.context(), args.Double(0));
+        return;
+    }
+    const Session& session = args.session();
+    ResultDate(args.context(),
+               ParseDate(args.Text(0), ParseDateFormat(session.dateFormat), session.language, Now()));
+}
+
 constexpr FunctionDef kFunctions[] = {
+    {"ORA_NUMBER_COLUMN", 3, 3, NumberColumn},
+    {"ORA_DATE_COLUMN", 1, 1, DateColumn},
     {"TO_CHAR", 1, 3, ToChar},
     {"TO_NUMBER", 1, 3, ToNumber},
     {"TO_DATE", 1, 3, ToDate},

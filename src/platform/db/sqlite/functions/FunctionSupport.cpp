@@ -74,14 +74,6 @@ DateLanguage LanguageNamed(std::string_view name) {
     InvalidNlsParameter();
 }
 
-std::string NumberText(const Decimal& number, const Session& session) {
-    std::string text = number.ToText();
-    if (const auto dot = text.find('.'); dot != std::string::npos) {
-        text.replace(dot, 1, session.numeric.decimal);
-    }
-    return text;
-}
-
 } // namespace
 
 bool SetNlsParameter(Session& session, std::string_view name, std::string_view value) {
@@ -159,6 +151,14 @@ Session WithNlsParameters(const Session& session, std::string_view parameters) {
         skipBlanks();
     }
     return result;
+}
+
+std::string NumberText(const Decimal& number, const NumericCharacters& characters) {
+    std::string text = number.ToText();
+    if (const auto dot = text.find('.'); dot != std::string::npos) {
+        text.replace(dot, 1, characters.decimal);
+    }
+    return text;
 }
 
 void ThrowInvalidNumber() {
@@ -313,7 +313,7 @@ std::string Args::Text(int i) const {
         if (!std::isfinite(d)) {
             return d < 0 ? "-Inf" : "Inf";
         }
-        return NumberText(Decimal::FromDouble(d), session_);
+        return NumberText(Decimal::FromDouble(d), session_.numeric);
     }
     default: {
         const auto* bytes = static_cast<const char*>(sqlite3_value_blob(v));

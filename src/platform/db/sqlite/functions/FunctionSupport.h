@@ -48,6 +48,10 @@ bool SetNlsParameter(Session& session, std::string_view name, std::string_view v
 // The NLS argument of TO_CHAR, TO_NUMBER and TO_DATE, "NLS_NUMERIC_CHARACTERS = ',.'", applied to a copy.
 Session WithNlsParameters(const Session& session, std::string_view parameters);
 
+// A number as the server writes it without a format ("10", ".5", "-2,75" under ',.'), the one conversion of
+// numbers to text for SQL and PL/SQL alike.
+std::string NumberText(const Decimal& number, const NumericCharacters& characters);
+
 [[noreturn]] void ThrowInvalidNumber();
 // "ORA-01428: argument 'x' is out of range"
 [[noreturn]] void ThrowArgumentOutOfRange(std::string_view argument);
@@ -126,5 +130,8 @@ std::span<const FunctionDef> TextFunctions();
 std::span<const FunctionDef> NumberFunctions();
 std::span<const FunctionDef> DateFunctions();
 std::span<const FunctionDef> ConversionFunctions();
+std::span<const FunctionDef> QueryFunctions();
+// ORA_LISTAGG, an aggregate and window function.
+void RegisterAggregates(sqlite3* db, const std::shared_ptr<Session>& session);
 
 } // namespace vorta::db::sqlite::ora

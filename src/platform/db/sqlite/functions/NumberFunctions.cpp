@@ -131,7 +131,28 @@ void Power(Args& args) {
     ResultNumber(args.context(), Significant(result));
 }
 
+// ORA_DIVISOR(n): the right side of every division, n itself unless it is zero (ORA-01476, where SQLite
+// would give NULL); text is read as a number first.
+void Divisor(Args& args) {
+    if (NullResult(args)) {
+        return;
+    }
+    if (args.IsText(0)) {
+        const Decimal divisor = args.Number(0);
+        if (divisor.IsZero()) {
+            throw OracleError("ORA-01476: divisor is equal to zero");
+        }
+        ResultNumber(args.context(), divisor);
+        return;
+    }
+    if (args.Double(0) == 0.0) {
+        throw OracleError("ORA-01476: divisor is equal to zero");
+    }
+    ResultValue(args.context(), args.value(0));
+}
+
 constexpr FunctionDef kFunctions[] = {
+    {"ORA_DIVISOR", 1, 1, Divisor},
     {"TRUNC", 1, 2, TruncOrRound<false>},
     {"ROUND", 1, 2, TruncOrRound<true>},
     {"ABS", 1, 1, Abs},

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <new>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -82,11 +83,11 @@ void Register(sqlite3* db, const std::shared_ptr<Session>& session, const Functi
 
 } // namespace
 
-void RegisterOracleFunctions(sqlite3* db) {
+std::shared_ptr<ora::Session> RegisterOracleFunctions(sqlite3* db) {
     const auto session = std::make_shared<Session>();
-    for (const auto family :
-         {ora::NullFunctions(), ora::TextFunctions(), ora::NumberFunctions(), ora::DateFunctions(),
-          ora::ConversionFunctions(), std::span<const FunctionDef>(kSessionFunctions)}) {
+    for (const auto family : {ora::NullFunctions(), ora::TextFunctions(), ora::NumberFunctions(),
+                              ora::DateFunctions(), ora::ConversionFunctions(), ora::QueryFunctions(),
+                              std::span<const FunctionDef>(kSessionFunctions)}) {
         for (const auto& def : family) {
             if (def.maxArguments < 0) {
                 Register(db, session, def, -1);
@@ -97,6 +98,28 @@ void RegisterOracleFunctions(sqlite3* db) {
             }
         }
     }
+    ora::RegisterAggregates(db, session);
+    return session;
+}
+
+bool IsBuiltinFunction(std::string_view name) {
+    static const std::set<std::string, std::less<>> names = [] {
+        std::set<std::string, std::less<>> all = {
+            "COUNT",      "SUM",       "AVG",        "MIN",          "MAX",      "TOTAL",  "GROUP_CONCAT",
+            "ROW_NUMBER", "RANK",      "DENSE_RANK", "NTILE",        "LAG",      "LEAD",   "FIRST_VALUE",
+            "LAST_VALUE", "NTH_VALUE", "CUME_DIST",  "PERCENT_RANK", "COALESCE", "IFNULL", "NULLIF",
+            "CAST",       "EXISTS",    "TYPEOF",     "HEX",          "QUOTE",    "RANDOM", "PRINTF",
+            "UNICODE",    "CHAR",      "LIKE",       "GLOB",         "DATE",     "TIME",   "DATETIME",
+            "JULIANDAY",  "STRFTIME",  "ZEROBLOB",   "LIKELIHOOD",   "IIF",      "ROUND",  "LENGTH",
+            "SUBSTR",     "UPPER",     "LOWER",      "TRIM",         "LTRIM",    "RTRIM",  "INSTR",
+            "REPLACE",    "ABS",       "SIGN"};
+        for (const auto family : {ora::NullFunctions(), ora::TextFunctions(), ora::NumberFunctions(),
+                                  ora::DateFunctions(), ora::ConversionFunctions(), ora::QueryFunctions()})
+            for (const auto& def : family)
+                all.insert(def.name);
+        return all;
+    }();
+    return names.contains(name) || name.starts_with("ORA_");
 }
 
 } // namespace vorta::db::sqlite

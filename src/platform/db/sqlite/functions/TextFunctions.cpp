@@ -204,6 +204,30 @@ template <bool Left, bool Right> void TrimSet(Args& args) {
     ResultCodePoints(args, std::u32string_view(text).substr(first, last - first));
 }
 
+// ORA_TRIM_FROM(mode, character, source): TRIM(LEADING | TRAILING | BOTH character FROM source), mode 'L',
+// 'T' or 'B'. The character is exactly one (ORA-30001).
+void TrimFrom(Args& args) {
+    if (args.IsNull(1) || args.IsNull(2)) {
+        sqlite3_result_null(args.context());
+        return;
+    }
+    const std::u32string character = ToCodePoints(args.Text(1));
+    if (character.size() != 1) {
+        throw OracleError("ORA-30001: trim set should have only one character");
+    }
+    const std::string mode = args.Text(0);
+    const std::u32string text = ToCodePoints(args.Text(2));
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (mode != "T" && first < last && text[first] == character[0]) {
+        ++first;
+    }
+    while (mode != "L" && last > first && text[last - 1] == character[0]) {
+        --last;
+    }
+    ResultCodePoints(args, std::u32string_view(text).substr(first, last - first));
+}
+
 // REPLACE(s, sought[, replacement]): a NULL sought text leaves s alone, a NULL replacement removes.
 void Replace(Args& args) {
     if (args.IsNull(0)) {
@@ -313,6 +337,7 @@ constexpr FunctionDef kFunctions[] = {
     {"LPAD", 2, 3, Pad<true>},
     {"RPAD", 2, 3, Pad<false>},
     {"TRIM", 1, 1, TrimSet<true, true>},
+    {"ORA_TRIM_FROM", 3, 3, TrimFrom},
     {"LTRIM", 1, 2, TrimSet<true, false>},
     {"RTRIM", 1, 2, TrimSet<false, true>},
     {"REPLACE", 2, 3, Replace},

@@ -1,6 +1,8 @@
 #include "platform/db/sqlite/plsql/Interpreter.h"
 
 #include "platform/db/LruCache.h"
+#include "platform/db/sqlite/functions/FunctionSupport.h"
+#include "platform/db/sqlite/functions/NumberFormat.h"
 
 #include <algorithm>
 #include <charconv>
@@ -67,14 +69,6 @@ const Predefined* FindPredefined(const std::vector<std::string>& name) {
     throw PlsqlError("ORA-01426: numeric overflow", 1426);
 }
 
-// A whole number that fits the 64 bits of the runner's integers; ORA-01426 for any other.
-long long CheckedInteger(double value) {
-    constexpr double kLimit = 9223372036854775808.0; // 2^63
-    if (!(value >= -kLimit && value < kLimit))
-        NumericOverflow();
-    return static_cast<long long>(value);
-}
-
 // One level more of SQL run from inside SQL while it lives; ORA-00036 past Oracle's limit.
 class RecursiveSql {
 public:
@@ -109,58 +103,39 @@ std::size_t CodePoints(const std::string& text) {
         text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-// Numbers as Oracle writes them when it turns them into text: 10, 2.5, .5, -.25.
-std::string NumberText(const core::Variant& v) {
-    if (v.isInteger())
-        return std::to_string(v.toInt64());
-    const double d = v.toDouble();
-    if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15)
-        return std::to_string(static_cast<long long>(d));
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, d);
-    std::string s(buffer, result.ptr);
-    if (s.rfind("0.", 0) == 0)
-        s.erase(0, 1);
-    else if (s.rfind("-0.", 0) == 0)
-        s.erase(1, 1);
-    return s;
-}
-
-std::optional<double> ParseNumber(std::string text) {
-    const auto first = text.find_first_not_of(" \t");
-    const auto last = text.find_last_not_of(" \t");
-    if (first == std::string::npos)
-        return std::nullopt;
-    text = text.substr(first, last - first + 1);
-    if (text.front() == '+')
-        text.erase(0, 1);
-    double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc{} || result.ptr != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-core::Variant ToNumber(const core::Variant& v) {
+// The number a value stands for, text read under the session's numeric characters.
+ora::Decimal NumberOf(const core::Variant& v, const ora::NumericCharacters& characters) {
     if (v.isText()) {
-        auto d = ParseNumber(v.toString());
-        if (!d)
+        try {
+            return ora::ParseNumber(v.toString(), characters);
+        } catch (const ora::OracleError&) {
             ValueError("character to number conversion error");
-        return core::Variant(*d);
+        }
     }
     if (v.type() == core::VarType::Boolean)
-        return core::Variant(static_cast<long long>(v.toBool()));
-    if (v.type() == core::VarType::Date)
-        return core::Variant(v.toDateTime().value);
-    return v;
+        return ora::Decimal::FromInteger(v.toBool() ? 1 : 0);
+    if (v.isInteger())
+        return ora::Decimal::FromInteger(v.toInt64());
+    const double d = v.type() == core::VarType::Date ? v.toDateTime().value : v.toDouble();
+    if (!std::isfinite(d))
+        NumericOverflow();
+    return ora::Decimal::FromDouble(d);
 }
 
-double RoundHalfAway(double value, int scale) {
-    const double factor = std::pow(10.0, scale);
-    return std::round(value * factor) / factor;
+core::Variant NumberValue(const ora::Decimal& number) {
+    if (const auto whole = number.ToInteger())
+        return core::Variant(static_cast<long long>(*whole));
+    return core::Variant(number.ToDouble());
 }
 
-core::Variant Coerce(const core::Variant& v, const DataType& type) {
+core::Variant ToNumber(const core::Variant& v, const ora::NumericCharacters& characters) {
+    return NumberValue(NumberOf(v, characters));
+}
+
+// A value converted to a variable's type as Oracle converts it on assignment: numbers and text under the
+// session's NLS_NUMERIC_CHARACTERS, NUMBER(p,s) rounded to its scale as a decimal (ORA-06502 past its
+// precision), integers rounded (ORA-01426 past 64 bits).
+core::Variant Coerce(const core::Variant& v, const DataType& type, const ora::NumericCharacters& characters) {
     if (v.isEmptyOrNull() || (v.isText() && v.toString().empty()))
         return core::Variant::Null();
     switch (type.base) {
@@ -169,28 +144,24 @@ core::Variant Coerce(const core::Variant& v, const DataType& type) {
     case DataType::Base::Anchored:
         return v;
     case DataType::Base::Integer: {
-        const core::Variant n = ToNumber(v);
-        if (n.isInteger())
-            return core::Variant(n.toInt64());
-        return core::Variant(CheckedInteger(std::round(n.toDouble())));
+        const auto whole = NumberOf(v, characters).Rounded(0).ToInteger();
+        if (!whole)
+            NumericOverflow();
+        return core::Variant(static_cast<long long>(*whole));
     }
     case DataType::Base::Number: {
-        core::Variant n = ToNumber(v);
-        if (type.scale >= 0 && !n.isInteger()) {
-            const double rounded = RoundHalfAway(n.toDouble(), type.scale);
-            n = type.scale == 0 ? core::Variant(CheckedInteger(rounded)) : core::Variant(rounded);
-        }
-        if (type.length > 0) {
-            const double limit = std::pow(10.0, type.length - std::max(type.scale, 0));
-            if (std::fabs(n.toDouble()) >= limit)
+        ora::Decimal n = NumberOf(v, characters);
+        if (type.scale != -1) {
+            n = n.Rounded(type.scale);
+            if (type.length > 0 && !n.IsZero() && n.point > type.length - type.scale)
                 ValueError("number precision too large");
         }
-        return n;
+        return NumberValue(n);
     }
     case DataType::Base::Text: {
         std::string text;
         if (v.isNumeric())
-            text = NumberText(v);
+            text = ora::NumberText(NumberOf(v, characters), characters);
         else if (v.type() == core::VarType::Boolean)
             ValueError("character string buffer too small");
         else
@@ -613,7 +584,7 @@ void Interpreter::declare(const std::vector<Declaration>& declarations, Scope& s
                              "PLS-00371: at most one declaration for '" + var->name + "' is permitted");
             Variable v = makeVariable(var->type, scope, var->line);
             if (var->init)
-                v.value = Coerce(evalAs(*var->init, scope, v.type), v.type);
+                v.value = coerce(evalAs(*var->init, scope, v.type), v.type);
             if (var->notNull && v.value.isNull())
                 CompileError(var->line, "PLS-00218: a variable declared NOT NULL must have an initialization "
                                         "assignment");
@@ -993,6 +964,10 @@ core::Variant Interpreter::evalAs(const Expr& e, Scope& scope, const DataType& t
 
 // ---- assignment
 
+core::Variant Interpreter::coerce(const core::Variant& value, const DataType& type) const {
+    return Coerce(value, type, host_.numericCharacters());
+}
+
 Interpreter::Slot Interpreter::targetSlot(const Target& target, Scope& scope) {
     auto slot = findSlot(target.name, scope);
     if (!slot)
@@ -1009,7 +984,7 @@ void Interpreter::assign(const Slot& slot, const core::Variant& value) {
         v.fieldValues[static_cast<std::size_t>(slot.field)] = value.isEmpty() ? core::Variant::Null() : value;
         return;
     }
-    core::Variant converted = Coerce(value, v.type);
+    core::Variant converted = coerce(value, v.type);
     if (v.notNull && converted.isNull())
         ValueError("NULL assigned to a variable declared NOT NULL");
     v.value = std::move(converted);
@@ -1184,7 +1159,7 @@ Interpreter::Flow Interpreter::run(const ForRangeStmt& s, const Statement&, Scop
     integer.base = DataType::Base::Integer;
     // The loop counter is a PLS_INTEGER: bounds outside its range overflow, as in Oracle. Counting in 64 bits
     // within them can never wrap.
-    const long long from = Coerce(low, integer).toInt64(), to = Coerce(high, integer).toInt64();
+    const long long from = coerce(low, integer).toInt64(), to = coerce(high, integer).toInt64();
     constexpr long long kLowest = -2147483648LL, kHighest = 2147483647LL;
     if (from < kLowest || from > kHighest || to < kLowest || to > kHighest)
         NumericOverflow();
@@ -1217,9 +1192,9 @@ void Interpreter::openCursor(CursorState& cursor, const std::vector<Arg>& args, 
             if ((args[a].name.empty() && a == i) || args[a].name == decl[i].name)
                 arg = &args[a];
         if (arg)
-            v.value = Coerce(evalAs(arg->value, caller, v.type), v.type);
+            v.value = coerce(evalAs(arg->value, caller, v.type), v.type);
         else if (decl[i].defaultValue)
-            v.value = Coerce(evalAs(*decl[i].defaultValue, params, v.type), v.type);
+            v.value = coerce(evalAs(*decl[i].defaultValue, params, v.type), v.type);
         else
             CompileError(line, "PLS-00306: wrong number or types of arguments in call to '" +
                                    cursor.decl->name + "'");
@@ -1334,12 +1309,13 @@ bool Interpreter::builtin(const CallStmt& s, Scope& scope, int line) {
                 line, "PLS-00306: wrong number or types of arguments in call to 'RAISE_APPLICATION_ERROR'");
         const core::Variant number = eval(s.args[0].value, scope);
         const core::Variant message = eval(s.args[1].value, scope);
-        const long long code = number.isEmptyOrNull() ? 0 : ToNumber(number).toInt64();
+        const long long code =
+            number.isEmptyOrNull() ? 0 : ToNumber(number, host_.numericCharacters()).toInt64();
         if (code < -20999 || code > -20000)
             throw PlsqlError("ORA-21000: error number argument to raise_application_error of " +
                                  std::to_string(code) + " is out of range",
                              21000);
-        std::string text = message.isEmptyOrNull() ? std::string() : Coerce(message, TextType()).toString();
+        std::string text = message.isEmptyOrNull() ? std::string() : coerce(message, TextType()).toString();
         if (text.size() > 2048)
             text.resize(2048);
         throw PlsqlError("ORA-" + std::to_string(-code) + ": " + text, static_cast<int>(-code));
@@ -1348,7 +1324,7 @@ bool Interpreter::builtin(const CallStmt& s, Scope& scope, int line) {
         if (s.args.size() != 1)
             CompileError(line, "PLS-00306: wrong number or types of arguments in call to 'PUT_LINE'");
         const core::Variant v = eval(s.args[0].value, scope);
-        state_.output.push_back(v.isEmptyOrNull() ? std::string() : Coerce(v, TextType()).toString());
+        state_.output.push_back(v.isEmptyOrNull() ? std::string() : coerce(v, TextType()).toString());
         return true;
     }
     if (plain == "DBMS_SESSION.SET_NLS") {
@@ -1614,13 +1590,13 @@ core::Variant Interpreter::invoke(const Callable& callable, const std::vector<Ar
                                  p.name + "' of '" + sub.name + "')");
             outTargets[i] = given;
             if (p.mode == ParamMode::InOut)
-                v.value = Coerce(eval(*given, caller), v.type);
+                v.value = coerce(eval(*given, caller), v.type);
         } else if (given) {
-            v.value = Coerce(evalAs(*given, caller, v.type), v.type);
+            v.value = coerce(evalAs(*given, caller, v.type), v.type);
         } else if (givenValue) {
-            v.value = Coerce(*givenValue, v.type);
+            v.value = coerce(*givenValue, v.type);
         } else {
-            v.value = Coerce(evalAs(*p.defaultValue, frame, v.type), v.type);
+            v.value = coerce(evalAs(*p.defaultValue, frame, v.type), v.type);
         }
         v.constant = p.mode == ParamMode::In;
         frame.variables[p.name] = std::move(v);
@@ -1648,7 +1624,7 @@ core::Variant Interpreter::invoke(const Callable& callable, const std::vector<Ar
     if (sub.isFunction) {
         if (flow != Flow::Return)
             throw PlsqlError("ORA-06503: PL/SQL: Function returned without value", 6503);
-        result = Coerce(returnValue_, returnType);
+        result = coerce(returnValue_, returnType);
     }
     for (std::size_t i = 0; i < sub.params.size(); ++i)
         if (outTargets[i])

@@ -87,6 +87,9 @@ private:
     std::optional<bool> evalBoolean(const Expr& e, Scope& scope);
     bool condition(const Expr& e, Scope& scope);
 
+    // A value converted to a variable's type under the connection's NLS settings.
+    core::Variant coerce(const core::Variant& value, const DataType& type) const;
+
     Slot targetSlot(const Target& target, Scope& scope);
     void assign(const Slot& slot, const core::Variant& value);
     void assignRow(const std::vector<Target>& targets, const std::vector<core::Variant>& row, Scope& scope);

@@ -1,6 +1,7 @@
 #include "platform/db/sqlite/plsql/Plsql.h"
 
 #include "platform/db/StatementClass.h"
+#include "platform/db/sqlite/functions/FunctionSupport.h"
 #include "platform/db/sqlite/plsql/Interpreter.h"
 
 namespace vorta::db::sqlite::plsql {
@@ -17,6 +18,10 @@ const char* UnitTypeName(UnitType type) {
         return "PACKAGE BODY";
     }
     return "";
+}
+
+ora::NumericCharacters PlsqlHost::numericCharacters() const {
+    return {};
 }
 
 void PlsqlHost::setSessionParameter(const std::string&, const std::string&) {
@@ -136,6 +141,11 @@ std::optional<std::string> ResolveStoredFunction(PlsqlHost& host, const std::str
     };
     if (parts.size() == 3)
         return packageFunction(parts[0], parts[1], parts[2]);
+    if (parts.size() == 1) {
+        if (interpreter.unit(host.currentSchema(), parts[0], UnitType::Function))
+            return host.currentSchema() + "." + parts[0];
+        return std::nullopt;
+    }
     if (parts.size() != 2)
         return std::nullopt;
     if (interpreter.unit(parts[0], parts[1], UnitType::Function))

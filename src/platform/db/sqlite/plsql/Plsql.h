@@ -69,8 +69,8 @@ std::vector<std::string> StoredFunctions(PlsqlHost& host, const std::string& own
                                          UnitType type);
 
 // Tells whether a dotted name in upper case, as SQL writes it ("VORTA.PERMISSAO_EMPRESA",
-// "VORTA.PKG_VORTA.GET_EMPRESA", "PKG_VORTA.GET_EMPRESA" in the current schema), is a stored function; gives
-// its full name when it is.
+// "VORTA.PKG_VORTA.GET_EMPRESA", and in the current schema "PKG_VORTA.GET_EMPRESA" or "MY_FUNC"), is a stored
+// function; gives its full name when it is.
 std::optional<std::string> ResolveStoredFunction(PlsqlHost& host, const std::string& dottedName);
 
 // Runs a stored function for a SQL statement, given its full name and the argument values.

@@ -11,6 +11,11 @@
 #include <string_view>
 #include <vector>
 
+namespace vorta::db::sqlite::ora {
+struct NumericCharacters;
+struct Session;
+} // namespace vorta::db::sqlite::ora
+
 namespace vorta::db::sqlite::plsql {
 
 class PlsqlSession;
@@ -51,6 +56,10 @@ public:
     // DBMS_SESSION.SET_NLS: ALTER SESSION SET name = value (the value as a literal would give it). Hosts
     // without session settings refuse it.
     virtual void setSessionParameter(const std::string& name, const std::string& value);
+
+    // NLS_NUMERIC_CHARACTERS of the connection: how PL/SQL turns numbers into text and back ('.,' when the
+    // host has no NLS settings).
+    virtual ora::NumericCharacters numericCharacters() const;
 
     // The schema of unqualified names in anonymous blocks and CREATE statements (the connected user).
     virtual std::string currentSchema() const = 0;

@@ -146,8 +146,13 @@ private:
 
 } // namespace
 
-SqliteHost::SqliteHost(sqlite3* db, Preparer prepare, std::string schema)
-    : db_(db), prepare_(std::move(prepare)), schema_(std::move(schema)) {}
+SqliteHost::SqliteHost(sqlite3* db, Preparer prepare, std::string schema,
+                       std::shared_ptr<const ora::Session> nls)
+    : db_(db), prepare_(std::move(prepare)), schema_(std::move(schema)), nls_(std::move(nls)) {}
+
+ora::NumericCharacters SqliteHost::numericCharacters() const {
+    return nls_ ? nls_->numeric : ora::NumericCharacters{};
+}
 
 SqliteHost::~SqliteHost() = default;
 

@@ -26,8 +26,10 @@ class SqliteHost final : public PlsqlHost {
 public:
     using Preparer = std::function<std::unique_ptr<DriverStatement>(std::string_view oracleText)>;
 
-    // `prepare` runs Oracle-dialect text on `db`; `schema` is the connected user.
-    SqliteHost(sqlite3* db, Preparer prepare, std::string schema);
+    // `prepare` runs Oracle-dialect text on `db`; `schema` is the connected user; `nls` the connection's NLS
+    // settings.
+    SqliteHost(sqlite3* db, Preparer prepare, std::string schema,
+               std::shared_ptr<const ora::Session> nls = {});
     ~SqliteHost() override;
     SqliteHost(const SqliteHost&) = delete;
     SqliteHost& operator=(const SqliteHost&) = delete;
@@ -69,6 +71,7 @@ public:
     std::optional<std::vector<std::string>> sourceKeys() override;
     void setSessionParameter(const std::string& name, const std::string& value) override;
     std::string currentSchema() const override { return schema_; }
+    ora::NumericCharacters numericCharacters() const override;
     PlsqlSession& session() override { return session_; }
 
     // The SQLite function name a stored function is registered under.
@@ -81,6 +84,7 @@ private:
     sqlite3* db_;
     Preparer prepare_;
     std::string schema_;
+    std::shared_ptr<const ora::Session> nls_;
     PlsqlSession session_;
     std::set<std::string> registered_;
     std::set<std::string> ownTransactions_; // savepoints that had to open the transaction themselves

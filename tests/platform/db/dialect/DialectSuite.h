@@ -1,0 +1,67 @@
+#pragma once
+
+// The rules of Oracle's dialect as tables of cases, each case a short script whose last statement is the one
+// the rule is about. Every case runs on every engine behind the driver seam, through the access layer and
+// through the shell (vorta-sql), and must give the same lines on each: one shared suite, with capability
+// flags for what only some engines or roads can do.
+
+#include "platform/db/Driver.h"
+
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace vorta::db::dialect {
+
+// What an engine or road can do, as a case may need it.
+enum Capability : unsigned {
+    kShell = 1u << 0, // the engine's databases can be given to vorta-sql
+};
+
+// An engine behind the driver seam, and how a case gets a new, empty database of its own.
+struct Engine {
+    std::string name; // in the test names
+    std::string driver;
+    unsigned capabilities = 0;
+    // The connection parameters of a new database kept in `folder` (which the case removes afterwards).
+    std::function<ConnectParams(const std::filesystem::path& folder)> freshDatabase;
+    // What vorta-sql is given to reach that same database.
+    std::function<std::string(const std::filesystem::path& folder)> shellTarget;
+};
+
+const std::vector<Engine>& Engines();
+
+struct DialectCase {
+    const char* name;
+    // Run in order on one connection; every one but the last must succeed.
+    std::vector<std::string> steps;
+    // The last step's result as the shell prints it: a line of column names, then a line per row, values
+    // tab-separated (NULL empty, numbers as TO_CHAR gives them, dates YYYY-MM-DD HH24:MI:SS). Empty for a
+    // last step that is no query.
+    std::vector<std::string> rows;
+    // When nonzero, the last step must fail with ORA-<error> (and `rows` is empty).
+    int error = 0;
+    unsigned needs = 0; // Capability flags
+};
+
+std::ostream& operator<<(std::ostream& out, const DialectCase& c);
+std::ostream& operator<<(std::ostream& out, const Engine& e);
+
+class DialectThroughLayer : public ::testing::TestWithParam<std::tuple<Engine, DialectCase>> {};
+class DialectThroughShell : public ::testing::TestWithParam<std::tuple<Engine, DialectCase>> {};
+
+std::string DialectCaseName(const ::testing::TestParamInfo<std::tuple<Engine, DialectCase>>& info);
+
+} // namespace vorta::db::dialect
+
+// Runs the table `cases` (an array of DialectCase) on every engine, through the layer and through the shell.
+#define VORTA_DIALECT_CASES(rule, cases)                                                                     \
+    INSTANTIATE_TEST_SUITE_P(rule, DialectThroughLayer,                                                      \
+                             ::testing::Combine(::testing::ValuesIn(Engines()), ::testing::ValuesIn(cases)), \
+                             DialectCaseName);                                                               \
+    INSTANTIATE_TEST_SUITE_P(rule, DialectThroughShell,                                                      \
+                             ::testing::Combine(::testing::ValuesIn(Engines()), ::testing::ValuesIn(cases)), \
+                             DialectCaseName)

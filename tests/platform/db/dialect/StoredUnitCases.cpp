@@ -1,0 +1,38 @@
+// Stored functions of the connected user's own schema are called from SQL without the schema's name, as
+// functions and as package members, with or without parentheses; SQL's own functions keep their names.
+
+#include "DialectSuite.h"
+
+namespace vorta::db::dialect {
+namespace {
+
+const char* const kFunction =
+    "CREATE OR REPLACE FUNCTION DOBRO(N NUMBER) RETURN NUMBER IS BEGIN RETURN N * 2; END;";
+const char* const kPackage = "CREATE OR REPLACE PACKAGE PKG IS FUNCTION GET_V RETURN NUMBER; END PKG;";
+const char* const kBody =
+    "CREATE OR REPLACE PACKAGE BODY PKG IS FUNCTION GET_V RETURN NUMBER IS BEGIN RETURN 42; END; END PKG;";
+
+const DialectCase kCases[] = {
+    {"ownFunctionWithoutSchema", {kFunction, "SELECT DOBRO(21) X FROM DUAL"}, {"X", "42"}},
+    {"packageFunctionWithoutParentheses", {kPackage, kBody, "SELECT PKG.GET_V X FROM DUAL"}, {"X", "42"}},
+    {"packageFunctionWithParentheses", {kPackage, kBody, "SELECT PKG.GET_V() + 1 X FROM DUAL"}, {"X", "43"}},
+    {"inWhere",
+     {kFunction, "CREATE TABLE T (N NUMBER)", "INSERT INTO T VALUES (3)", "INSERT INTO T VALUES (5)",
+      "SELECT N FROM T WHERE DOBRO(N) > 8"},
+     {"N", "5"}},
+    {"builtinWinsOverAFunctionOfItsName",
+     {"CREATE OR REPLACE FUNCTION UPPER(S VARCHAR2) RETURN VARCHAR2 IS BEGIN RETURN 'mine'; END;",
+      "SELECT UPPER('a') X FROM DUAL"},
+     {"X", "A"}},
+    {"unknownFunction", {"SELECT NAO_EXISTE(1) FROM DUAL"}, {}, 904},
+    {"editionableFunction",
+     {"CREATE OR REPLACE EDITIONABLE FUNCTION TRIPLO(N NUMBER) RETURN NUMBER IS\nBEGIN\n  RETURN N * "
+      "3;\nEND;",
+      "SELECT TRIPLO(2) X FROM DUAL"},
+     {"X", "6"}},
+};
+
+VORTA_DIALECT_CASES(StoredUnits, kCases);
+
+} // namespace
+} // namespace vorta::db::dialect
