@@ -18,6 +18,7 @@
 #include "services/json/MapasCamposJSON.h"
 
 #include <QIcon>
+#include <QLocale>
 #include <charconv>
 #include <cstdio>
 #include <memory>
@@ -256,7 +257,12 @@ void SincronizaBanco(db::DatabaseHandle handle) {
     database.Params().SetText(parametros);
     database.SetHandle(handle);
 
-    dataModule.siLangDispatcher_Main->SetActiveLanguage(IdiomaDosParametros(database.Params()));
+    const int idioma = IdiomaDosParametros(database.Params());
+    dataModule.siLangDispatcher_Main->SetActiveLanguage(idioma);
+    // The controls' own texts (a calendar's months and days) follow the module's language too.
+    Aplicacao().SetControlsLocale(idioma == 2   ? QLocale(QLocale::Spanish)
+                                  : idioma == 3 ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                : QLocale(QLocale::Portuguese, QLocale::Brazil));
 }
 
 void AbreConferencia(bool modal) {

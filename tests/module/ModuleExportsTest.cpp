@@ -227,10 +227,17 @@ TEST_F(ModuleExportsTest, LanguageFallsBackToTheFirstWhenNotANumber) {
         int idioma;
     };
     ModuloCarregado modulo;
-    for (const Caso& caso : {Caso{"3", 3}, Caso{"abc", 1}, Caso{"", 1}, Caso{"7", 7}, Caso{"2x", 1}}) {
+    for (const Caso& caso :
+         {Caso{"3", 3}, Caso{"abc", 1}, Caso{"", 1}, Caso{"7", 7}, Caso{"2x", 1}, Caso{"2", 2}}) {
         GravaParametro("*BDE*LANGUAGE", caso.valor, 1);
         modulo.DBSync(nullptr, host_->Handle(), nullptr);
         EXPECT_EQ(IdiomaAtivo(), caso.idioma) << caso.valor;
+        // The controls' own texts (the calendars) follow: Portuguese unless Spanish or English was chosen.
+        const QLocale::Language controles = ui::Application::Instance()->ControlsLocale().language();
+        EXPECT_EQ(controles, caso.idioma == 2   ? QLocale::Spanish
+                             : caso.idioma == 3 ? QLocale::English
+                                                : QLocale::Portuguese)
+            << caso.valor;
     }
     modulo.LibExit();
 }

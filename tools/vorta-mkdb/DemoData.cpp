@@ -384,11 +384,8 @@ private:
             Put(kUsuarioEmpresa, {options_.user, site});
         for (int site = 1; site <= static_cast<int>(kSites.size()); ++site)
             Put(kUsuarioEmpresa, {"COMPRADOR", site});
-        Put(kMensagemErro, {1, "Registro já cadastrado. Verifique os dados informados."});
-        Put(kMensagemErro, {1400, "Um campo obrigatório não foi informado."});
-        Put(kMensagemErro, {2291, "O registro referenciado não existe."});
-        Put(kMensagemErro, {2292, "O registro não pode ser excluído porque está em uso."});
-        Put(kMensagemErro, {1403, "Nenhum registro encontrado."});
+        for (const MensagemErro& mensagem : MensagensErro())
+            Put(kMensagemErro, {mensagem.codigo, mensagem.mensagem});
     }
 
     void Companies() {
@@ -962,6 +959,26 @@ private:
 };
 
 } // namespace
+
+std::span<const MensagemErro> MensagensErro() {
+    static constexpr MensagemErro mensagens[] = {
+        {1, "Registro já cadastrado. Verifique os dados informados."},
+        {54, "Outra estação está gravando estes mesmos dados neste momento. Aguarde alguns instantes e tente "
+             "novamente."},
+        {60, "Outra estação estava gravando estes mesmos dados ao mesmo tempo e nada foi gravado. Tente "
+             "novamente."},
+        {1400, "Um campo obrigatório não foi informado."},
+        {1403, "Nenhum registro encontrado."},
+        {2291,
+         "O registro referenciado não existe mais (pode ter sido excluído em outra estação). Atualize a "
+         "tela e tente novamente."},
+        {2292, "O registro não pode ser excluído porque está em uso."},
+        {3113, "A conexão com o banco de dados foi perdida. Feche a tela e entre novamente no sistema."},
+        {3114, "Não há conexão com o banco de dados. Feche a tela e entre novamente no sistema."},
+        {3135, "A conexão com o banco de dados foi perdida. Feche a tela e entre novamente no sistema."},
+    };
+    return mensagens;
+}
 
 DemoSummary GenerateDemoData(const DemoOptions& options, RowSink& sink) {
     if (options.scale < 1)

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,5 +49,15 @@ struct DemoSummary {
 
 // Throws std::invalid_argument for a scale or a pace below 1.
 DemoSummary GenerateDemoData(const DemoOptions& options, RowSink& sink);
+
+// The user's wording of a database error (VORTA.MENSAGEM_ERRO, looked up by the error's ORA number).
+struct MensagemErro {
+    int codigo;
+    const char* mensagem;
+};
+
+// The wordings the demo gives the errors a clerk can meet: another station holding the record, a record
+// that exists already or is missing, a connection lost.
+std::span<const MensagemErro> MensagensErro();
 
 } // namespace vorta::mkdb

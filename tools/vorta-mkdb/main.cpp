@@ -11,6 +11,7 @@
 #include <iostream>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -18,7 +19,9 @@ using vorta::mkdb::BuildOptions;
 
 constexpr const char* kUsage =
     "usage: vorta-mkdb [--seed S] [--scale N] [--date YYYY-MM-DD] [--user NAME] [--estacao NAME]\n"
-    "                  [--source DIR] [--no-data] [--replace] DBFILE\n";
+    "                  [--source DIR] [--no-data] [--replace] DBFILE\n"
+    "Creates the suite database file DBFILE from db/ (schema, program units) and fills it with seeded demo\n"
+    "data; --no-data stops after the program units, --replace overwrites an existing file.\n";
 
 vorta::core::TDateTime ParseDate(const std::string& text) {
     int year = 0, month = 0, day = 0;
@@ -88,6 +91,12 @@ std::string RolePassword(bool& generated) {
 } // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
+            std::cout << kUsage;
+            return 0;
+        }
+    }
     BuildOptions options;
     try {
         options = ParseArguments(argc, argv);

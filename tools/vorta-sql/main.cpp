@@ -14,6 +14,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -79,11 +80,21 @@ std::string readAll(std::istream& in) {
     return text.str();
 }
 
+constexpr const char* Usage =
+    "usage: vorta-sql DBFILE [SCRIPT...]\n"
+    "Runs Oracle-dialect statements on the database file (a new, empty one when it does not exist), from "
+    "the\n"
+    "scripts named or from standard input: ';' ends a statement, a '/' alone on a line a PL/SQL block.\n";
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        std::cout << Usage;
+        return 0;
+    }
     if (argc < 2) {
-        std::cerr << "usage: vorta-sql DBFILE [SCRIPT...]\n";
+        std::cerr << Usage;
         return 2;
     }
     db::Database database(Alias, "SQLITE");

@@ -76,8 +76,10 @@ QToolButton* TF_Global_Form5::CriaBotaoBarra(const QString& nome, const QString&
     QFont fonte = botao->font();
     fonte.setBold(true);
     botao->setFont(fonte);
+    // Navy while it can be clicked; a disabled button keeps the style's disabled caption colour.
     QPalette palette = botao->palette();
-    palette.setColor(QPalette::ButtonText, CorFonteBotao);
+    palette.setColor(QPalette::Active, QPalette::ButtonText, CorFonteBotao);
+    palette.setColor(QPalette::Inactive, QPalette::ButtonText, CorFonteBotao);
     botao->setPalette(palette);
     auto* botoes = static_cast<QHBoxLayout*>(ToolBar1->layout());
     botoes->insertWidget(botoes->count() - 1, botao);

@@ -6,12 +6,12 @@
 #include "forms/conferencia/U_ConferenciaFisicaRedespachoDetalhe.h"
 #include "forms/conferencia/U_ConferenciaFisicaRedespachoImprimeEtiqueta.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/grid/DataGrid.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -211,7 +211,7 @@ TF_ConferenciaFisicaRedespacho::TF_ConferenciaFisicaRedespacho(QWidget* parent)
       SP_Gera_ordem_Compra_Redespacho(kAlias, "VORTA_MAT.GERA_ORDEM_COMPRA_REDESPACHO") {
     setObjectName(QStringLiteral("F_ConferenciaFisicaRedespacho"));
     setWindowTitle(QStringLiteral("Conferência Física de Suprimentos"));
-    resize(1024, 640);
+    resize(1024, 768);
 
     B_Localiza = CriaBotaoBarra(QStringLiteral("B_Localiza"), QStringLiteral("&Localiza"),
                                 QStringLiteral("Localiza um registro"),
@@ -236,6 +236,7 @@ TF_ConferenciaFisicaRedespacho::TF_ConferenciaFisicaRedespacho(QWidget* parent)
     CriaAbaCompras();
     CriaAbaRedespachos();
     ui::Connect(PgC_Suprimentos, &QTabWidget::currentChanged, this, [this] { PgC_SuprimentosChange(); });
+    ui::Connect(cmbEmpresa, &QComboBox::currentIndexChanged, this, [this] { EsvaziaListas(); });
 
     FormCreate();
 }
@@ -413,10 +414,8 @@ void TF_ConferenciaFisicaRedespacho::CriaFiltros() {
 
     auto* rotuloPeriodo = new QLabel(QStringLiteral("Previsão Entrega"), painel);
     const auto criaData = [painel](const char* nome) {
-        auto* editor = new QDateEdit(painel);
+        auto* editor = new ui::DateEdit(painel);
         editor->setObjectName(QString::fromLatin1(nome));
-        editor->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        editor->setCalendarPopup(true);
         return editor;
     };
     edtDataInicial = criaData("edtDataInicial");
@@ -574,6 +573,8 @@ void TF_ConferenciaFisicaRedespacho::FormShow() {
     TF_Single_Form5::FormShow();
     const QSignalBlocker semEvento(PgC_Suprimentos);
     PgC_Suprimentos->setCurrentWidget(TabS_Compra);
+    // The clerk starts in the list: arrow keys move through the orders, not through the sites.
+    View_Compras->setFocus();
 }
 
 core::TDateTime TF_ConferenciaFisicaRedespacho::DataInicial() const {
@@ -597,6 +598,14 @@ bool TF_ConferenciaFisicaRedespacho::AbaComprasAtiva() const {
 }
 
 void TF_ConferenciaFisicaRedespacho::B_LocalizaClick() {
+    for (ui::DateEdit* data : {edtDataInicial, edtDataFinal}) {
+        if (!data->date().isValid()) {
+            ui::ShowWarning("Atenção! A data " + data->displayText().toStdString() +
+                            " da Previsão Entrega não é válida. Por favor, verifique!");
+            data->setFocus();
+            return;
+        }
+    }
     if (DataInicial() > DataFinal()) {
         ui::ShowWarning("Data Final deve ser maior que a Data Inicial!");
         edtDataFinal->setFocus();
@@ -604,13 +613,7 @@ void TF_ConferenciaFisicaRedespacho::B_LocalizaClick() {
     }
     if (!conferencia::LocalEntregaPermitido(cmbEmpresa->KeyValue())) {
         // No list of a site the user may not work for.
-        for (auto [lista, grade] :
-             {std::pair{&Qr_Compras, View_Compras}, std::pair{&Q_Redespacho, View_Redespacho}}) {
-            lista->Close();
-            grade->Refresh();
-        }
-        B_Conferir->setEnabled(false);
-        B_ImprimirEtiqueta->setEnabled(false);
+        EsvaziaListas();
         return;
     }
     if (AbaComprasAtiva()) {
@@ -631,31 +634,71 @@ void TF_ConferenciaFisicaRedespacho::View_RedespachoDblClick() {
     }
 }
 
-// A list that could not be opened shows no rows, and offers nothing to open.
 void TF_ConferenciaFisicaRedespacho::ReabreCompras() {
-    Qr_Compras.Close();
-    try {
-        Qr_Compras.Open();
-    } catch (...) {
-        View_Compras->Refresh();
-        B_Conferir->setEnabled(false);
-        B_ImprimirEtiqueta->setEnabled(false);
-        throw;
-    }
-    View_Compras->Refresh();
+    Reabre(Qr_Compras, *View_Compras);
 }
 
 void TF_ConferenciaFisicaRedespacho::ReabreRedespachos() {
-    Q_Redespacho.Close();
+    Reabre(Q_Redespacho, *View_Redespacho);
+}
+
+// Runs a list again and keeps the clerk on the row they were on: the same check of the same order, else the
+// same order (a check just created), else the same place in the list. A list that could not be opened shows
+// no rows, and offers nothing to open.
+void TF_ConferenciaFisicaRedespacho::Reabre(db::Query& lista, ui::DataGrid& grade) {
+    int linha = -1;
+    core::Variant ano, numero, conferencia = core::Variant::Null();
+    if (lista.Active() && !lista.IsEmpty()) {
+        linha = lista.RecNo() - 1;
+        ano = lista.FieldByName("ANO_ORDEM_COMPRA").Value();
+        numero = lista.FieldByName("NUMERO_ORDEM_COMPRA").Value();
+        if (db::Field* campo = lista.FindField("ID_CONFERENCIA_FISICA_OC")) {
+            conferencia = campo->Value();
+        }
+    }
+    lista.Close();
     try {
-        Q_Redespacho.Open();
+        lista.Open();
     } catch (...) {
-        View_Redespacho->Refresh();
+        grade.Refresh();
         B_Conferir->setEnabled(false);
         B_ImprimirEtiqueta->setEnabled(false);
         throw;
     }
-    View_Redespacho->Refresh();
+    if (linha >= 0 && !lista.IsEmpty()) {
+        const std::size_t campoAno = lista.FieldByName("ANO_ORDEM_COMPRA").Index();
+        const std::size_t campoNumero = lista.FieldByName("NUMERO_ORDEM_COMPRA").Index();
+        const db::Field* campoConferencia = lista.FindField("ID_CONFERENCIA_FISICA_OC");
+        int mesmaOrdem = -1;
+        int mesmaConferencia = -1;
+        for (std::size_t i = 0; i < lista.RecordCount() && mesmaConferencia < 0; ++i) {
+            if (!(lista.ValueAt(i, campoAno) == ano) || !(lista.ValueAt(i, campoNumero) == numero)) {
+                continue;
+            }
+            mesmaOrdem = mesmaOrdem < 0 ? static_cast<int>(i) : mesmaOrdem;
+            const core::Variant& id =
+                campoConferencia == nullptr ? conferencia : lista.ValueAt(i, campoConferencia->Index());
+            if (id.isEmptyOrNull() ? conferencia.isEmptyOrNull() : id == conferencia) {
+                mesmaConferencia = static_cast<int>(i);
+            }
+        }
+        const int destino = mesmaConferencia >= 0 ? mesmaConferencia
+                            : mesmaOrdem >= 0     ? mesmaOrdem
+                                              : std::min(linha, static_cast<int>(lista.RecordCount()) - 1);
+        lista.SetRecNo(destino + 1);
+    }
+    grade.Refresh();
+}
+
+// Another site chosen: the lists of the site before are no longer shown, until B_Localiza lists this one.
+void TF_ConferenciaFisicaRedespacho::EsvaziaListas() {
+    for (auto [lista, grade] :
+         {std::pair{&Qr_Compras, View_Compras}, std::pair{&Q_Redespacho, View_Redespacho}}) {
+        lista->Close();
+        grade->Refresh();
+    }
+    B_Conferir->setEnabled(false);
+    B_ImprimirEtiqueta->setEnabled(false);
 }
 
 // The site and the period, shared by both lists; no site gives a null key.

@@ -11,14 +11,14 @@
 #include <string>
 
 class QCheckBox;
-class QDateEdit;
 class QTabWidget;
 class QToolButton;
 class QWidget;
 
 namespace vorta::ui {
 class DataGrid;
-}
+class DateEdit;
+} // namespace vorta::ui
 
 namespace vorta::forms {
 
@@ -93,8 +93,8 @@ public:
     QToolButton* B_Conferir;
     QToolButton* B_ImprimirEtiqueta;
     LookupComboBox* cmbEmpresa;
-    QDateEdit* edtDataInicial;
-    QDateEdit* edtDataFinal;
+    ui::DateEdit* edtDataInicial;
+    ui::DateEdit* edtDataFinal;
     QTabWidget* PgC_Suprimentos;
     QWidget* TabS_Compra;
     QWidget* TabS_Redespachos;
@@ -123,6 +123,8 @@ private:
     void AbreConferenciaRedespacho();
     void ReabreCompras();
     void ReabreRedespachos();
+    void Reabre(db::Query& lista, ui::DataGrid& grade);
+    void EsvaziaListas();
     void DefineFiltrosComuns(db::Query& query) const;
     bool AbaComprasAtiva() const;
 };

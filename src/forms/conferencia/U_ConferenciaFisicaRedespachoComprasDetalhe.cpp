@@ -365,6 +365,15 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::CampoDigitado(std::string_vie
 // The base form filters the application's events, those of the key field among them.
 bool TF_ConferenciaFisicaRedespachoComprasDetalhe::eventFilter(QObject* watched, QEvent* event) {
     const bool tratado = TF_Single_Form5::eventFilter(watched, event);
+    if (watched == Edit_ChaveNFE && event->type() == QEvent::MouseButtonRelease &&
+        !Edit_ChaveNFE->hasSelectedText()) {
+        // A click past what was typed (in the blank positions, or after the mask) puts the cursor where
+        // typing fills the key, so that the digits a clerk types or scans next are not thrown away.
+        const int vazia = Edit_ChaveNFE->displayText().indexOf(QLatin1Char('_'));
+        if (vazia >= 0 && Edit_ChaveNFE->cursorPosition() > vazia) {
+            Edit_ChaveNFE->setCursorPosition(vazia);
+        }
+    }
     if (watched == Edit_ChaveNFE && event->type() == QEvent::FocusOut && !saindoDaChave_) {
         // Leaving for another control of the screen; a window that takes the focus (a message box) is not
         // leaving the field.

@@ -42,9 +42,17 @@ Application::Application() : ownQApplication_(EnsureQApplication()), title_(ExeN
     if (!instance.compare_exchange_strong(expected, this)) {
         throw std::logic_error("the application object exists already");
     }
+    previousLockWait_ = db::SetLockWaitHook([this] {
+        if (IsUiThread() && !waitCursor_) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            waitCursor_ = true;
+        }
+    });
 }
 
 Application::~Application() {
+    db::SetLockWaitHook(std::move(previousLockWait_));
+    EndLockWait();
     while (!owned_.empty()) {
         QPointer<QObject> object = owned_.back();
         owned_.pop_back();
@@ -174,6 +182,19 @@ void ShowExceptionDefault(std::exception_ptr error) noexcept {
         ShowError(message, app != nullptr ? app->Title() : Application::ExeName().stem().string());
     } catch (...) {
         qCritical("%s", message.c_str());
+    }
+}
+
+void Application::EndLockWait() noexcept {
+    if (waitCursor_ && IsUiThread()) {
+        QGuiApplication::restoreOverrideCursor();
+        waitCursor_ = false;
+    }
+}
+
+void EndLockWait() noexcept {
+    if (Application* app = Application::Instance()) {
+        app->EndLockWait();
     }
 }
 

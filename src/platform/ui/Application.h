@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/db/LockWait.h"
+
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -102,6 +105,15 @@ public:
     }
     bool IsUiThread() const;
 
+    // The language of the controls' own texts (a calendar's month and day names): Brazilian Portuguese until
+    // the module selects its language, whatever the machine's locale.
+    const QLocale& ControlsLocale() const { return controlsLocale_; }
+    void SetControlsLocale(const QLocale& locale) { controlsLocale_ = locale; }
+
+    // While a statement of the user-interface thread waits for a lock another station holds, the busy cursor
+    // shows; it goes when the handler that ran the statement ends (see Guard) or a message is shown.
+    void EndLockWait() noexcept;
+
 private:
     void Adopt(QObject* object);
     void RunSynchronized(const std::function<void()>& call);
@@ -111,6 +123,9 @@ private:
     QPointer<QWidget> mainForm_;
     ExceptionHandler exceptionHandler_;
     std::string title_;
+    db::LockWaitHook previousLockWait_;
+    QLocale controlsLocale_{QLocale::Portuguese, QLocale::Brazil};
+    bool waitCursor_ = false;
 };
 
 // The message of an exception as the user sees it: what() of a std::exception, a fixed text otherwise.
@@ -123,5 +138,8 @@ void ShowExceptionDefault(std::exception_ptr error) noexcept;
 // Hands an exception to the application's handler, or shows it with ShowExceptionDefault when there is no
 // application object.
 void HandleException(std::exception_ptr error) noexcept;
+
+// Application::EndLockWait of the application object, when there is one.
+void EndLockWait() noexcept;
 
 } // namespace vorta::ui

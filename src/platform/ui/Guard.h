@@ -13,11 +13,14 @@ namespace vorta::ui {
 
 // Runs an event handler so that no exception crosses the Qt event loop: whatever escapes goes to the
 // application's exception handler. Returns false when the handler failed.
+// A wait for another station's lock ends with the handler that waited.
 template <std::invocable F> bool Guard(F&& handler) noexcept {
     try {
         std::invoke(std::forward<F>(handler));
+        EndLockWait();
         return true;
     } catch (...) {
+        EndLockWait();
         HandleException(std::current_exception());
         return false;
     }

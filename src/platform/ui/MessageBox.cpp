@@ -1,5 +1,7 @@
 #include "platform/ui/MessageBox.h"
 
+#include "platform/ui/Application.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -39,6 +41,8 @@ QMessageBox::Icon IconOf(MessageKind kind) {
 
 bool Show(MessageKind kind, std::string_view title, std::string_view text, std::string_view details = {}) {
     RequireUiThread();
+    // Whatever waited is over once the user is told something.
+    EndLockWait();
     if (activeInterceptor != nullptr) {
         return activeInterceptor->Record(kind, title, text, details);
     }

@@ -125,6 +125,15 @@ TEST_F(BaseFormsTest, LegendaDoBotaoDaBarraCabeInteira) {
     EXPECT_GE(PixelsDaLegenda(desenhado), esperado * 95 / 100);
 }
 
+// A disabled tool-bar button looks disabled: its caption loses the navy of the buttons that can be clicked.
+TEST_F(BaseFormsTest, BotaoDaBarraDesabilitadoPareceDesabilitado) {
+    TelaTeste tela;
+    QToolButton* botao = tela.CriaBotaoBarra("B_Teste", "&Gravar", QString());
+    EXPECT_GT(PixelsDaLegenda(botao->grab().toImage()), 20);
+    botao->setEnabled(false);
+    EXPECT_EQ(PixelsDaLegenda(botao->grab().toImage()), 0);
+}
+
 TEST_F(BaseFormsTest, EscEmQualquerControleSaiPeloBotaoSair) {
     TelaTeste tela;
     for (QWidget* controle : std::initializer_list<QWidget*>{tela.Edt_1, tela.Grid_1, tela.Memo1}) {

@@ -3,6 +3,7 @@
 // quantities and document data on every failure path.
 
 #include "ConferenciaFixture.h"
+#include "Legibilidade.h"
 #include "common/DocumentKeys.h"
 #include "forms/conferencia/U_ConferenciaFisicaRedespacho.h"
 #include "forms/conferencia/U_ConferenciaFisicaRedespachoComprasDetalhe.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
@@ -174,6 +176,39 @@ TEST_F(ComprasDetalheTest, ScannedKeyFillsTheInvoicesSupplierNumberAndSeries) {
                                      "100000001-" +
                                      chave.substr(43)));
     EXPECT_EQ(QApplication::focusWidget(), tela.Edt_Documento);
+}
+
+// A click anywhere in the key field, its blank right part included, puts the cursor where typing fills the
+// key: the scanned key lands whole, also after a first part typed by hand.
+TEST_F(ComprasDetalheTest, AClickAnywhereInTheKeyFieldLetsTheKeyBeTyped) {
+    const std::string chave = Chave(kCnpjFilial, "001", "000012345");
+    for (const std::size_t digitadaAntes : {std::size_t{0}, std::size_t{10}}) {
+        SCOPED_TRACE(digitadaAntes);
+        auto& tela = Abre();
+        QLineEdit& campo = *tela.Edit_ChaveNFE;
+        QTest::mouseClick(&campo, Qt::LeftButton, {}, QPoint(5, campo.height() / 2));
+        QTest::keyClicks(&campo, QString::fromStdString(chave.substr(0, digitadaAntes)));
+        QTest::mouseClick(&campo, Qt::LeftButton, {}, QPoint(campo.width() - 4, campo.height() / 2));
+        QTest::keyClicks(&campo, QString::fromStdString(chave.substr(digitadaAntes)));
+        QTest::keyClick(&campo, Qt::Key_Tab);
+        EXPECT_TRUE(mensagens_.Messages().empty()) << Textos();
+        EXPECT_EQ(tela.Q_CabecalhoDetalhes.FieldByName("CHAVE_ACESSO_NFE").AsString(), chave);
+        EXPECT_EQ(tela.Edt_Documento->text(), "12345");
+        EXPECT_EQ(tela.Edt_FornecedorCompraNota->text(), "FILIAL A");
+    }
+}
+
+// At 1024 by 768, the smallest screen the clerks work on, the key, the suppliers and the items read whole.
+TEST_F(ComprasDetalheTest, ReadsWellAt1024By768) {
+    Execute(
+        "UPDATE VORTA_MAT.FORNECEDOR SET RAZAO_SOCIAL = 'COOPERATIVA AGROINDUSTRIAL DO VALE DO RIO LTDA'");
+    Execute("UPDATE VORTA_MAT.MATERIAL SET NOME = 'PARAFUSO SEXTAVADO ACO INOX M12 X 80 MM ROSCA TOTAL'");
+    auto& tela = Abre();
+    tela.resize(1024, 768);
+    DigitaChave(tela, Chave(kCnpjFilial, "001", "000012345"));
+    Digita(*tela.View_ItensOrdemCompra, 0, "1234567,125");
+    QApplication::processEvents();
+    EXPECT_THAT(vorta::testing::Cortados(tela), ::testing::IsEmpty());
 }
 
 TEST_F(ComprasDetalheTest, InvalidKeysAreRefusedAndFillNothing) {

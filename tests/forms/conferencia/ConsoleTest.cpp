@@ -1,6 +1,7 @@
 // The physical-check console against a real suite database: what its filters send, what each list shows,
 // and how it opens the check screens.
 
+#include "Legibilidade.h"
 #include "common/ServerLookups.h"
 #include "forms/conferencia/U_ConferenciaFisicaRedespacho.h"
 #include "forms/conferencia/U_ConferenciaFisicaRedespachoComprasDetalhe.h"
@@ -8,14 +9,16 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/StoredProc.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/grid/DataGrid.h"
 #include "support/ActiveWindow.h"
 #include "support/SuiteDatabaseFixture.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
-#include <QDateEdit>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest/QTest>
@@ -594,6 +597,109 @@ TEST_F(ConsoleTest, ASiteTheUserMayNotWorkForIsNeverListed) {
     EXPECT_FALSE(console.B_ImprimirEtiqueta->isEnabled());
 }
 
+// The clerk starts in the list, where the arrows move through the orders; choosing another site empties the
+// lists until they are asked for again, so no list of a site other than the chosen one is ever shown.
+TEST_F(ConsoleTest, StartsInTheListAndNeverShowsTheListOfAnotherSite) {
+    InsereOrdem({.numero = 1});
+    InsereOrdem({.numero = 2});
+    InsereOrdem({.numero = 3, .empresa = 2});
+    TF_ConferenciaFisicaRedespacho& console = Console();
+    vorta::testing::ShowActive(console);
+    EXPECT_EQ(QApplication::focusWidget(), console.View_Compras);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(console.Qr_Compras.FieldByName("NUMERO_ORDEM_COMPRA").AsInteger(), 2);
+    EXPECT_EQ(console.cmbEmpresa->KeyValue(), Variant(1.0));
+
+    console.cmbEmpresa->setFocus();
+    QTest::keyClick(console.cmbEmpresa, Qt::Key_Down);
+    EXPECT_EQ(console.cmbEmpresa->KeyValue(), Variant(2.0));
+    EXPECT_EQ(console.View_Compras->Model().rowCount(), 0);
+    EXPECT_FALSE(console.B_Conferir->isEnabled());
+    QTest::mouseClick(console.B_Localiza, Qt::LeftButton);
+    EXPECT_THAT(Numeros(console.Qr_Compras), ElementsAre(3));
+}
+
+// At 1024 by 768, the smallest screen the clerks work on, no caption and no value of either list is cut
+// short.
+TEST_F(ConsoleTest, ReadsWellAt1024By768) {
+    Execute("UPDATE VORTA_MAT.FORNECEDOR SET RAZAO_SOCIAL = 'COOPERATIVA AGROINDUSTRIAL DO VALE LTDA'");
+    InsereOrdem({.numero = 1});
+    InsereOrdem({.numero = 2});
+    InsereConferencia({.id = 20,
+                       .numero = 2,
+                       .situacao = "F",
+                       .fechada = true,
+                       .notaEntrada = 123456,
+                       .situacaoNota = "D"});
+    InsereOrdem({.numero = 3, .redespacho = 1, .situacaoRedespacho = "F", .redespachoFechado = true});
+    TF_ConferenciaFisicaRedespacho& console = Console();
+    console.setWindowState(Qt::WindowNoState);
+    console.resize(1024, 768);
+    console.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&console));
+    Filtra({console.CkB_AguardandoCompra, console.CkB_ConferenciaFisicaCompra, console.CkB_ConcluidoCompra},
+           {true, true, true});
+    ASSERT_EQ(console.Qr_Compras.RecordCount(), 2u);
+    EXPECT_THAT(vorta::testing::Cortados(console), IsEmpty());
+    console.PgC_Suprimentos->setCurrentWidget(console.TabS_Redespachos);
+    ASSERT_EQ(console.Q_Redespacho.RecordCount(), 1u);
+    EXPECT_THAT(vorta::testing::Cortados(console), IsEmpty());
+}
+
+// The period is typed as in a masked date edit: a whole date over the selected text, a digit over another;
+// the arrows move a day; a date that does not exist is refused before anything is listed.
+TEST_F(ConsoleTest, ThePeriodIsTypedOverItsDates) {
+    TF_ConferenciaFisicaRedespacho& console = Console();
+    vorta::testing::ShowActive(console);
+    QLineEdit& inicial = *console.edtDataInicial;
+    QLineEdit& final = *console.edtDataFinal;
+    inicial.setFocus();
+    QTest::keyClick(&inicial, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&inicial, "20/12/2026");
+    final.setFocus();
+    QTest::keyClick(&final, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&final, "20122026");
+    QTest::keyClick(&final, Qt::Key_Home);
+    QTest::keyClicks(&final, "3");
+    QTest::keyClick(&final, Qt::Key_Up);
+    ClearSent();
+    QTest::mouseClick(console.B_Localiza, Qt::LeftButton);
+    EXPECT_EQ(final.text(), "31/12/2026");
+    const auto lista = Parametros("--Recebimento Parcial");
+    EXPECT_EQ(lista.at("DATA_INICIO"), Variant(core::EncodeDate(2026, 12, 20)));
+    EXPECT_EQ(lista.at("DATA_FIM"), Variant(core::EncodeDate(2026, 12, 31)));
+
+    QTest::keyClick(&inicial, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&inicial, "31022026");
+    ClearSent();
+    QTest::mouseClick(console.B_Localiza, Qt::LeftButton);
+    ASSERT_EQ(mensagens_.Messages().size(), 1u);
+    EXPECT_EQ(mensagens_.Messages()[0].text,
+              "Atenção! A data 31/02/2026 da Previsão Entrega não é válida. Por favor, verifique!");
+    EXPECT_EQ(QApplication::focusWidget(), &inicial);
+    EXPECT_THAT(sent(), IsEmpty());
+}
+
+// The calendar speaks the module's language, not the machine's.
+TEST_F(ConsoleTest, TheCalendarFollowsTheModulesLanguage) {
+    const QLocale daMaquina;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    TF_ConferenciaFisicaRedespacho& console = Console();
+    vorta::testing::ShowActive(console);
+    console.edtDataInicial->setDate(QDate(2026, 12, 15));
+    console.edtDataInicial->setFocus();
+    QTest::keyClick(console.edtDataInicial, Qt::Key_F4);
+    QCalendarWidget* calendario = console.edtDataInicial->Calendar();
+    QLocale::setDefault(daMaquina);
+    ASSERT_NE(calendario, nullptr);
+    auto* mes = calendario->findChild<QToolButton*>("qt_calendar_monthbutton");
+    ASSERT_NE(mes, nullptr);
+    EXPECT_EQ(mes->text(), "dezembro");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(console.edtDataInicial->text(), "16/12/2026");
+}
+
 TEST_F(ConsoleTest, TabChangeListsTheOtherTabAndADoubleClickOnAnEmptyListDoesNothing) {
     InsereOrdem({.numero = 1});
     TF_ConferenciaFisicaRedespacho& console = Console();
@@ -712,6 +818,28 @@ TEST_F(ConsoleRecebimentoParcialTest, TheNewCheckIsHandedToItsScreen) {
                   nova.Open();
                   return nova.Fields(0).AsString();
               }));
+}
+
+// After a check screen closes the list is read again, and the clerk stays on the row they were on: the
+// same check, or the check just created for the order.
+TEST_F(ConsoleRecebimentoParcialTest, AfterACheckTheListStaysOnTheClerksRow) {
+    TF_ConferenciaFisicaRedespacho& console = Console();
+    console.cmbEmpresa->SetKeyValue(Variant(1));
+    Filtra({console.CkB_AguardandoCompra, console.CkB_ConferenciaFisicaCompra, console.CkB_ConcluidoCompra},
+           {true, true, false});
+    db::Query& lista = console.Qr_Compras;
+    ASSERT_TRUE(VaiPara(lista, "ID_CONFERENCIA_FISICA_OC", 220));
+    console.View_Compras->Model().SetCurrentRow(lista.RecNo() - 1);
+    ComTelaModal([&] { console.B_Conferir->click(); }, [](QWidget&) {});
+    EXPECT_EQ(lista.FieldByName("ID_CONFERENCIA_FISICA_OC").AsInteger(), 220);
+    EXPECT_EQ(console.View_Compras->currentIndex().row(), lista.RecNo() - 1);
+
+    ASSERT_TRUE(VaiPara(lista, "NUMERO_ORDEM_COMPRA", 23));
+    ComTelaModal([&] { console.B_Conferir->click(); }, [](QWidget&) {});
+    EXPECT_EQ(lista.FieldByName("NUMERO_ORDEM_COMPRA").AsInteger(), 23);
+    EXPECT_EQ(lista.FieldByName("SITUACAO_COMPRA").AsString(), "Aguardando");
+    EXPECT_FALSE(lista.FieldByName("ID_CONFERENCIA_FISICA_OC").IsNull());
+    EXPECT_EQ(console.View_Compras->currentIndex().row(), lista.RecNo() - 1);
 }
 
 TEST_F(ConsoleRecebimentoParcialTest, OpeningAnExistingCheckHandsItsDocumentOver) {

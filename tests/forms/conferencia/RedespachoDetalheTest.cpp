@@ -2,17 +2,26 @@
 // and reopening, the typed quantities on every failure path, and leaving.
 
 #include "ConferenciaFixture.h"
+#include "DemoData.h"
+#include "Legibilidade.h"
+#include "forms/base/U_Erro.h"
 #include "forms/conferencia/U_ConferenciaFisicaRedespachoDetalhe.h"
 #include "platform/core/TDateTime.h"
+#include "platform/db/LockWait.h"
+#include "support/ActiveWindow.h"
 
 #include <QAbstractItemModelTester>
 #include <QBrush>
 #include <QColor>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QToolButton>
 #include <QToolTip>
 #include <functional>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -261,6 +270,53 @@ TEST_F(RedespachoDetalheTest, AStateChangedByAnotherStationIsNeverOverwritten) {
     }
 }
 
+// Another station holds the database while it saves: the clerk sees the busy cursor while the screen waits,
+// then the demo's wording of the lock in the error dialog, and nothing typed is lost; once the other
+// station is done, "Fechar" goes through.
+TEST_F(RedespachoDetalheTest, ADatabaseLockedByAnotherStationShowsTheWaitAndTheClerksWording) {
+    database().Close();
+    database().Params().Add("BUSY TIMEOUT=300");
+    database().Open();
+    for (const mkdb::MensagemErro& mensagem : mkdb::MensagensErro()) {
+        Execute("INSERT INTO VORTA.MENSAGEM_ERRO (CODIGO_ERRO, MENSAGEM) VALUES (" +
+                std::to_string(mensagem.codigo) + ", '" + mensagem.mensagem + "')");
+    }
+    TF_Erro erro;
+    aplicacao_->SetExceptionHandler([&erro](std::exception_ptr falha) { erro.Translate(nullptr, falha); });
+    int cursorNaEspera = -1;
+    db::LockWaitHook daAplicacao = db::SetLockWaitHook({});
+    db::SetLockWaitHook([&] {
+        daAplicacao();
+        cursorNaEspera = QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape() : -1;
+    });
+
+    auto& tela = Abre("P");
+    Digita(*tela.View_ItensOrdemCompra, 0, "12,5");
+    OtherStation("SELECT 1 FROM DUAL");
+    db::Database& outra = db::Query("Outra_Estacao").GetDatabase();
+    outra.StartTransaction();
+    OtherStation("UPDATE VORTA_MAT.ORDEM_COMPRA SET OBSERVACAO = 'recebendo'");
+    std::string mostrado;
+    QObject dono;
+    vorta::testing::WhenModalActive(dono, [&](QWidget& janela) {
+        mostrado = erro.Memo1->toPlainText().toStdString();
+        janela.close();
+    });
+    QTest::mouseClick(tela.B_Conferir, Qt::LeftButton);
+    outra.Rollback();
+    db::SetLockWaitHook(std::move(daAplicacao));
+
+    EXPECT_EQ(mostrado,
+              "Outra estação está gravando estes mesmos dados neste momento. Aguarde alguns instantes "
+              "e tente novamente.");
+    EXPECT_EQ(cursorNaEspera, Qt::WaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(Quantidade(71) + "|" + Situacao(), "<null>|P//");
+    EXPECT_EQ(Mostrado(*tela.View_ItensOrdemCompra, 0), "12,5000");
+    QTest::mouseClick(tela.B_Conferir, Qt::LeftButton);
+    EXPECT_EQ(Quantidade(71) + "|" + Situacao(), "12,5|F/CONFERENTE/" + Hoje());
+}
+
 TEST_F(RedespachoDetalheTest, AnOrderOfASiteTheUserMayNotWorkForIsReadOnly) {
     Execute("DELETE FROM VORTA.USUARIO_EMPRESA");
     auto& tela = Abre("P");
@@ -269,6 +325,18 @@ TEST_F(RedespachoDetalheTest, AnOrderOfASiteTheUserMayNotWorkForIsReadOnly) {
               "Atenção! O usuário não tem permissão para o Local de Entrega 1 - MATRIZ!");
     EXPECT_FALSE(tela.B_Conferir->isEnabled());
     EXPECT_FALSE(tela.View_ItensOrdemCompra->Model().index(0, 3).flags() & Qt::ItemIsEditable);
+}
+
+// At 1024 by 768, the smallest screen the clerks work on, the order and its items read whole.
+TEST_F(RedespachoDetalheTest, ReadsWellAt1024By768) {
+    Execute(
+        "UPDATE VORTA_MAT.FORNECEDOR SET RAZAO_SOCIAL = 'COOPERATIVA AGROINDUSTRIAL DO VALE DO RIO LTDA'");
+    Execute("UPDATE VORTA_MAT.MATERIAL SET NOME = 'PARAFUSO SEXTAVADO ACO INOX M12 X 80 MM ROSCA TOTAL'");
+    auto& tela = Abre("P");
+    tela.resize(1024, 768);
+    Digita(*tela.View_ItensOrdemCompra, 0, "1234567,125");
+    QApplication::processEvents();
+    EXPECT_THAT(vorta::testing::Cortados(tela), ::testing::IsEmpty());
 }
 
 TEST_F(RedespachoDetalheTest, FecharWithoutItemsStillClosesTheOrder) {

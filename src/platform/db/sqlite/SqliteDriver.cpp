@@ -2,6 +2,7 @@
 
 #include "platform/core/Text.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/LockWait.h"
 #include "platform/db/LruCache.h"
 #include "platform/db/SqlTokenizer.h"
 #include "platform/db/sqlite/ResultTypes.h"
@@ -12,15 +13,19 @@
 #include "platform/db/sqlite/functions/OracleFunctions.h"
 #include "platform/db/sqlite/plsql/SqliteHost.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <pwd.h>
 #include <set>
 #include <sqlite3.h>
+#include <thread>
 #include <unistd.h>
 #include <unordered_map>
 
@@ -199,7 +204,8 @@ public:
             throw DatabaseError(
                 "Cannot open database " + path + ": " + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)), rc);
         sqlite3_extended_result_codes(db(), 1);
-        sqlite3_busy_timeout(db(), busyMs);
+        busyMs_ = busyMs;
+        sqlite3_busy_handler(db(), &ConnectionCore::busyHandler, this);
         // "x" is always a name, as in Oracle; never a string that SQLite guesses.
         sqlite3_db_config(db(), SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         sqlite3_db_config(db(), SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
@@ -408,6 +414,26 @@ public:
     // Transactions.
 
     bool inTransaction() const { return inTransaction_ && !sqlite3_get_autocommit(db()); }
+
+    // Waits for another connection's lock as SQLite's busy timeout does, in growing steps up to busyMs_ in
+    // all, and tells the layer's lock-wait hook as the wait starts.
+    static int busyHandler(void* self, int count) {
+        static constexpr int steps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+        constexpr int stepCount = static_cast<int>(std::size(steps));
+        int waited = 0;
+        for (int i = 0; i < std::min(count, stepCount); ++i)
+            waited += steps[i];
+        if (count > stepCount)
+            waited += (count - stepCount) * steps[stepCount - 1];
+        const int limit = static_cast<ConnectionCore*>(self)->busyMs_;
+        if (waited >= limit)
+            return 0;
+        if (count == 0)
+            NotifyLockWait();
+        const int step = std::min(count < stepCount ? steps[count] : steps[stepCount - 1], limit - waited);
+        std::this_thread::sleep_for(std::chrono::milliseconds(step));
+        return 1;
+    }
 
     // A statement of the connection is part way through its run (a trigger's body runs inside it).
     bool statementRunning() const {
@@ -702,6 +728,7 @@ private:
     RoutineResolver resolver_;
     LruCache<std::shared_ptr<const Translation>> cache_{kMaxTranslations};
     bool inTransaction_ = false;
+    int busyMs_ = 10000;
     bool readOnly_ = false;
     std::map<std::string, long long> currval_;
     std::map<std::string, long long> sequenceAdvances_; // drawn since the last commit: survive a rollback

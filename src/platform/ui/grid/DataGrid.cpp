@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QResizeEvent>
+#include <QSet>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <utility>
@@ -126,6 +128,12 @@ DataGrid::DataGrid(db::Query& query, QWidget* parent)
     connect(this, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { emit RowDoubleClicked(index.row()); });
 
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        MeasureContents();
+        FitColumns();
+    });
+    connect(model_, &QAbstractItemModel::dataChanged, this, &DataGrid::MeasureChanged);
+
     const auto repaintFooter = [this] { footer_->update(); };
     connect(model_, &QAbstractItemModel::modelReset, footer_, repaintFooter);
     connect(model_, &QAbstractItemModel::dataChanged, footer_, repaintFooter);
@@ -149,7 +157,7 @@ void DataGrid::Refresh() {
 
 void DataGrid::SetColumnAutoWidth(bool fit) {
     autoWidth_ = fit;
-    setHorizontalScrollBarPolicy(fit ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    MeasureContents();
     ApplyColumnLayout();
 }
 
@@ -197,31 +205,129 @@ void DataGrid::ApplyColumnLayout() {
     FitColumns();
 }
 
+// Each shown column gets at least the room its caption and its widest value need; the rest of the grid's
+// width is shared in the proportions of the columns' widths. When even the room needed does not fit, the
+// grid scrolls sideways rather than cutting a caption or a value short.
 void DataGrid::FitColumns() {
     if (!autoWidth_ || fitting_) {
         return;
     }
     fitting_ = true;
+    if (font() != measuredFont_) {
+        // Measured before the grid had its final font (the style's polish comes when it is first shown).
+        MeasureContents();
+    }
     std::vector<int> shown;
-    long long total = 0;
     for (int column = 0; column < model_->columnCount(); ++column) {
         if (!isColumnHidden(column)) {
             shown.push_back(column);
-            total += std::max(1, model_->Column(column).width);
         }
     }
-    const int available = viewport()->width();
+    std::vector<int> widths(shown.size(), 0);
+    std::vector<bool> settled(shown.size(), false);
+    int available = viewport()->width();
+    for (bool again = true; again;) {
+        again = false;
+        long long total = 0;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            total += settled[i] ? 0 : std::max(1, model_->Column(shown[i]).width);
+        }
+        // A column whose share is less than it needs keeps what it needs; the others share again.
+        for (std::size_t i = 0; i < shown.size() && total > 0; ++i) {
+            const int need = NeededWidth(shown[i]);
+            if (!settled[i] &&
+                std::max(1, model_->Column(shown[i]).width) * static_cast<long long>(available) / total <
+                    need) {
+                widths[i] = need;
+                settled[i] = true;
+                available -= need;
+                again = true;
+            }
+        }
+    }
     int used = 0;
+    long long total = 0;
+    std::size_t last = shown.size();
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        const int column = shown[i];
-        const int width =
-            i + 1 == shown.size()
-                ? available - used
-                : static_cast<int>(std::max(1, model_->Column(column).width) * available / total);
-        header_->resizeSection(column, std::max(width, 1));
-        used += width;
+        if (!settled[i]) {
+            total += std::max(1, model_->Column(shown[i]).width);
+            last = i;
+        }
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (settled[i]) {
+            continue;
+        }
+        widths[i] = i == last ? std::max(available - used, 0)
+                              : static_cast<int>(std::max(1, model_->Column(shown[i]).width) *
+                                                 static_cast<long long>(available) / total);
+        used += widths[i];
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        header_->resizeSection(shown[i], std::max(widths[i], 1));
     }
     fitting_ = false;
+}
+
+// What a cell takes around its text: the item view's text margins and the grid line.
+int DataGrid::CellMargins() const {
+    return 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + (showGrid() ? 1 : 0);
+}
+
+int DataGrid::NeededWidth(int column) const {
+    const std::size_t index = static_cast<std::size_t>(column);
+    const int content = index < contentWidths_.size() ? contentWidths_[index] : 0;
+    return std::max(header_->sectionSizeHint(column), content);
+}
+
+// The room each column's widest value needs, the cell's margins and grid line included. Values repeat a lot
+// (dates, states, users), so each distinct text is measured once.
+void DataGrid::MeasureContents() {
+    contentWidths_.assign(static_cast<std::size_t>(model_->columnCount()), 0);
+    measuredFont_ = font();
+    if (!autoWidth_) {
+        return;
+    }
+    const QFontMetrics metrics(font());
+    const int margins = CellMargins();
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        if (model_->Column(column).checkBox) {
+            continue;
+        }
+        QSet<QString> measured;
+        int widest = 0;
+        for (int row = 0; row < model_->rowCount(); ++row) {
+            QString text = model_->DisplayText(row, column);
+            if (!measured.contains(text)) {
+                widest = std::max(widest, metrics.horizontalAdvance(text));
+                measured.insert(std::move(text));
+            }
+        }
+        contentWidths_[static_cast<std::size_t>(column)] = widest == 0 ? 0 : widest + margins;
+    }
+}
+
+// An edited value may need more room than the column has.
+void DataGrid::MeasureChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+    if (!autoWidth_ || contentWidths_.size() != static_cast<std::size_t>(model_->columnCount())) {
+        return;
+    }
+    const QFontMetrics metrics(font());
+    const int margins = CellMargins();
+    bool grew = false;
+    for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+        int& width = contentWidths_[static_cast<std::size_t>(column)];
+        for (int row = topLeft.row(); row <= bottomRight.row() && !model_->Column(column).checkBox; ++row) {
+            const int need = metrics.horizontalAdvance(model_->DisplayText(row, column)) + margins;
+            if (need > width) {
+                width = need;
+                grew = true;
+            }
+        }
+    }
+    if (grew) {
+        FitColumns();
+    }
 }
 
 void DataGrid::FollowQuery(int row) {

@@ -6,6 +6,7 @@
 #include "platform/ui/grid/DatasetTableModel.h"
 #include "platform/ui/grid/GridColumn.h"
 
+#include <QFont>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QString>
@@ -39,7 +40,9 @@ public:
     // Reads the query again: after it was re-run, or closed.
     void Refresh();
 
-    // Columns share the grid's width in the proportions of their widths, instead of keeping them.
+    // Columns share the grid's width in the proportions of their widths, instead of keeping them, each with
+    // at least the room its caption and its widest value need (the grid scrolls sideways when even that
+    // does not fit).
     void SetColumnAutoWidth(bool fit);
     bool ColumnAutoWidth() const { return autoWidth_; }
     // The current row is selected whole (the read-only lists), instead of the current cell alone.
@@ -84,6 +87,10 @@ private:
     }
     void ApplyColumnLayout();
     void FitColumns();
+    int NeededWidth(int column) const;
+    void MeasureContents();
+    void MeasureChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    int CellMargins() const;
     void FollowQuery(int row);
     int FocusableColumnNear(int column, bool forward) const;
 
@@ -91,6 +98,8 @@ private:
     BandedHeaderView* header_;
     GridFooter* footer_;
     std::vector<FooterSummary> summaries_;
+    std::vector<int> contentWidths_;
+    QFont measuredFont_;
     bool autoWidth_ = false;
     bool fitting_ = false;
     QPointer<QWidget> editor_;

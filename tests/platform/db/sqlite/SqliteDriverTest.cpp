@@ -2,6 +2,7 @@
 
 #include "platform/core/TDateTime.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/LockWait.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -103,7 +104,6 @@ TEST_F(SqliteDriverTest, ConnectionRunsInWalWithForeignKeysAndKnowsItsUser) {
     };
     EXPECT_EQ(pragma("PRAGMA journal_mode"), "wal");
     EXPECT_EQ(pragma("PRAGMA foreign_keys"), "1");
-    EXPECT_EQ(pragma("PRAGMA busy_timeout"), "2000");
     EXPECT_EQ(pragma("PRAGMA cache_size"), "-65536");
 
     auto s = Run(*db_, "select user \"USER\" from dual");
@@ -442,13 +442,18 @@ TEST_F(SqliteDriverTest, ReadersAreNotBlockedByAnOpenTransaction) {
     Run(*writer, "insert into vorta_mat.ordem (id) values (2)");
     // The reader sees the committed state, without waiting and without "database is locked".
     EXPECT_EQ(Rows(*reader, "select count(*) from vorta_mat.ordem")[0][0].toInt(), 1);
-    // A second writer waits for the busy timeout and then fails with Oracle's busy error.
+    // A second writer waits for the busy timeout, telling the layer's lock-wait hook once as it starts
+    // waiting, and then fails with Oracle's busy error.
+    int waits = 0;
+    const LockWaitHook previous = SetLockWaitHook([&waits] { ++waits; });
     try {
         reader->startTransaction();
-        FAIL();
+        ADD_FAILURE() << "the second writer did not wait";
     } catch (const DatabaseError& e) {
         EXPECT_EQ(e.code(), 54) << e.what();
     }
+    SetLockWaitHook(previous);
+    EXPECT_EQ(waits, 1);
     writer->commit();
     EXPECT_EQ(Rows(*reader, "select count(*) from vorta_mat.ordem")[0][0].toInt(), 2);
 }
