@@ -323,7 +323,9 @@ private:
             // or paged.
             if (b.fromItems.size() != 1)
                 Unimplemented("ROWNUM limiting a join that is grouped, sorted, numbered or paged");
-            from = "FROM (SELECT * " + from + condition + "LIMIT " + rownum.count + ") " +
+            // OFFSET 0 keeps SQLite from merging the limited rows into the outer query, whose ORDER BY would
+            // then choose them.
+            from = "FROM (SELECT * " + from + condition + "LIMIT " + rownum.count + " OFFSET 0) " +
                    sourceAlias(b.fromItems.front()) + " ";
             condition.clear();
             if (b.rowLimit.empty())
@@ -340,10 +342,9 @@ private:
         const std::size_t alias = fromAlias(item);
         if (alias != kNoToken)
             return std::string(s_.token(alias).text);
+        // A subquery without alias: its columns are named without one, which the rows keep.
         const std::size_t last = s_.last(item);
-        if (!s_.isName(last))
-            Unimplemented("a subquery without alias here");
-        return std::string(s_.token(last).text);
+        return s_.isName(last) ? std::string(s_.token(last).text) : std::string();
     }
 
     // The alias of a FROM item "table [alias]" or "( subquery ) [alias]"; kNoToken when it has none.
@@ -503,8 +504,8 @@ private:
         const std::size_t last = s_.last(expression);
         if (last == kNoToken)
             return;
-        // A plain column keeps its own name; only expressions are named by their text.
-        if (expression.begin == last && s_.isName(last) && !isRownum(s_, last))
+        // A plain column keeps its own name; only expressions and pseudocolumns are named by their text.
+        if (expression.begin == last && s_.isName(last) && !isRownum(s_, last) && !isPseudo(last, "LEVEL"))
             return;
         suffix_[last] += " " + QuotedName(ExpressionColumnName(s_.spanText(expression)));
     }
@@ -1180,6 +1181,7 @@ private:
 
         std::vector<std::string> statements;
         std::string insertStatement;
+        bool deleting = false;
         while (s_.isWord(p, "WHEN")) {
             std::size_t q = s_.next(p);
             const bool matched = !s_.isWord(q, "NOT");
@@ -1232,6 +1234,7 @@ private:
                 if (where != kNoToken)
                     filter +=
                         " AND (" + render({where + 1, deleteWord != kNoToken ? deleteWord : clauseEnd}) + ")";
+                deleting = deleteWord != kNoToken;
                 statements.push_back("UPDATE " + target + (targetAlias.empty() ? "" : " AS " + targetAlias) +
                                      " SET " + assignments + " FROM " + sourceRows + " WHERE " + filter);
                 if (deleteWord != kNoToken) {
@@ -1239,9 +1242,10 @@ private:
                     if (!s_.isWord(deleteWhere, "WHERE"))
                         Fail(905, "missing keyword");
                     const std::string qualifier = targetAlias.empty() ? target : targetAlias;
+                    // Only the rows just updated: those the UPDATE's own WHERE left alone stay.
                     statements.push_back("DELETE FROM " + target + " WHERE ROWID IN (SELECT " + qualifier +
-                                         ".ROWID FROM " + targetRow + ", " + sourceRows + " WHERE " +
-                                         condition + " AND (" + render({deleteWhere + 1, clauseEnd}) + "))");
+                                         ".ROWID FROM " + targetRow + ", " + sourceRows + " WHERE " + filter +
+                                         " AND (" + render({deleteWhere + 1, clauseEnd}) + "))");
                 }
             } else {
                 if (!s_.isWord(q, "INSERT"))
@@ -1274,6 +1278,10 @@ private:
             }
             p = clauseEnd;
         }
+        // Oracle tells matched from not matched once, before any change; a row deleted by DELETE WHERE
+        // would count as not matched for the INSERT that follows.
+        if (deleting && !insertStatement.empty())
+            Unimplemented("MERGE with both DELETE WHERE and WHEN NOT MATCHED");
         if (!insertStatement.empty())
             statements.push_back(insertStatement);
         if (statements.empty())
