@@ -140,6 +140,10 @@ struct IfStmt {
     std::vector<std::pair<Expr, StatementList>> branches;
     std::optional<StatementList> otherwise;
 };
+struct CaseStmt {                 // CASE [selector] WHEN ... THEN ... [ELSE ...] END CASE
+    std::optional<Expr> selector; // none: each WHEN holds a condition
+    IfStmt choices;               // the WHEN values or conditions, in order
+};
 struct LoopStmt { // LOOP, WHILE cond LOOP
     std::string label;
     std::optional<Expr> whileCondition;
@@ -175,12 +179,17 @@ struct CallStmt {
     std::vector<std::string> name;
     std::vector<Arg> args;
 };
-struct SqlStmt { // INSERT, UPDATE, DELETE, MERGE, LOCK
+struct SqlStmt { // INSERT, UPDATE, DELETE, MERGE, LOCK, SAVEPOINT, ROLLBACK TO
     SqlText text;
 };
 struct SelectIntoStmt {
     SqlText query;
     std::vector<Target> targets;
+};
+struct ExecuteImmediateStmt { // EXECUTE IMMEDIATE text [INTO targets] [USING [IN] value, ...]
+    Expr text;
+    std::vector<Target> targets;
+    std::vector<Expr> values;
 };
 struct CommitStmt {};
 struct RollbackStmt {};
@@ -199,9 +208,10 @@ struct CloseStmt {
     std::string cursor;
 };
 
-using StatementNode = std::variant<NullStmt, AssignStmt, IfStmt, LoopStmt, ForRangeStmt, ForCursorStmt,
-                                   ExitStmt, ReturnStmt, RaiseStmt, CallStmt, SqlStmt, SelectIntoStmt,
-                                   CommitStmt, RollbackStmt, BlockStmt, OpenStmt, FetchStmt, CloseStmt>;
+using StatementNode =
+    std::variant<NullStmt, AssignStmt, IfStmt, CaseStmt, LoopStmt, ForRangeStmt, ForCursorStmt, ExitStmt,
+                 ReturnStmt, RaiseStmt, CallStmt, SqlStmt, SelectIntoStmt, ExecuteImmediateStmt, CommitStmt,
+                 RollbackStmt, BlockStmt, OpenStmt, FetchStmt, CloseStmt>;
 
 struct Statement {
     int line = 0;

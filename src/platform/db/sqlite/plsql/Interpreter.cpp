@@ -33,6 +33,7 @@ constexpr Predefined kPredefined[] = {
     {"TOO_MANY_ROWS", 1422, "ORA-01422: exact fetch returns more than requested number of rows"},
     {"DUP_VAL_ON_INDEX", 1, "ORA-00001: unique constraint violated"},
     {"ZERO_DIVIDE", 1476, "ORA-01476: divisor is equal to zero"},
+    {"CASE_NOT_FOUND", 6592, "ORA-06592: CASE not found while executing CASE statement"},
     {"VALUE_ERROR", 6502, "ORA-06502: PL/SQL: numeric or value error"},
     {"INVALID_NUMBER", 1722, "ORA-01722: invalid number"},
     {"INVALID_CURSOR", 1001, "ORA-01001: invalid cursor"},
@@ -256,11 +257,17 @@ void WalkList(const StatementList& list, const StatementVisitor& visit, std::set
         std::visit(
             [&](const auto& node) {
                 using T = std::decay_t<decltype(node)>;
-                if constexpr (std::is_same_v<T, IfStmt>) {
-                    for (const auto& branch : node.branches)
+                if constexpr (std::is_same_v<T, IfStmt> || std::is_same_v<T, CaseStmt>) {
+                    const IfStmt& choice = [&]() -> const IfStmt& {
+                        if constexpr (std::is_same_v<T, CaseStmt>)
+                            return node.choices;
+                        else
+                            return node;
+                    }();
+                    for (const auto& branch : choice.branches)
                         WalkList(branch.second, visit, subprograms);
-                    if (node.otherwise)
-                        WalkList(*node.otherwise, visit, subprograms);
+                    if (choice.otherwise)
+                        WalkList(*choice.otherwise, visit, subprograms);
                 } else if constexpr (std::is_same_v<T, LoopStmt> || std::is_same_v<T, ForRangeStmt> ||
                                      std::is_same_v<T, ForCursorStmt>) {
                     WalkList(node.body, visit, subprograms);
@@ -1126,6 +1133,24 @@ Interpreter::Flow Interpreter::run(const IfStmt& s, const Statement&, Scope& sco
     return Flow::Normal;
 }
 
+// A simple CASE compares the selector, evaluated once, with each WHEN value as SQL's "=" does (NULL matches
+// nothing); a searched CASE takes the first WHEN whose condition holds. No match and no ELSE is
+// CASE_NOT_FOUND.
+Interpreter::Flow Interpreter::run(const CaseStmt& s, const Statement&, Scope& scope) {
+    const core::Variant selector = s.selector ? eval(*s.selector, scope) : core::Variant::Null();
+    for (const auto& [choice, body] : s.choices.branches) {
+        const bool chosen =
+            s.selector ? !query1({"SELECT 1 FROM DUAL WHERE :V1 = :V2", {selector, eval(choice, scope)}})
+                              .isEmptyOrNull()
+                       : condition(choice, scope);
+        if (chosen)
+            return execList(body, scope);
+    }
+    if (s.choices.otherwise)
+        return execList(*s.choices.otherwise, scope);
+    RaisePredefined("CASE_NOT_FOUND");
+}
+
 // After one pass of a loop body: true when the loop goes on; `flow` is what the loop itself returns.
 bool Interpreter::loopGoesOn(Flow& flow, const std::string& label) {
     if (flow == Flow::Normal)
@@ -1371,27 +1396,59 @@ Interpreter::Flow Interpreter::run(const SqlStmt& s, const Statement&, Scope& sc
 
 Interpreter::Flow Interpreter::run(const SelectIntoStmt& s, const Statement&, Scope& scope) {
     const BoundSql sql = buildSql(s.query.ranges, scope);
-    std::vector<core::Variant> row;
-    {
-        auto lease = state_.statements.acquire(host_, sql.text);
-        BindAll(*lease, sql);
-        lease->execute();
-        if (!lease->next()) {
-            sqlFound_ = false;
-            sqlRowCount_ = 0;
-            RaisePredefined("NO_DATA_FOUND");
-        }
-        for (std::size_t i = 0; i < lease->columnCount(); ++i)
-            row.push_back(lease->value(i));
-        if (lease->next()) {
-            sqlFound_ = true;
-            sqlRowCount_ = 2;
-            RaisePredefined("TOO_MANY_ROWS");
-        }
+    auto lease = state_.statements.acquire(host_, sql.text);
+    BindAll(*lease, sql);
+    lease->execute();
+    fetchInto(*lease, s.targets, scope);
+    return Flow::Normal;
+}
+
+// The query's one row into the targets: NO_DATA_FOUND without a row, TOO_MANY_ROWS with more.
+void Interpreter::fetchInto(DriverStatement& query, const std::vector<Target>& targets, Scope& scope) {
+    if (!query.next()) {
+        sqlFound_ = false;
+        sqlRowCount_ = 0;
+        RaisePredefined("NO_DATA_FOUND");
     }
-    assignRow(s.targets, row, scope);
+    std::vector<core::Variant> row;
+    for (std::size_t i = 0; i < query.columnCount(); ++i)
+        row.push_back(query.value(i));
+    if (query.next()) {
+        sqlFound_ = true;
+        sqlRowCount_ = 2;
+        RaisePredefined("TOO_MANY_ROWS");
+    }
+    assignRow(targets, row, scope);
     sqlFound_ = true;
     sqlRowCount_ = 1;
+}
+
+// The text is prepared as it stands (a query, DML, DDL or a block); the USING values bind its placeholders
+// in the order they first appear.
+Interpreter::Flow Interpreter::run(const ExecuteImmediateStmt& s, const Statement&, Scope& scope) {
+    const core::Variant text = eval(s.text, scope);
+    if (text.isEmptyOrNull() || text.toString().empty())
+        throw PlsqlError("ORA-06535: statement string in EXECUTE IMMEDIATE is NULL or 0 length", 6535);
+    std::vector<core::Variant> values;
+    for (const Expr& value : s.values)
+        values.push_back(eval(value, scope));
+    auto lease = state_.statements.acquire(host_, text.toString());
+    const std::size_t placeholders = lease->parameterNames().size();
+    if (placeholders > values.size())
+        throw PlsqlError("ORA-01008: not all variables bound", 1008);
+    if (placeholders < values.size())
+        throw PlsqlError("ORA-01006: bind variable does not exist", 1006);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        lease->bind(i, values[i].isEmpty() ? core::Variant::Null() : values[i]);
+    if (!s.targets.empty()) {
+        lease->execute();
+        fetchInto(*lease, s.targets, scope);
+        return Flow::Normal;
+    }
+    beforeWrite();
+    lease->execute();
+    sqlRowCount_ = lease->rowsAffected();
+    sqlFound_ = sqlRowCount_ > 0;
     return Flow::Normal;
 }
 

@@ -106,6 +106,9 @@ private:
     Flow run(const NullStmt&, const Statement&, Scope&);
     Flow run(const AssignStmt& s, const Statement&, Scope& scope);
     Flow run(const IfStmt& s, const Statement&, Scope& scope);
+    Flow run(const CaseStmt& s, const Statement&, Scope& scope);
+    Flow run(const ExecuteImmediateStmt& s, const Statement&, Scope& scope);
+    void fetchInto(DriverStatement& query, const std::vector<Target>& targets, Scope& scope);
     Flow run(const LoopStmt& s, const Statement&, Scope& scope);
     Flow run(const ForRangeStmt& s, const Statement&, Scope& scope);
     Flow run(const ForCursorStmt& s, const Statement& st, Scope& scope);

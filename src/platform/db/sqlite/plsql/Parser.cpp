@@ -533,6 +533,8 @@ private:
             s.node = NullStmt{};
         } else if (isWord("IF")) {
             s.node = ifStatement();
+        } else if (isWord("CASE")) {
+            s.node = caseStatement();
         } else if (isWord("LOOP") || isWord("WHILE")) {
             s.node = loopStatement(lbl);
         } else if (isWord("FOR")) {
@@ -554,7 +556,8 @@ private:
         } else if (isWord("SELECT") || isWord("WITH")) {
             s.node = selectInto();
         } else if (isWord("INSERT") || isWord("UPDATE") || isWord("DELETE") || isWord("MERGE") ||
-                   isWord("LOCK")) {
+                   isWord("LOCK") || isWord("SAVEPOINT") ||
+                   (isWord("ROLLBACK") && (isWord("TO", 1) || (isWord("WORK", 1) && isWord("TO", 2))))) {
             SqlStmt sql{sqlUntilSemicolon()};
             expectSemicolon();
             s.node = std::move(sql);
@@ -564,8 +567,6 @@ private:
             s.node = CommitStmt{};
         } else if (acceptWord("ROLLBACK")) {
             acceptWord("WORK");
-            if (isWord("TO"))
-                fail("';' (ROLLBACK TO SAVEPOINT is not supported)");
             expectSemicolon();
             s.node = RollbackStmt{};
         } else if (isWord("BEGIN") || isWord("DECLARE")) {
@@ -592,8 +593,9 @@ private:
             CloseStmt c{identifier("a cursor name")};
             expectSemicolon();
             s.node = std::move(c);
-        } else if (isWord("CASE") || isWord("GOTO") || isWord("EXECUTE") || isWord("FORALL") ||
-                   isWord("SAVEPOINT") || isWord("PIPE")) {
+        } else if (acceptWord("EXECUTE")) {
+            s.node = executeImmediate();
+        } else if (isWord("GOTO") || isWord("FORALL") || isWord("PIPE")) {
             fail("a statement ('" + std::string(t.text) + "' is not supported)");
         } else if (t.kind == TokenKind::Parameter || t.kind == TokenKind::Identifier ||
                    t.kind == TokenKind::QuotedIdentifier) {
@@ -620,6 +622,51 @@ private:
             fail(toClose("END IF", "IF", opening));
         advance();
         advance();
+        expectSemicolon();
+        return s;
+    }
+
+    // case := CASE [ selector ] WHEN expr THEN statements { WHEN expr THEN statements } [ ELSE statements ]
+    //         END CASE [ label ] ';'
+    CaseStmt caseStatement() {
+        const SqlToken& opening = current();
+        expectWord("CASE");
+        CaseStmt s;
+        if (!isWord("WHEN"))
+            s.selector = expression({"WHEN"});
+        if (!isWord("WHEN"))
+            fail("'WHEN'");
+        while (acceptWord("WHEN")) {
+            Expr choice = expression({"THEN"});
+            expectWord("THEN");
+            s.choices.branches.emplace_back(std::move(choice), statements());
+        }
+        if (acceptWord("ELSE"))
+            s.choices.otherwise = statements();
+        if (!(isWord("END") && isWord("CASE", 1)))
+            fail(toClose("END CASE", "CASE", opening));
+        advance();
+        advance();
+        if (current().kind == TokenKind::Identifier && !isOp(";"))
+            advance(); // the label of the statement
+        expectSemicolon();
+        return s;
+    }
+
+    // execute := EXECUTE IMMEDIATE expr [ INTO targets ] [ USING [ IN ] expr { ',' [ IN ] expr } ] ';'
+    ExecuteImmediateStmt executeImmediate() {
+        expectWord("IMMEDIATE");
+        ExecuteImmediateStmt s;
+        s.text = expression({"INTO", "USING"});
+        if (acceptWord("INTO"))
+            s.targets = targets();
+        if (acceptWord("USING"))
+            do {
+                if (isWord("OUT") || (isWord("IN") && isWord("OUT", 1)))
+                    fail("an IN value (OUT binds are not supported)");
+                acceptWord("IN");
+                s.values.push_back(expression({}, true));
+            } while (acceptOp(","));
         expectSemicolon();
         return s;
     }

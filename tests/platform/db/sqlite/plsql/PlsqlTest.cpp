@@ -418,9 +418,9 @@ TEST_F(PlsqlTest, SyntaxErrorsNameLineAndExpectationAndRunNothing) {
              Case{"DECLARE\n  v NUMBER;\n  INSERT INTO t (id) VALUES (50);\nEND;",
                   "ORA-06550: line 3, column 10:\nPLS-00103: Encountered the symbol \"INTO\": a type name "
                   "expected"},
-             Case{"BEGIN\n  INSERT INTO t (id) VALUES (50);\n  EXECUTE IMMEDIATE 'DROP TABLE t';\nEND;",
-                  "ORA-06550: line 3, column 3:\nPLS-00103: Encountered the symbol \"EXECUTE\": a statement "
-                  "('EXECUTE' is not supported) expected"},
+             Case{"BEGIN\n  INSERT INTO t (id) VALUES (50);\n  GOTO fim;\nEND;",
+                  "ORA-06550: line 3, column 3:\nPLS-00103: Encountered the symbol \"GOTO\": a statement "
+                  "('GOTO' is not supported) expected"},
              Case{"BEGIN\n  INSERT INTO t (id) VALUES (50);\nEND",
                   "ORA-06550: line 3, column 4:\nPLS-00103: Encountered the end of the text: ';' expected"},
              Case{"BEGIN\n  INSERT INTO t (id) VALUES (50);\n  v := ;\nEND;",
