@@ -2,8 +2,8 @@
 // clerk's open transaction on the screen's connection.
 
 #include "EtiquetaFixture.h"
-#include "ImpressorasTeste.h"
 #include "platform/db/Transaction.h"
+#include "support/ImpressorasTeste.h"
 
 namespace vorta::testing {
 namespace {

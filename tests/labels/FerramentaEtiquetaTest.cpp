@@ -1,7 +1,7 @@
 // vorta-etiqueta, the headless label program: several stations printing against one database file.
 
 #include "EtiquetaFixture.h"
-#include "ImpressorasTeste.h"
+#include "support/ImpressorasTeste.h"
 #include "support/LeitorBarras.h"
 
 #include <fcntl.h>

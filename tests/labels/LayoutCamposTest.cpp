@@ -4,8 +4,8 @@
 #include "labels/LayoutCampos.h"
 
 #include "EtiquetaFixture.h"
-#include "ImpressorasTeste.h"
 #include "platform/print/FilaImpressao.h"
+#include "support/ImpressorasTeste.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -2,7 +2,7 @@
 // each road.
 
 #include "EtiquetaFixture.h"
-#include "ImpressorasTeste.h"
+#include "support/ImpressorasTeste.h"
 
 #include <fstream>
 #include <set>

@@ -3,11 +3,11 @@
 // the labels reach a network printer on 127.0.0.1 and the database is asserted afterwards.
 
 #include "ConferenciaFixture.h"
-#include "ImpressorasTeste.h"
 #include "forms/conferencia/U_ConferenciaFisicaRedespacho.h"
 #include "forms/conferencia/U_ConferenciaFisicaRedespachoImprimeEtiqueta.h"
 #include "labels/TelaEtiqueta.h"
 #include "labels/U_GeraEtiquetaProducao.h"
+#include "support/ImpressorasTeste.h"
 
 #include <QCheckBox>
 #include <QComboBox>

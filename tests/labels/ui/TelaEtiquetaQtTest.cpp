@@ -3,9 +3,9 @@
 #include "labels/ui/TelaEtiquetaQt.h"
 
 #include "../EtiquetaFixture.h"
-#include "ImpressorasTeste.h"
 #include "forms/base/U_MensagemPadrao.h"
 #include "platform/ui/Application.h"
+#include "support/ImpressorasTeste.h"
 
 #include <QApplication>
 #include <QLabel>

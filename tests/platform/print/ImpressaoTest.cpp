@@ -1,8 +1,8 @@
 #include "platform/print/Impressao.h"
 
-#include "ImpressorasTeste.h"
 #include "platform/print/FilaImpressao.h"
 #include "platform/print/SaidaImpressora.h"
+#include "support/ImpressorasTeste.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "ImpressorasTeste.h"
+#include "support/ImpressorasTeste.h"
 
 #include <arpa/inet.h>
 #include <cerrno>
