@@ -27,6 +27,7 @@ struct Keyword {
 // Longest first, so that MONTH wins over MON and HH24 over HH.
 constexpr Keyword kKeywords[] = {
     {"SSSSS", DateField::SecondOfDay},
+    {"IYYY", DateField::IsoYear4},
     {"Y,YYY", DateField::YearWithComma},
     {"MONTH", DateField::MonthName},
     {"A.M.", DateField::MeridianWithDots},
@@ -36,10 +37,16 @@ constexpr Keyword kKeywords[] = {
     {"HH24", DateField::Hour24},
     {"HH12", DateField::Hour12},
     {"YYY", DateField::Year3},
+    {"IYY", DateField::IsoYear3},
+    {"SCC", DateField::Century},
     {"MON", DateField::MonthAbbreviation},
     {"DDD", DateField::DayOfYear},
     {"DAY", DateField::DayName},
     {"YY", DateField::Year2},
+    {"IY", DateField::IsoYear2},
+    {"IW", DateField::IsoWeek},
+    {"WW", DateField::WeekOfYear},
+    {"CC", DateField::Century},
     {"RR", DateField::RoundYear2},
     {"MM", DateField::Month},
     {"MI", DateField::Minute},
@@ -56,6 +63,16 @@ constexpr Keyword kKeywords[] = {
     {"D", DateField::DayOfWeek},
     {"J", DateField::Julian},
     {"Q", DateField::Quarter},
+    {"I", DateField::IsoYear1},
+    {"W", DateField::WeekOfMonth},
+};
+
+// Longest first.
+constexpr std::pair<std::string_view, NumberSuffix> kSuffixes[] = {
+    {"SPTH", NumberSuffix::SpelledOrdinal},
+    {"THSP", NumberSuffix::SpelledOrdinal},
+    {"SP", NumberSuffix::Spelled},
+    {"TH", NumberSuffix::Ordinal},
 };
 
 struct LanguageNames {
@@ -211,6 +228,19 @@ int Category(DateField field) {
         return 11;
     case DateField::Quarter:
         return 12;
+    case DateField::IsoYear4:
+    case DateField::IsoYear3:
+    case DateField::IsoYear2:
+    case DateField::IsoYear1:
+        return 13;
+    case DateField::IsoWeek:
+        return 14;
+    case DateField::WeekOfYear:
+        return 15;
+    case DateField::WeekOfMonth:
+        return 16;
+    case DateField::Century:
+        return 17;
     default:
         return 0;
     }
@@ -491,6 +521,14 @@ void DateReader::ReadField(const DateElement& element, bool fill, bool exact) {
         }
         break;
     case DateField::Quarter:
+    case DateField::IsoYear4:
+    case DateField::IsoYear3:
+    case DateField::IsoYear2:
+    case DateField::IsoYear1:
+    case DateField::IsoWeek:
+    case DateField::WeekOfYear:
+    case DateField::WeekOfMonth:
+    case DateField::Century:
         Fail("ORA-01820: format code cannot appear in date input format");
     default:
         break;
@@ -612,6 +650,16 @@ std::optional<DateFormat> TryParseDateFormat(std::string_view model) {
         }
         format.push_back({match->field, CaseOf(model.substr(i, match->text.size())), {}, false});
         i += match->text.size();
+        if (IsNumeric(match->field)) {
+            DateElement& element = format.back();
+            for (const auto& [text, suffix] : kSuffixes)
+                if (core::StartsText(model.substr(i), text)) {
+                    element.suffix = suffix;
+                    element.suffixLetters = CaseOf(model.substr(i, text.size()));
+                    i += text.size();
+                    break;
+                }
+        }
     }
     return format;
 }
@@ -672,6 +720,155 @@ int DayOfWeek(long long serial) {
     return static_cast<int>(((serial - 1) % 7 + 7) % 7) + 1;
 }
 
+namespace {
+
+// ISO 8601: weeks start on Monday, and week 1 is the one holding the year's first Thursday.
+struct IsoWeekDate {
+    int year = 0;
+    int week = 0;
+};
+
+IsoWeekDate IsoWeekOf(const CivilTime& t, int weekday) {
+    const int fromMonday = (weekday + 5) % 7; // 0 = Monday ... 6 = Sunday
+    const CivilTime thursday = SplitDate(static_cast<double>(t.serial - fromMonday + 3));
+    return {thursday.year, (DayOfYear(thursday) - 1) / 7 + 1};
+}
+
+// The value of a number element and how many digits it shows with leading zeros.
+std::pair<long long, int> NumberOfElement(DateField field, const CivilTime& t, int weekday) {
+    switch (field) {
+    case DateField::Year4:
+    case DateField::RoundYear4:
+        return {t.year, 4};
+    case DateField::Year3:
+        return {t.year % 1000, 3};
+    case DateField::Year2:
+    case DateField::RoundYear2:
+        return {t.year % 100, 2};
+    case DateField::Year1:
+        return {t.year % 10, 1};
+    case DateField::IsoYear4:
+        return {IsoWeekOf(t, weekday).year, 4};
+    case DateField::IsoYear3:
+        return {IsoWeekOf(t, weekday).year % 1000, 3};
+    case DateField::IsoYear2:
+        return {IsoWeekOf(t, weekday).year % 100, 2};
+    case DateField::IsoYear1:
+        return {IsoWeekOf(t, weekday).year % 10, 1};
+    case DateField::IsoWeek:
+        return {IsoWeekOf(t, weekday).week, 2};
+    case DateField::WeekOfYear:
+        return {(DayOfYear(t) - 1) / 7 + 1, 2};
+    case DateField::WeekOfMonth:
+        return {(t.day - 1) / 7 + 1, 1};
+    case DateField::Century:
+        return {(t.year + 99) / 100, 2};
+    case DateField::Month:
+        return {t.month, 2};
+    case DateField::Quarter:
+        return {(t.month - 1) / 3 + 1, 1};
+    case DateField::Day:
+        return {t.day, 2};
+    case DateField::DayOfWeek:
+        return {weekday, 1};
+    case DateField::DayOfYear:
+        return {DayOfYear(t), 3};
+    case DateField::Julian:
+        return {t.serial + kJulianOfDayZero, 7};
+    case DateField::Hour12:
+        return {t.Hour() % 12 == 0 ? 12 : t.Hour() % 12, 2};
+    case DateField::Hour24:
+        return {t.Hour(), 2};
+    case DateField::Minute:
+        return {t.Minute(), 2};
+    case DateField::Second:
+        return {t.Second(), 2};
+    case DateField::SecondOfDay:
+        return {t.millisecond / 1000, 5};
+    default:
+        return {0, 0};
+    }
+}
+
+// English words of a whole number, in capitals: 24 is TWENTY-FOUR, 2024 TWO THOUSAND TWENTY-FOUR.
+std::string SpelledNumber(long long n) {
+    static constexpr std::array<std::string_view, 20> kUnits{
+        "ZERO",     "ONE",     "TWO",     "THREE",     "FOUR",     "FIVE",    "SIX",
+        "SEVEN",    "EIGHT",   "NINE",    "TEN",       "ELEVEN",   "TWELVE",  "THIRTEEN",
+        "FOURTEEN", "FIFTEEN", "SIXTEEN", "SEVENTEEN", "EIGHTEEN", "NINETEEN"};
+    static constexpr std::array<std::string_view, 10> kTens{"",      "",      "TWENTY",  "THIRTY", "FORTY",
+                                                            "FIFTY", "SIXTY", "SEVENTY", "EIGHTY", "NINETY"};
+    static constexpr std::pair<long long, std::string_view> kScales[] = {
+        {1'000'000'000, "BILLION"}, {1'000'000, "MILLION"}, {1'000, "THOUSAND"}, {100, "HUNDRED"}};
+    if (n < 20)
+        return std::string(kUnits[static_cast<std::size_t>(n)]);
+    for (const auto& [scale, name] : kScales)
+        if (n >= scale)
+            return SpelledNumber(n / scale) + " " + std::string(name) +
+                   (n % scale != 0 ? " " + SpelledNumber(n % scale) : std::string());
+    return std::string(kTens[static_cast<std::size_t>(n / 10)]) +
+           (n % 10 != 0 ? "-" + std::string(kUnits[static_cast<std::size_t>(n % 10)]) : std::string());
+}
+
+// The ordinal of spelled words: its last word changes (THREE -> THIRD, TWENTY -> TWENTIETH).
+std::string SpelledOrdinal(std::string words) {
+    static constexpr std::pair<std::string_view, std::string_view> kIrregular[] = {
+        {"ONE", "FIRST"},    {"TWO", "SECOND"}, {"THREE", "THIRD"},   {"FIVE", "FIFTH"},
+        {"EIGHT", "EIGHTH"}, {"NINE", "NINTH"}, {"TWELVE", "TWELFTH"}};
+    const std::size_t start =
+        words.find_last_of(" -") == std::string::npos ? 0 : words.find_last_of(" -") + 1;
+    const std::string_view last = std::string_view(words).substr(start);
+    for (const auto& [cardinal, ordinal] : kIrregular)
+        if (last == cardinal)
+            return words.substr(0, start) + std::string(ordinal);
+    if (words.back() == 'Y')
+        return words.substr(0, words.size() - 1) + "IETH";
+    return words + "TH";
+}
+
+// English ordinal ending of a number: ST, ND, RD or TH.
+std::string_view OrdinalEnding(long long n) {
+    if (n % 100 >= 11 && n % 100 <= 13)
+        return "TH";
+    switch (n % 10) {
+    case 1:
+        return "ST";
+    case 2:
+        return "ND";
+    case 3:
+        return "RD";
+    default:
+        return "TH";
+    }
+}
+
+// Spelled words in the element's letter case; capitalised, each word is (Twenty-First).
+std::string SpelledInCase(const std::string& words, LetterCase letters) {
+    if (letters != LetterCase::Capital)
+        return ApplyCase(words, letters);
+    std::string out = core::LowerCase(words);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        if (i == 0 || out[i - 1] == ' ' || out[i - 1] == '-')
+            out[i] = core::UpperAscii(out[i]);
+    return out;
+}
+
+std::string NumberElementText(const DateElement& element, long long value, int width, bool fill) {
+    switch (element.suffix) {
+    case NumberSuffix::None:
+        return Digits(value, width, fill);
+    case NumberSuffix::Ordinal:
+        return Digits(value, width, fill) + ApplyCase(OrdinalEnding(value), element.suffixLetters);
+    case NumberSuffix::Spelled:
+        return SpelledInCase(SpelledNumber(value), element.letters);
+    case NumberSuffix::SpelledOrdinal:
+        return SpelledInCase(SpelledOrdinal(SpelledNumber(value)), element.letters);
+    }
+    return {};
+}
+
+} // namespace
+
 std::string FormatDate(double days, const DateFormat& format, DateLanguage language) {
     const CivilTime t = SplitDate(days);
     const LanguageNames& names = NamesOf(language);
@@ -679,6 +876,11 @@ std::string FormatDate(double days, const DateFormat& format, DateLanguage langu
     std::string out;
     bool fill = false;
     for (const auto& element : format) {
+        if (IsNumeric(element.field) && element.field != DateField::YearWithComma) {
+            const auto [value, width] = NumberOfElement(element.field, t, weekday);
+            out += NumberElementText(element, value, width, fill);
+            continue;
+        }
         switch (element.field) {
         case DateField::Literal:
             out += element.literal;
@@ -686,27 +888,8 @@ std::string FormatDate(double days, const DateFormat& format, DateLanguage langu
         case DateField::FillMode:
             fill = !fill;
             break;
-        case DateField::ExactMode:
-            break;
-        case DateField::Year4:
-        case DateField::RoundYear4:
-            out += Digits(t.year, 4, fill);
-            break;
-        case DateField::Year3:
-            out += Digits(t.year % 1000, 3, fill);
-            break;
-        case DateField::Year2:
-        case DateField::RoundYear2:
-            out += Digits(t.year % 100, 2, fill);
-            break;
-        case DateField::Year1:
-            out += Digits(t.year % 10, 1, fill);
-            break;
         case DateField::YearWithComma:
             out += std::to_string(t.year / 1000) + "," + Digits(t.year % 1000, 3, false);
-            break;
-        case DateField::Month:
-            out += Digits(t.month, 2, fill);
             break;
         case DateField::MonthAbbreviation:
             out +=
@@ -722,15 +905,6 @@ std::string FormatDate(double days, const DateFormat& format, DateLanguage langu
                           element.letters == LetterCase::Lower ? LetterCase::Lower : LetterCase::Upper),
                 4, fill);
             break;
-        case DateField::Quarter:
-            out += std::to_string((t.month - 1) / 3 + 1);
-            break;
-        case DateField::Day:
-            out += Digits(t.day, 2, fill);
-            break;
-        case DateField::DayOfWeek:
-            out += std::to_string(weekday);
-            break;
         case DateField::DayAbbreviation:
             out += ApplyCase(names.dayAbbreviations[static_cast<std::size_t>(weekday - 1)], element.letters);
             break;
@@ -738,32 +912,13 @@ std::string FormatDate(double days, const DateFormat& format, DateLanguage langu
             out += PadName(ApplyCase(names.days[static_cast<std::size_t>(weekday - 1)], element.letters),
                            LongestName(names.days), fill);
             break;
-        case DateField::DayOfYear:
-            out += Digits(DayOfYear(t), 3, fill);
-            break;
-        case DateField::Julian:
-            out += Digits(t.serial + kJulianOfDayZero, 7, fill);
-            break;
-        case DateField::Hour12:
-            out += Digits(t.Hour() % 12 == 0 ? 12 : t.Hour() % 12, 2, fill);
-            break;
-        case DateField::Hour24:
-            out += Digits(t.Hour(), 2, fill);
-            break;
-        case DateField::Minute:
-            out += Digits(t.Minute(), 2, fill);
-            break;
-        case DateField::Second:
-            out += Digits(t.Second(), 2, fill);
-            break;
-        case DateField::SecondOfDay:
-            out += Digits(t.millisecond / 1000, 5, fill);
-            break;
         case DateField::Meridian:
             out += ApplyCase(t.Hour() < 12 ? "AM" : "PM", element.letters);
             break;
         case DateField::MeridianWithDots:
             out += ApplyCase(t.Hour() < 12 ? "A.M." : "P.M.", element.letters);
+            break;
+        default:
             break;
         }
     }

@@ -38,15 +38,29 @@ enum class DateField {
     SecondOfDay,
     Meridian,
     MeridianWithDots,
+    IsoYear4,
+    IsoYear3,
+    IsoYear2,
+    IsoYear1,
+    IsoWeek,
+    WeekOfYear,
+    WeekOfMonth,
+    Century,
 };
 
 enum class LetterCase { Upper, Capital, Lower };
+
+// What follows a number element: TH its ordinal ending (3rd), SP the number spelled (THREE), both the ordinal
+// spelled (THIRD).
+enum class NumberSuffix { None, Ordinal, Spelled, SpelledOrdinal };
 
 struct DateElement {
     DateField field = DateField::Literal;
     LetterCase letters = LetterCase::Upper;
     std::string literal; // Literal: the text to write or match
     bool quoted = false; // Literal: came from "double quotes"
+    NumberSuffix suffix = NumberSuffix::None;
+    LetterCase suffixLetters = LetterCase::Upper; // of TH: 3rd or 3RD
 };
 
 using DateFormat = std::vector<DateElement>;

@@ -27,7 +27,26 @@ INSTANTIATE_TEST_SUITE_P(
                   "TO_CHAR(" D ", 'FMDay, DD \"de\" month', 'NLS_DATE_LANGUAGE=''BRAZILIAN PORTUGUESE''')",
                   "Terça-feira, 5 de março"},
         ValueCase{"MidnightIsTwelveAm", "TO_CHAR(" DATE("05/03/2024 00:30") ", 'HH AM')", "12 AM"},
-        ValueCase{"RealColumnWithDateFormat", "TO_CHAR(45356.5, 'DD/MM/YYYY HH24:MI')", "05/03/2024 12:00"}),
+        ValueCase{"RealColumnWithDateFormat", "TO_CHAR(45356.5, 'DD/MM/YYYY HH24:MI')", "05/03/2024 12:00"},
+        // 30/12/2024 is a Monday of ISO week 1 of 2025; 03/01/2021, a Sunday, is in week 53 of 2020.
+        ValueCase{"IsoWeekOfTheNextYear", "TO_CHAR(" DATE("30/12/2024 00:00") ", 'IW IYYY IYY IY I')",
+                  "01 2025 025 25 5"},
+        ValueCase{"IsoWeekOfThePreviousYear", "TO_CHAR(" DATE("03/01/2021 00:00") ", 'IW IYYY WW W')",
+                  "53 2020 01 1"},
+        ValueCase{"WeeksCenturyQuarterDayOfYear",
+                  "TO_CHAR(" DATE("30/12/2024 00:00") ", 'WW W CC SCC Q DDD')", "53 5 21 21 4 365"},
+        ValueCase{"CenturyOfTheLastYearOfOne", "TO_CHAR(" DATE("15/06/2000 00:00") ", 'CC')", "20"},
+        ValueCase{"OrdinalSuffixFollowsItsLetters",
+                  "TO_CHAR(" D ", 'DDTH Ddth fmDDth') || TO_CHAR(" DATE(
+                      "12/12/2024 00:00") ", ' DDTH') || TO_CHAR(" DATE("22/12/2024 00:00") ", ' DDTH')",
+                  "05TH 05th 5th 12TH 22ND"},
+        ValueCase{"SpelledInTheElementsLetters", "TO_CHAR(" D ", 'DDSP Ddsp ddspth DDTHSP')",
+                  "FIVE Five fifth FIFTH"},
+        ValueCase{"SpelledNumbersOfSeveralWords",
+                  "TO_CHAR(" DATE("21/12/2024 00:00") ", 'DdSPTH \"of\" fmMonth, YyyySP')",
+                  "Twenty-First of December, Two Thousand Twenty-Four"},
+        ValueCase{"SpelledOrdinalsOfTensAndTwelve", "TO_CHAR(" DATE("30/12/2024 00:00") ", 'DDSPTH MMSPTH')",
+                  "THIRTIETH TWELFTH"}),
     CaseName<ValueCase>);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,6 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"TaggedDateWithNumberModel", "TO_CHAR(" D ", '999')",
                   "ORA-01821: date format not recognized"},
         ErrorCase{"TruncUnit", "TRUNC(" D ", 'XX')", "ORA-01821: date format not recognized"},
+        ErrorCase{"IsoWeekIsNoInput", "TO_DATE('2024 10', 'IYYY IW')",
+                  "ORA-01820: format code cannot appear in date input format"},
         ErrorCase{"BeyondYear9999", "TO_CHAR(3e6, 'DD/MM/YYYY')",
                   "ORA-01841: (full) year must be between -4713 and +9999, and not be 0"},
         ErrorCase{"AddMonthsBeyondYear9999", "ADD_MONTHS(" D ", 12 * 8000)",
