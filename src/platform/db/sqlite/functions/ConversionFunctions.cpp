@@ -39,7 +39,7 @@ void ToChar(Args& args) {
         return;
     }
     if (const auto numberFormat = TryParseNumberFormat(model)) {
-        ResultText(args.context(), FormatNumber(args.Number(0), *numberFormat, session.numeric));
+        ResultText(args.context(), FormatNumber(args.Number(0), *numberFormat, session));
         return;
     }
     if (const auto dateFormat = TryParseDateFormat(model); dateFormat && HasDateElements(*dateFormat)) {
@@ -65,7 +65,7 @@ void ToNumber(Args& args) {
         ResultNumber(args.context(), ParseNumber(text, session.numeric));
         return;
     }
-    ResultNumber(args.context(), ParseNumber(text, ParseNumberFormat(args.Text(1)), session.numeric));
+    ResultNumber(args.context(), ParseNumber(text, ParseNumberFormat(args.Text(1)), session));
 }
 
 // TO_DATE(x[, format[, nls]]): the format defaults to NLS_DATE_FORMAT; a date passes unchanged.

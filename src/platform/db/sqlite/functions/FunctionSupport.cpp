@@ -74,6 +74,31 @@ DateLanguage LanguageNamed(std::string_view name) {
     InvalidNlsParameter();
 }
 
+// A currency symbol of NLS_CURRENCY or NLS_DUAL_CURRENCY: one to ten characters.
+std::string CurrencySymbol(std::string_view value) {
+    const std::size_t length = ToCodePoints(value).size();
+    if (length == 0 || length > 10) {
+        InvalidNlsParameter();
+    }
+    return std::string(value);
+}
+
+// The ISO 4217 code of a territory's currency, for NLS_ISO_CURRENCY.
+std::string IsoCurrencyOf(std::string_view territory) {
+    static constexpr std::pair<std::string_view, std::string_view> kTerritories[] = {
+        {"AMERICA", "USD"},  {"BRAZIL", "BRL"},         {"ARGENTINA", "ARS"}, {"CHILE", "CLP"},
+        {"URUGUAY", "UYU"},  {"PARAGUAY", "PYG"},       {"MEXICO", "MXN"},    {"CANADA", "CAD"},
+        {"PORTUGAL", "EUR"}, {"SPAIN", "EUR"},          {"FRANCE", "EUR"},    {"GERMANY", "EUR"},
+        {"ITALY", "EUR"},    {"UNITED KINGDOM", "GBP"}, {"JAPAN", "JPY"},     {"CHINA", "CNY"}};
+    const std::string upper = Upper(Trim(territory));
+    for (const auto& [name, code] : kTerritories) {
+        if (upper == name) {
+            return std::string(code);
+        }
+    }
+    InvalidNlsParameter();
+}
+
 } // namespace
 
 bool SetNlsParameter(Session& session, std::string_view name, std::string_view value) {
@@ -94,6 +119,12 @@ bool SetNlsParameter(Session& session, std::string_view name, std::string_view v
         session.numeric.group = ToUtf8(characters.substr(1, 1));
     } else if (key == "NLS_DATE_LANGUAGE" || key == "NLS_LANGUAGE") {
         session.language = LanguageNamed(value);
+    } else if (key == "NLS_CURRENCY") {
+        session.currency.local = CurrencySymbol(value);
+    } else if (key == "NLS_DUAL_CURRENCY") {
+        session.currency.dual = CurrencySymbol(value);
+    } else if (key == "NLS_ISO_CURRENCY") {
+        session.currency.iso = IsoCurrencyOf(value);
     } else {
         return false;
     }

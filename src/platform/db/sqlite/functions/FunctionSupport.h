@@ -23,10 +23,19 @@ struct NumericCharacters {
     std::string group = ",";
 };
 
+// The currency symbols of number models: L is NLS_CURRENCY, C the ISO 4217 code of NLS_ISO_CURRENCY's
+// territory, U NLS_DUAL_CURRENCY.
+struct Currencies {
+    std::string local = "$";
+    std::string iso = "USD";
+    std::string dual = "$";
+};
+
 // The connection's NLS settings, changed with ORA_SET_NLS(name, value).
 struct Session {
     std::string dateFormat = "DD/MM/YYYY";
     NumericCharacters numeric;
+    Currencies currency;
     DateLanguage language = DateLanguage::American;
 };
 
@@ -42,7 +51,8 @@ public:
     TooBigError() : std::length_error("string or blob too big") {}
 };
 
-// Applies one setting (NLS_DATE_FORMAT, NLS_NUMERIC_CHARACTERS, NLS_DATE_LANGUAGE, NLS_LANGUAGE); returns
+// Applies one setting (NLS_DATE_FORMAT, NLS_NUMERIC_CHARACTERS, NLS_DATE_LANGUAGE, NLS_LANGUAGE,
+// NLS_CURRENCY, NLS_ISO_CURRENCY, NLS_DUAL_CURRENCY); returns
 // false for a name it does not know and raises ORA-12702 for a value it cannot take.
 bool SetNlsParameter(Session& session, std::string_view name, std::string_view value);
 // The NLS argument of TO_CHAR, TO_NUMBER and TO_DATE, "NLS_NUMERIC_CHARACTERS = ',.'", applied to a copy.

@@ -36,9 +36,46 @@ int NumberFormat::IntegerPositions() const {
     return static_cast<int>(std::count_if(integerPart.begin(), integerPart.end(), IsDigit));
 }
 
+namespace {
+
+// L and U take ten characters, the longest a symbol may be; C the three of an ISO code.
+int CurrencyWidth(NumberFormat::Currency currency) {
+    switch (currency) {
+    case NumberFormat::Currency::None:
+        return 0;
+    case NumberFormat::Currency::Iso:
+        return 3;
+    default:
+        return 10;
+    }
+}
+
+const std::string& CurrencySymbol(NumberFormat::Currency currency, const Currencies& currencies) {
+    static const std::string none;
+    switch (currency) {
+    case NumberFormat::Currency::Local:
+        return currencies.local;
+    case NumberFormat::Currency::Iso:
+        return currencies.iso;
+    case NumberFormat::Currency::Dual:
+        return currencies.dual;
+    default:
+        return none;
+    }
+}
+
+// The exponent of EEEE: E+04, E-12, E+100.
+std::string ExponentText(int exponent) {
+    const std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
+    return std::string("E") + (exponent < 0 ? "-" : "+") + (digits.size() < 2 ? "0" : "") + digits;
+}
+
+} // namespace
+
 int NumberFormat::Width() const {
     return static_cast<int>(integerPart.size() + fractionPart.size()) + (decimal != 0 ? 1 : 0) +
-           (dollar ? 1 : 0) + (sign == Sign::Brackets ? 2 : 1);
+           (dollar ? 1 : 0) + (sign == Sign::Brackets ? 2 : 1) + (scientific ? 4 : 0) +
+           CurrencyWidth(currency);
 }
 
 std::optional<NumberFormat> TryParseNumberFormat(std::string_view model) {
@@ -61,6 +98,9 @@ std::optional<NumberFormat> TryParseNumberFormat(std::string_view model) {
         }
         const char c = core::UpperAscii(model[i]);
         if (c == '9' || c == '0') {
+            if (format.currencyTrailing || format.scientific) {
+                return std::nullopt;
+            }
             (format.decimal != 0 ? format.fractionPart : format.integerPart) += c;
             anyDigit = true;
         } else if (c == ',' || c == 'G') {
@@ -80,6 +120,21 @@ std::optional<NumberFormat> TryParseNumberFormat(std::string_view model) {
             format.dollar = true;
         } else if (c == 'B') {
             format.blankZero = true;
+        } else if (c == 'L' || c == 'C' || c == 'U') {
+            if (format.currency != NumberFormat::Currency::None || format.dollar || format.scientific) {
+                return std::nullopt;
+            }
+            format.currency = c == 'L'   ? NumberFormat::Currency::Local
+                              : c == 'C' ? NumberFormat::Currency::Iso
+                                         : NumberFormat::Currency::Dual;
+            format.currencyTrailing = anyDigit || format.decimal != 0;
+        } else if (StartsWithNoCase(model, i, "EEEE")) {
+            if (!anyDigit || format.scientific || format.currencyTrailing ||
+                format.integerPart.find_first_of(",G") != std::string::npos) {
+                return std::nullopt;
+            }
+            format.scientific = true;
+            i += 3;
         } else if (c == 'S') {
             if (format.sign != NumberFormat::Sign::Default) {
                 return std::nullopt;
@@ -116,8 +171,8 @@ NumberFormat ParseNumberFormat(std::string_view model) {
     return *format;
 }
 
-std::string FormatNumber(const Decimal& value, const NumberFormat& format,
-                         const NumericCharacters& characters) {
+std::string FormatNumber(const Decimal& value, const NumberFormat& format, const Session& session) {
+    const NumericCharacters& characters = session.numeric;
     if (format.textMinimum) {
         std::string text = value.ToText();
         if (const auto dot = text.find('.'); dot != std::string::npos) {
@@ -126,7 +181,18 @@ std::string FormatNumber(const Decimal& value, const NumberFormat& format,
         return text;
     }
     const int width = format.Width();
-    const Decimal rounded = value.Rounded(static_cast<int>(format.fractionPart.size()));
+    const int places = static_cast<int>(format.fractionPart.size());
+    // EEEE shows the value as a mantissa of one digit before the point and its exponent.
+    int exponent = 0;
+    Decimal rounded = value.Rounded(places);
+    if (format.scientific && !value.IsZero()) {
+        exponent = value.point - 1;
+        rounded = value.Shifted(-exponent).Rounded(places);
+        if (rounded.IntegerDigits().size() > 1) { // 9.99 rounded up to 10.0
+            ++exponent;
+            rounded = value.Shifted(-exponent).Rounded(places);
+        }
+    }
     const std::string integerDigits = rounded.IntegerDigits();
     const int positions = format.IntegerPositions();
     if (static_cast<int>(integerDigits.size()) > positions) {
@@ -180,8 +246,22 @@ std::string FormatNumber(const Decimal& value, const NumberFormat& format,
         }
         body += fraction;
     }
+    if (format.scientific) {
+        body += ExponentText(exponent);
+    }
     if (format.dollar) {
         body.insert(0, "$");
+    }
+    if (format.currency != NumberFormat::Currency::None) {
+        const std::string& symbol = CurrencySymbol(format.currency, session.currency);
+        if (format.currencyTrailing) {
+            body += symbol;
+        } else {
+            body.insert(0, symbol);
+        }
+        // The symbol's field is blank to its left.
+        blanks += static_cast<std::size_t>(
+            std::max(0, CurrencyWidth(format.currency) - static_cast<int>(ToCodePoints(symbol).size())));
     }
 
     const bool negative = rounded.negative;
@@ -224,7 +304,9 @@ Decimal ParseNumber(std::string_view text, const NumericCharacters& characters) 
     return *number;
 }
 
-Decimal ParseNumber(std::string_view text, const NumberFormat& format, const NumericCharacters& characters) {
+Decimal ParseNumber(std::string_view text, const NumberFormat& format, const Session& session) {
+    const NumericCharacters& characters = session.numeric;
+    const std::string& symbol = CurrencySymbol(format.currency, session.currency);
     if (format.textMinimum) {
         return ParseNumber(text, characters);
     }
@@ -248,6 +330,9 @@ Decimal ParseNumber(std::string_view text, const NumberFormat& format, const Num
     if (format.dollar) {
         take("$");
     }
+    if (format.currency != NumberFormat::Currency::None && !format.currencyTrailing && !take(symbol)) {
+        ThrowInvalidNumber();
+    }
     const bool localGroup = format.integerPart.find('G') != std::string::npos;
     const bool commaGroup = format.integerPart.find(',') != std::string::npos;
     std::string digits;
@@ -269,6 +354,29 @@ Decimal ParseNumber(std::string_view text, const NumberFormat& format, const Num
             rest.remove_prefix(1);
             ++fractionDigits;
         }
+    }
+    int exponent = 0;
+    if (format.scientific) {
+        if (!take("E") && !take("e")) {
+            ThrowInvalidNumber();
+        }
+        const bool negativeExponent = take("-");
+        if (!negativeExponent) {
+            take("+");
+        }
+        std::size_t count = 0;
+        while (count < rest.size() && count < 3 && IsDigit(rest[count])) {
+            exponent = exponent * 10 + (rest[count] - '0');
+            ++count;
+        }
+        if (count == 0) {
+            ThrowInvalidNumber();
+        }
+        rest.remove_prefix(count);
+        exponent = negativeExponent ? -exponent : exponent;
+    }
+    if (format.currencyTrailing && !take(symbol)) {
+        ThrowInvalidNumber();
     }
     switch (format.sign) {
     case NumberFormat::Sign::TrailingS:
@@ -294,6 +402,7 @@ Decimal ParseNumber(std::string_view text, const NumberFormat& format, const Num
     }
     Decimal number = *Decimal::Parse(digits.substr(0, static_cast<std::size_t>(integerDigits)) + "." +
                                      digits.substr(static_cast<std::size_t>(integerDigits)));
+    number = number.Shifted(exponent);
     number.negative = negative && !number.IsZero();
     return number;
 }

@@ -9,14 +9,18 @@
 
 namespace vorta::db::sqlite::ora {
 
-// A number format model of TO_CHAR and TO_NUMBER: 9 0 . , D G FM S MI PR $ B TM.
+// A number format model of TO_CHAR and TO_NUMBER: 9 0 . , D G FM S MI PR $ B TM EEEE L C U.
 struct NumberFormat {
     enum class Sign { Default, LeadingS, TrailingS, TrailingMinus, Brackets };
+    enum class Currency { None, Local, Iso, Dual }; // L, C, U
 
     bool fillMode = false;
     bool textMinimum = false; // TM: the canonical text
     bool dollar = false;
     bool blankZero = false;
+    bool scientific = false; // EEEE: one digit before the point, the exponent after the digits
+    Currency currency = Currency::None;
+    bool currencyTrailing = false; // written after the digits
     Sign sign = Sign::Default;
     std::string integerPart;  // '9', '0', ',' (a comma) or 'G' (the NLS group character)
     char decimal = 0;         // 0 when absent, '.' or 'D' (the NLS decimal character)
@@ -32,11 +36,11 @@ std::optional<NumberFormat> TryParseNumberFormat(std::string_view model);
 // Raises "ORA-01481: invalid number format model".
 NumberFormat ParseNumberFormat(std::string_view model);
 
-std::string FormatNumber(const Decimal& value, const NumberFormat& format,
-                         const NumericCharacters& characters);
+// The numeric characters and currency symbols come from `session`.
+std::string FormatNumber(const Decimal& value, const NumberFormat& format, const Session& session);
 
 // TO_NUMBER: raise ORA-01722 for text that does not fit.
-Decimal ParseNumber(std::string_view text, const NumberFormat& format, const NumericCharacters& characters);
+Decimal ParseNumber(std::string_view text, const NumberFormat& format, const Session& session);
 Decimal ParseNumber(std::string_view text, const NumericCharacters& characters);
 
 } // namespace vorta::db::sqlite::ora
