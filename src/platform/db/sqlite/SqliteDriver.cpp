@@ -295,8 +295,9 @@ public:
         std::vector<TableColumn> columns;
         while (sqlite3_step(stmt.get()) == SQLITE_ROW) {
             const auto* type = sqlite3_column_text(stmt.get(), 2);
-            columns.push_back({core::UpperCase(reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 1))),
-                               type ? reinterpret_cast<const char*>(type) : ""});
+            columns.push_back(
+                {core::UpperCase(reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 1))),
+                 type ? reinterpret_cast<const char*>(type) : ""});
         }
         if (columns.empty()) {
             // Perhaps a global temporary table another connection defined since this one last looked.
@@ -1012,8 +1013,14 @@ private:
         }
         int rc;
         const ConnectionCore::Stepping stepping(*core_, this);
-        while ((rc = sqlite3_step(stmt_.get())) == SQLITE_ROW) {
-        }
+        // The rows of a RETURNING clause are kept for the caller.
+        const bool returning = last && sqlite3_column_count(stmt_.get()) > 0;
+        rows_.clear();
+        buffered_ = returning;
+        current_ = static_cast<std::size_t>(-1);
+        while ((rc = sqlite3_step(stmt_.get())) == SQLITE_ROW)
+            if (returning)
+                keepReturnedRow();
         if (rc != SQLITE_DONE)
             throw core_->lastError(translation_->verb);
         const long long changes = sqlite3_changes64(core_->db());
@@ -1059,6 +1066,18 @@ private:
                     pendingRow_ ? fieldTypeOfValue(sqlite3_column_value(stmt_.get(), static_cast<int>(i)))
                                 : FieldType::Unknown;
         }
+    }
+
+    void keepReturnedRow() {
+        std::vector<core::Variant> row;
+        for (int i = 0; i < sqlite3_column_count(stmt_.get()); ++i) {
+            sqlite3_value* value = sqlite3_column_value(stmt_.get(), i);
+            const std::size_t c = static_cast<std::size_t>(i);
+            row.push_back(variantOf(value, c < columns_.size() && columns_[c].type != FieldType::Unknown
+                                               ? columns_[c].type
+                                               : fieldTypeOfValue(value)));
+        }
+        rows_.push_back(std::move(row));
     }
 
     void bufferRows() {

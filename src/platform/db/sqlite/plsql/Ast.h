@@ -179,8 +179,9 @@ struct CallStmt {
     std::vector<std::string> name;
     std::vector<Arg> args;
 };
-struct SqlStmt { // INSERT, UPDATE, DELETE, MERGE, LOCK, SAVEPOINT, ROLLBACK TO
-    SqlText text;
+struct SqlStmt {                       // INSERT, UPDATE, DELETE, MERGE, LOCK, SAVEPOINT, ROLLBACK TO
+    SqlText text;                      // with its RETURNING expressions, without their INTO
+    std::vector<Target> returningInto; // RETURNING ... INTO targets
 };
 struct SelectIntoStmt {
     SqlText query;

@@ -1383,6 +1383,8 @@ Interpreter::Flow Interpreter::run(const CallStmt& s, const Statement& st, Scope
     return Flow::Normal;
 }
 
+// RETURNING ... INTO takes the row the statement changed: NULLs when it changed none, TOO_MANY_ROWS when it
+// changed several.
 Interpreter::Flow Interpreter::run(const SqlStmt& s, const Statement&, Scope& scope) {
     const BoundSql sql = buildSql(s.text.ranges, scope);
     auto lease = state_.statements.acquire(host_, sql.text);
@@ -1391,6 +1393,17 @@ Interpreter::Flow Interpreter::run(const SqlStmt& s, const Statement&, Scope& sc
     lease->execute();
     sqlRowCount_ = lease->rowsAffected();
     sqlFound_ = sqlRowCount_ > 0;
+    if (!s.returningInto.empty()) {
+        std::vector<core::Variant> row(s.returningInto.size(), core::Variant::Null());
+        if (lease->next()) {
+            row.clear();
+            for (std::size_t i = 0; i < lease->columnCount(); ++i)
+                row.push_back(lease->value(i));
+            if (lease->next())
+                RaisePredefined("TOO_MANY_ROWS");
+        }
+        assignRow(s.returningInto, row, scope);
+    }
     return Flow::Normal;
 }
 

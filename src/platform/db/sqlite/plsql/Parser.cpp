@@ -558,9 +558,8 @@ private:
         } else if (isWord("INSERT") || isWord("UPDATE") || isWord("DELETE") || isWord("MERGE") ||
                    isWord("LOCK") || isWord("SAVEPOINT") ||
                    (isWord("ROLLBACK") && (isWord("TO", 1) || (isWord("WORK", 1) && isWord("TO", 2))))) {
-            SqlStmt sql{sqlUntilSemicolon()};
+            s.node = dmlStatement();
             expectSemicolon();
-            s.node = std::move(sql);
         } else if (acceptWord("COMMIT")) {
             acceptWord("WORK");
             expectSemicolon();
@@ -890,6 +889,36 @@ private:
         return text;
     }
     SqlText sqlUntilSemicolon() { return sqlUntil(false); }
+
+    // dml := statement [ RETURNING expr { ',' expr } INTO targets ], up to the ';'
+    SqlStmt dmlStatement() {
+        SqlStmt s;
+        s.text.line = current().line;
+        const std::size_t start = index();
+        bool returning = false;
+        int depth = 0;
+        while (!atEnd() && !(depth == 0 && isOp(";"))) {
+            if (isOp("("))
+                ++depth;
+            else if (isOp(")"))
+                --depth;
+            else if (depth == 0 && isWord("RETURNING"))
+                returning = true;
+            else if (depth == 0 && returning && isWord("INTO"))
+                break;
+            advance();
+        }
+        if (atEnd())
+            fail("';'");
+        s.text.ranges.push_back({start, index()});
+        if (returning) {
+            expectWord("INTO");
+            if (isWord("BULK"))
+                fail("a variable (BULK COLLECT is not supported)");
+            s.returningInto = targets();
+        }
+        return s;
+    }
 
     // expr := the tokens up to a ';', a ':=' or, outside parentheses and CASE ... END, one of `stops`
     // (and ',' or ')' inside an argument list). Its shape is read when it is a literal, a name or a call.
