@@ -198,7 +198,7 @@ std::string DigitoModulo11(std::string_view digitos, int pesoMaximo, bool modoRe
     for (std::size_t i = inicios.size() - 1; i-- > 0;) {
         const std::string_view caractere = digitos.substr(inicios[i], inicios[i + 1] - inicios[i]);
         if (caractere.size() != 1 || !Alfanumerico(caractere[0])) {
-            throw core::ConvertError("'" + std::string(caractere) + "' is not a valid integer value");
+            throw core::ConvertError(caractere, "integer value");
         }
         // A letter of an alphanumeric CNPJ counts as its character code minus 48, as a digit does.
         soma += (caractere[0] - '0') * peso;

@@ -276,13 +276,6 @@ TDateTime combine(TDateTime date, TDateTime time) {
     return TDateTime(date.value < 0 ? date.value - time.value : date.value + time.value);
 }
 
-std::string quoted(std::string_view text) {
-    std::string s = "'";
-    s.append(text);
-    s += '\'';
-    return s;
-}
-
 } // namespace
 
 std::string FormatDateTime(std::string_view format, TDateTime dt) {
@@ -365,7 +358,7 @@ TDateTime StrToDate(std::string_view text) {
 TDateTime StrToDate(std::string_view text, const FormatSettings& settings) {
     TDateTime out;
     if (!TryStrToDate(text, out, settings)) {
-        throw ConvertError(quoted(text) + " is not a valid date");
+        throw ConvertError(text, "date");
     }
     return out;
 }
@@ -377,7 +370,7 @@ TDateTime StrToTime(std::string_view text) {
 TDateTime StrToTime(std::string_view text, const FormatSettings& settings) {
     TDateTime out;
     if (!TryStrToTime(text, out, settings)) {
-        throw ConvertError(quoted(text) + " is not a valid time");
+        throw ConvertError(text, "time");
     }
     return out;
 }
@@ -389,7 +382,7 @@ TDateTime StrToDateTime(std::string_view text) {
 TDateTime StrToDateTime(std::string_view text, const FormatSettings& settings) {
     TDateTime out;
     if (!TryStrToDateTime(text, out, settings)) {
-        throw ConvertError(quoted(text) + " is not a valid date and time");
+        throw ConvertError(text, "date and time");
     }
     return out;
 }

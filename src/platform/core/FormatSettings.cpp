@@ -39,4 +39,7 @@ void SetShortDateFormat(const std::string& format) {
     c.settings = std::move(replacement);
 }
 
+ConvertError::ConvertError(std::string_view text, std::string_view what)
+    : std::runtime_error("'" + std::string(text) + "' is not a valid " + std::string(what)) {}
+
 } // namespace vorta::core

@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace vorta::core {
 
@@ -45,6 +46,8 @@ void SetShortDateFormat(const std::string& format);
 class ConvertError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    // "'<text>' is not a valid <what>"
+    ConvertError(std::string_view text, std::string_view what);
 };
 
 } // namespace vorta::core

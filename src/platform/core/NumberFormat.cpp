@@ -287,13 +287,6 @@ std::string nonFinite(double value) {
     return value > 0 ? "INF" : "-INF";
 }
 
-std::string quoted(std::string_view text) {
-    std::string s = "'";
-    s.append(text);
-    s += '\'';
-    return s;
-}
-
 } // namespace
 
 std::string FormatFloat(std::string_view mask, double value) {
@@ -402,7 +395,7 @@ double StrToFloat(std::string_view text) {
 double StrToFloat(std::string_view text, const FormatSettings& settings) {
     double value = 0;
     if (!TryStrToFloat(text, value, settings)) {
-        throw ConvertError(quoted(text) + " is not a valid floating point value");
+        throw ConvertError(text, "floating point value");
     }
     return value;
 }
@@ -425,7 +418,7 @@ bool TryStrToInt64(std::string_view text, std::int64_t& out) {
 std::int64_t StrToInt64(std::string_view text) {
     std::int64_t value = 0;
     if (!TryStrToInt64(text, value)) {
-        throw ConvertError(quoted(text) + " is not a valid integer value");
+        throw ConvertError(text, "integer value");
     }
     return value;
 }
@@ -443,7 +436,7 @@ bool TryStrToInt(std::string_view text, std::int32_t& out) {
 std::int32_t StrToInt(std::string_view text) {
     std::int32_t value = 0;
     if (!TryStrToInt(text, value)) {
-        throw ConvertError(quoted(text) + " is not a valid integer value");
+        throw ConvertError(text, "integer value");
     }
     return value;
 }
