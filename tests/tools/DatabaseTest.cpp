@@ -225,6 +225,53 @@ TEST_F(DemoDatabase, SiteLayoutsPassTheLabelScreensTrialRun) {
     }
 }
 
+// The failures a clerk can meet, raised by the engine itself, read in the demo's words.
+TEST_F(DemoDatabase, TheClerksFailuresReadInTheDemosWords) {
+    auto connection = Connect(*file_);
+    const auto wording = [](int code) {
+        for (const MensagemErro& mensagem : MensagensErro())
+            if (mensagem.codigo == code)
+                return std::string(mensagem.mensagem);
+        return std::string();
+    };
+    const auto shown = [&connection](const std::string& raw) {
+        return Scalar(*connection, "SELECT VORTA.PKG_ERRO.MENSAGEM_ERRO(:1) FROM DUAL", {core::Variant(raw)})
+            .toString();
+    };
+    const auto failure = [](db::DriverConnection& on, const std::string& sql) {
+        try {
+            on.prepare(sql)->execute();
+        } catch (const db::DatabaseError& error) {
+            return std::pair{error.code(), std::string(error.what())};
+        }
+        return std::pair{0, std::string("no failure")};
+    };
+    struct Case {
+        const char* sql;
+        int code;
+    };
+    for (const Case& c : {
+             Case{"INSERT INTO VORTA.MENSAGEM_ERRO (CODIGO_ERRO, MENSAGEM) VALUES (1, 'again')", 1},
+             Case{"INSERT INTO VORTA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('NOBODY', 1)", 2291},
+             Case{"DELETE FROM VORTA.USUARIO WHERE USUARIO = 'COMPRADOR'", 2292},
+         }) {
+        const auto [code, raw] = failure(*connection, c.sql);
+        EXPECT_EQ(code, c.code) << raw;
+        EXPECT_EQ(shown(raw), wording(c.code)) << raw;
+    }
+
+    // Another station holds the database while it saves.
+    auto station = Connect(*file_);
+    station->startTransaction();
+    station->prepare("UPDATE VORTA.USUARIO SET NOME = NOME")->execute();
+    auto waiting = db::OpenConnection(
+        "SQLITE", {{"PATH", file_->string()}, {"USER NAME", "CONFERENTE"}, {"BUSY TIMEOUT", "50"}});
+    const auto [code, raw] = failure(*waiting, "UPDATE VORTA.USUARIO SET NOME = NOME");
+    station->rollback();
+    EXPECT_EQ(code, 54) << raw;
+    EXPECT_EQ(shown(raw), wording(54)) << raw;
+}
+
 std::vector<std::string> Dump(const fs::path& file, const DemoSummary& summary) {
     auto connection = Connect(file);
     std::vector<std::string> rows;

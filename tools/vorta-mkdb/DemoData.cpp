@@ -967,6 +967,8 @@ std::span<const MensagemErro> MensagensErro() {
              "novamente."},
         {60, "Outra estação estava gravando estes mesmos dados ao mesmo tempo e nada foi gravado. Tente "
              "novamente."},
+        {1157, "O arquivo do banco de dados não pôde ser aberto (disco ou rede indisponível). Feche a tela e "
+               "entre novamente no sistema."},
         {1400, "Um campo obrigatório não foi informado."},
         {1403, "Nenhum registro encontrado."},
         {2291,
@@ -976,6 +978,9 @@ std::span<const MensagemErro> MensagensErro() {
         {3113, "A conexão com o banco de dados foi perdida. Feche a tela e entre novamente no sistema."},
         {3114, "Não há conexão com o banco de dados. Feche a tela e entre novamente no sistema."},
         {3135, "A conexão com o banco de dados foi perdida. Feche a tela e entre novamente no sistema."},
+        {27072,
+         "O arquivo do banco de dados não pôde ser lido ou gravado (disco ou rede indisponível). Feche a "
+         "tela e entre novamente no sistema."},
     };
     return mensagens;
 }
