@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
   libsqlite3-dev libcups2-dev libcrypt-dev libzint-dev
+  postgresql-15 libpq-dev openssl
   cups cups-daemon qt6-multimedia-dev
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev

@@ -1,11 +1,14 @@
-// vorta-sql DBFILE [SCRIPT...]: runs Oracle-dialect statements on a suite database file through the access
-// layer. Statements come from the scripts, or from standard input without them. Query results go to
-// standard output (a line of column names, then one line per row, tab-separated); failures go to standard
+// vorta-sql DATABASE [SCRIPT...]: runs Oracle-dialect statements on a suite database through the access
+// layer; DATABASE is a file of the embedded engine or a postgresql:// URL (login and password from the URL or
+// the settings file). Statements come from the scripts, or from standard input without them. Query results go
+// to standard output (a line of column names, then one line per row, tab-separated); failures go to standard
 // error and the run goes on; the exit code is 1 when any statement failed.
 
 #include "ResultFormat.h"
+#include "platform/core/Settings.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/DatabaseTarget.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlScript.h"
 #include "platform/db/StatementClass.h"
@@ -81,10 +84,10 @@ std::string readAll(std::istream& in) {
 }
 
 constexpr const char* Usage =
-    "usage: vorta-sql DBFILE [SCRIPT...]\n"
-    "Runs Oracle-dialect statements on the database file (a new, empty one when it does not exist), from "
-    "the\n"
-    "scripts named or from standard input: ';' ends a statement, a '/' alone on a line a PL/SQL block.\n";
+    "usage: vorta-sql DBFILE|postgresql://URL [SCRIPT...]\n"
+    "Runs Oracle-dialect statements on the database file (a new, empty one when it does not exist) or on a\n"
+    "PostgreSQL server's database (login and password from the URL or the settings), from the scripts named\n"
+    "or from standard input: ';' ends a statement, a '/' alone on a line a PL/SQL block.\n";
 
 } // namespace
 
@@ -98,8 +101,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     db::Database database(Alias, "SQLITE");
-    database.Params().Add(std::string("PATH=") + argv[1]);
     try {
+        db::UseTarget(database, db::TargetOf(argv[1], core::Settings::Load(core::SettingsFilePath())));
         database.Open();
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';

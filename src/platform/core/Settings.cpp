@@ -13,7 +13,8 @@ namespace {
 constexpr std::string_view kMask = "********";
 
 std::filesystem::path ResolveBeside(const std::filesystem::path& file, const std::filesystem::path& value) {
-    if (value.empty() || value.is_absolute())
+    // A server's URL is no file.
+    if (value.empty() || value.is_absolute() || value.string().find("://") != std::string::npos)
         return value;
     return file.parent_path() / value;
 }
@@ -26,6 +27,27 @@ std::string SecretText::Masked() const {
 
 std::ostream& operator<<(std::ostream& out, const SecretText& secret) {
     return out << secret.Masked();
+}
+
+std::string MaskedUrl(std::string_view url) {
+    std::string out(url);
+    const auto scheme = out.find("://");
+    if (scheme == std::string::npos)
+        return out;
+    const auto authorityEnd = out.find_first_of("/?", scheme + 3);
+    const auto at = out.rfind('@', authorityEnd == std::string::npos ? out.size() : authorityEnd);
+    if (at != std::string::npos && at > scheme) {
+        const auto colon = out.find(':', scheme + 3);
+        if (colon != std::string::npos && colon < at)
+            out.replace(colon + 1, at - colon - 1, std::string(kMask));
+    }
+    for (std::size_t from = 0; (from = out.find("password=", from)) != std::string::npos;) {
+        const std::size_t value = from + 9;
+        const std::size_t end = out.find('&', value);
+        out.replace(value, (end == std::string::npos ? out.size() : end) - value, std::string(kMask));
+        from = value;
+    }
+    return out;
 }
 
 IniFile IniFile::Parse(std::string_view text) {
@@ -86,8 +108,11 @@ Settings Settings::FromIni(const IniFile& ini) {
     settings.driverName = ini.Value("Banco", "Driver", settings.driverName);
     settings.databasePath = ini.Value("Banco", "Arquivo");
     settings.serverName = ini.Value("Banco", "Servidor");
+    settings.databaseName = ini.Value("Banco", "Banco");
     settings.userName = ini.Value("Banco", "Usuario");
     settings.password = SecretText(ini.Value("Banco", "Senha"));
+    settings.sslMode = ini.Value("Banco", "SSL");
+    settings.sslRootCert = ini.Value("Banco", "CertificadoSSL");
     settings.rolePassword = SecretText(ini.Value("Banco", "SenhaPapel"));
     settings.errorSound = ini.Value("Som", "Erro");
     if (const auto* section = ini.FindSection("Servicos"))
@@ -105,6 +130,7 @@ Settings Settings::Load(const std::filesystem::path& path) {
         return {};
     Settings settings = FromIni(IniFile::Load(path));
     settings.databasePath = ResolveBeside(path, settings.databasePath);
+    settings.sslRootCert = ResolveBeside(path, settings.sslRootCert);
     settings.errorSound = ResolveBeside(path, settings.errorSound);
     return settings;
 }
@@ -112,10 +138,13 @@ Settings Settings::Load(const std::filesystem::path& path) {
 std::string Settings::Describe() const {
     std::ostringstream out;
     out << "Driver=" << driverName << '\n'
-        << "Arquivo=" << databasePath.string() << '\n'
+        << "Arquivo=" << MaskedUrl(databasePath.string()) << '\n'
         << "Servidor=" << serverName << '\n'
+        << "Banco=" << databaseName << '\n'
         << "Usuario=" << userName << '\n'
         << "Senha=" << password << '\n'
+        << "SSL=" << sslMode << '\n'
+        << "CertificadoSSL=" << sslRootCert.string() << '\n'
         << "SenhaPapel=" << rolePassword << '\n'
         << "Som=" << errorSound.string() << '\n';
     for (const auto& [name, value] : serviceNamespaces)

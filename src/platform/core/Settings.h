@@ -2,7 +2,10 @@
 
 // The installation's settings file: an INI text read at start-up by the host program and by the module.
 //
-//   [Banco]     Driver, Arquivo (the database file), Servidor, Usuario, Senha, SenhaPapel (the role password)
+//   [Banco]     Driver (SQLITE, or PostgreSQL for a server), Arquivo (the database file, or a postgresql://
+//               URL), Servidor (host[:port]), Banco (the server's database), Usuario, Senha, SSL (the TLS
+//               mode: disable, require, verify-ca, verify-full), CertificadoSSL (the authority the server's
+//               certificate is checked against), SenhaPapel (the role password)
 //   [Som]       Erro (the operators' error sound)
 //   [Servicos]  the namespace settings of the service contracts (NamespacePadraoServicos, ...)
 //   [Portas]    printer port mapping, PORT=device (LPT1=/dev/lp0, COM1=/dev/ttyS0, ...)
@@ -45,6 +48,10 @@ private:
 
 std::ostream& operator<<(std::ostream& out, const SecretText& secret);
 
+// A URL (postgresql://user:password@host/db?password=...) with any password in it replaced by asterisks; any
+// other text comes back unchanged.
+std::string MaskedUrl(std::string_view url);
+
 // An INI text: sections in the order of the file, each with its NAME=VALUE entries in order. Lines starting
 // with ';' or '#' are comments; blanks around names and values are dropped; entries before the first section
 // belong to a section with an empty name. Section and entry names match without regard to case.
@@ -73,8 +80,11 @@ struct Settings {
     std::string driverName = "SQLITE";
     std::filesystem::path databasePath;
     std::string serverName;
+    std::string databaseName;
     std::string userName;
     SecretText password;
+    std::string sslMode;
+    std::filesystem::path sslRootCert;
     SecretText rolePassword;
     std::filesystem::path errorSound;
     std::map<std::string, std::string> serviceNamespaces;

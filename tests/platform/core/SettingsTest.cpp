@@ -78,6 +78,26 @@ TEST(Settings, SecretsNeverShowInDescriptionsOrStreams) {
     EXPECT_EQ(out.str(), "********");
 }
 
+TEST(Settings, AServerIsNamedByItsSettingsOrByAUrlThatStaysAsWritten) {
+    const auto folder = std::filesystem::temp_directory_path() / ("vorta-settings-pg-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "vorta.ini";
+    std::ofstream(file) << "[Banco]\nDriver=PostgreSQL\nServidor=db.planta:5433\nBanco=vorta\nSSL=verify-full\n"
+                           "CertificadoSSL=ca.crt\nArquivo=postgresql://adm:s3gr3d0@db.planta/vorta?password=s3gr3d0\n";
+    const Settings settings = Settings::Load(file);
+    EXPECT_EQ(settings.driverName, "PostgreSQL");
+    EXPECT_EQ(settings.serverName, "db.planta:5433");
+    EXPECT_EQ(settings.databaseName, "vorta");
+    EXPECT_EQ(settings.sslMode, "verify-full");
+    EXPECT_EQ(settings.sslRootCert, folder / "ca.crt");
+    EXPECT_EQ(settings.databasePath, "postgresql://adm:s3gr3d0@db.planta/vorta?password=s3gr3d0");
+    EXPECT_THAT(settings.Describe(), Not(HasSubstr("s3gr3d0")));
+    EXPECT_EQ(MaskedUrl("postgresql://adm:s3gr3d0@db.planta/vorta?password=s3gr3d0&sslmode=require"),
+              "postgresql://adm:********@db.planta/vorta?password=********&sslmode=require");
+    EXPECT_EQ(MaskedUrl("postgresql://adm@db.planta/vorta"), "postgresql://adm@db.planta/vorta");
+    std::filesystem::remove_all(folder);
+}
+
 TEST(Settings, FilePathComesFromTheEnvironmentOrBesideTheExecutable) {
     ::setenv("VORTA_SETTINGS", "/etc/vorta/site.ini", 1);
     EXPECT_EQ(SettingsFilePath(), "/etc/vorta/site.ini");

@@ -1,0 +1,642 @@
+#include "platform/db/postgres/PgDriver.h"
+
+#include "platform/core/TDateTime.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/LruCache.h"
+#include "platform/db/SqlTokenizer.h"
+#include "platform/db/postgres/PgConnectInfo.h"
+#include "platform/db/postgres/PgErrors.h"
+#include "platform/db/postgres/PgTranslator.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <libpq-fe.h>
+#include <optional>
+#include <unordered_map>
+
+namespace vorta::db::postgres {
+
+namespace {
+
+// Type identifiers of the server's catalogue (pg_type), fixed in every PostgreSQL release.
+enum : Oid {
+    kBool = 16,
+    kBytea = 17,
+    kName = 19,
+    kInt8 = 20,
+    kInt2 = 21,
+    kInt4 = 23,
+    kText = 25,
+    kFloat4 = 700,
+    kFloat8 = 701,
+    kUnknown = 705,
+    kBpchar = 1042,
+    kVarchar = 1043,
+    kDate = 1082,
+    kTimestamp = 1114,
+    kTimestampTz = 1184,
+    kNumeric = 1700,
+};
+
+struct ResultFree {
+    void operator()(PGresult* result) const { PQclear(result); }
+};
+using ResultPtr = std::unique_ptr<PGresult, ResultFree>;
+
+// Translations and prepared statements kept per connection.
+constexpr std::size_t kMaxCachedTranslations = 512;
+constexpr std::size_t kMaxPreparedStatements = 512;
+
+std::string field(const PGresult* result, int code) {
+    const char* value = PQresultErrorField(result, code);
+    return value ? value : "";
+}
+
+ServerError serverErrorOf(const PGresult* result, PGconn* conn) {
+    ServerError e;
+    if (!result) {
+        e.sqlState = "08006";
+        e.message = PQerrorMessage(conn);
+        return e;
+    }
+    e.sqlState = field(result, PG_DIAG_SQLSTATE);
+    e.message = field(result, PG_DIAG_MESSAGE_PRIMARY);
+    e.detail = field(result, PG_DIAG_MESSAGE_DETAIL);
+    e.schema = field(result, PG_DIAG_SCHEMA_NAME);
+    e.table = field(result, PG_DIAG_TABLE_NAME);
+    e.column = field(result, PG_DIAG_COLUMN_NAME);
+    e.constraint = field(result, PG_DIAG_CONSTRAINT_NAME);
+    if (e.sqlState.empty()) // a failure of the client library or of the connection
+        e.sqlState = PQstatus(conn) == CONNECTION_BAD ? "08006" : "XX000";
+    if (e.message.empty())
+        e.message = PQerrorMessage(conn);
+    return e;
+}
+
+bool failed(const PGresult* result) {
+    if (!result)
+        return true;
+    const ExecStatusType status = PQresultStatus(result);
+    return status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && status != PGRES_EMPTY_QUERY;
+}
+
+FieldType fieldTypeOf(Oid type, int typmod) {
+    switch (type) {
+    case kNumeric: {
+        // typmod is ((precision << 16) | scale) + 4; -1 when the column has no declared size.
+        if (typmod < 4)
+            return FieldType::Float;
+        const int precision = ((typmod - 4) >> 16) & 0xffff;
+        const int scale = (typmod - 4) & 0xffff;
+        return scale == 0 && precision <= 9 ? FieldType::Integer : FieldType::Float;
+    }
+    case kInt2:
+    case kInt4:
+    case kInt8:
+        return FieldType::Integer;
+    case kFloat4:
+    case kFloat8:
+        return FieldType::Float;
+    case kTimestamp:
+    case kTimestampTz:
+    case kDate:
+        return FieldType::DateTime;
+    case kBool:
+        return FieldType::Boolean;
+    case kBytea:
+        return FieldType::Blob;
+    case kText:
+    case kVarchar:
+    case kBpchar:
+    case kName:
+    case kUnknown:
+        return FieldType::String;
+    default:
+        return FieldType::Unknown;
+    }
+}
+
+// "2024-12-15 10:20:30[.123456][+00]" (the ISO style the connection asks for) as a date-time.
+core::TDateTime parseTimestamp(std::string_view text) {
+    int year = 0, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+    double fraction = 0;
+    const char* p = text.data();
+    const char* end = text.data() + text.size();
+    const auto number = [&](int& out) {
+        const auto r = std::from_chars(p, end, out);
+        if (r.ec != std::errc())
+            throw DatabaseError("ORA-01861: literal does not match format string", 1861);
+        p = r.ptr;
+    };
+    const auto skip = [&](char c) {
+        if (p < end && *p == c)
+            ++p;
+    };
+    number(year);
+    skip('-');
+    number(month);
+    skip('-');
+    number(day);
+    if (p < end && *p == ' ') {
+        ++p;
+        number(hour);
+        skip(':');
+        number(minute);
+        skip(':');
+        number(second);
+        if (p < end && *p == '.') {
+            const char* digits = p;
+            ++p;
+            while (p < end && *p >= '0' && *p <= '9')
+                ++p;
+            std::from_chars(digits, p, fraction);
+        }
+    }
+    if (std::string_view(p, static_cast<std::size_t>(end - p)).ends_with("BC"))
+        year = 1 - year;
+    const int millisecond = static_cast<int>(std::lround(fraction * 1000));
+    core::TDateTime value =
+        core::EncodeDateTime({year, month, day}, {hour, minute, second, std::min(millisecond, 999)});
+    if (millisecond > 999)
+        value.value += 1.0 / 86'400'000.0 * (millisecond - 999);
+    return value;
+}
+
+std::string timestampText(core::TDateTime value) {
+    const core::DateParts date = core::DecodeDate(value);
+    const core::TimeParts time = core::DecodeTime(value);
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", date.year, date.month, date.day,
+                  time.hour, time.minute, time.second, time.millisecond);
+    return text;
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return 0;
+}
+
+// A bytea value in the server's hex output ("\x4869").
+std::string byteaBytes(std::string_view text) {
+    std::string bytes;
+    if (text.starts_with("\\x")) {
+        bytes.reserve((text.size() - 2) / 2);
+        for (std::size_t i = 2; i + 1 < text.size(); i += 2)
+            bytes.push_back(static_cast<char>(hexValue(text[i]) * 16 + hexValue(text[i + 1])));
+        return bytes;
+    }
+    return std::string(text);
+}
+
+core::Variant numberOf(std::string_view text, FieldType type) {
+    if (type == FieldType::Integer && text.find_first_of(".eE") == std::string_view::npos) {
+        std::int64_t whole = 0;
+        const auto r = std::from_chars(text.data(), text.data() + text.size(), whole);
+        if (r.ec == std::errc() && r.ptr == text.data() + text.size())
+            return core::Variant(whole);
+    }
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return core::Variant(value);
+}
+
+core::Variant valueOf(const PGresult* result, int row, int column, const ColumnInfo& info, Oid type) {
+    if (PQgetisnull(result, row, column))
+        return core::Variant::Null();
+    const std::string_view text(PQgetvalue(result, row, column),
+                                static_cast<std::size_t>(PQgetlength(result, row, column)));
+    switch (info.type) {
+    case FieldType::Integer:
+    case FieldType::Float:
+        return numberOf(text, info.type);
+    case FieldType::Date:
+    case FieldType::DateTime:
+        return core::Variant(parseTimestamp(text));
+    case FieldType::Boolean:
+        return core::Variant(text == "t");
+    case FieldType::Blob:
+        return core::Variant::Ansi(byteaBytes(text));
+    default:
+        break;
+    }
+    (void)type;
+    return core::Variant(std::string(text));
+}
+
+bool validUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = c < 0x80         ? 1
+                                   : (c >> 5) == 6  ? 2
+                                   : (c >> 4) == 14 ? 3
+                                   : (c >> 3) == 30 ? 4
+                                                    : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2)
+                return false;
+        i += length;
+    }
+    return true;
+}
+
+// One value as the server receives it: its type (0 lets the server infer it from where it stands), its text
+// or bytes, and whether it is NULL.
+struct BoundValue {
+    Oid type = 0;
+    std::string data;
+    bool null = true;
+    int format = 0; // 1: bytes (for text that is no UTF-8)
+};
+
+BoundValue bindingOf(const core::Variant& value) {
+    BoundValue b;
+    switch (value.type()) {
+    case core::VarType::Empty:
+    case core::VarType::Null:
+        return b;
+    case core::VarType::Single:
+    case core::VarType::Double:
+    case core::VarType::Currency: {
+        const double number = value.toDouble();
+        if (!std::isfinite(number))
+            throw DatabaseError("ORA-01426: numeric overflow", 1426);
+        char text[32];
+        const auto r = std::to_chars(text, text + sizeof text, number);
+        b.data.assign(text, r.ptr);
+        b.type = kNumeric;
+        break;
+    }
+    case core::VarType::Date:
+        b.data = timestampText(value.toDateTime());
+        b.type = kTimestamp;
+        break;
+    case core::VarType::Boolean:
+        b.data = value.toBool() ? "1" : "0";
+        b.type = kNumeric;
+        break;
+    case core::VarType::AnsiString:
+    case core::VarType::UnicodeString:
+    case core::VarType::OleStr:
+        b.data = value.toString();
+        // Oracle keeps no empty strings: '' is NULL.
+        if (b.data.empty())
+            return b;
+        if (!validUtf8(b.data)) {
+            b.type = kBytea;
+            b.format = 1;
+        }
+        break;
+    default:
+        b.data = value.toString();
+        b.type = kNumeric;
+        break;
+    }
+    b.null = false;
+    return b;
+}
+
+std::string describe(const core::Variant& value) {
+    if (value.isNull())
+        return "NULL";
+    if (value.isEmpty())
+        return "(unassigned)";
+    try {
+        if (!value.isText())
+            return value.toString();
+        return PgString(value.toString());
+    } catch (const std::exception&) {
+        return "(value)";
+    }
+}
+
+} // namespace
+
+// Connection state shared by the connection and its statements.
+
+class PgSession {
+public:
+    explicit PgSession(const ConnectParams& params) {
+        const ConnectInfo info = ConnectInfoOf(params);
+        description_ = info.description;
+        std::vector<const char*> keys, values;
+        for (const auto& [key, value] : info.keywords) {
+            keys.push_back(key.c_str());
+            values.push_back(value.c_str());
+        }
+        keys.push_back(nullptr);
+        values.push_back(nullptr);
+        conn_ = PQconnectdbParams(keys.data(), values.data(), 1);
+        if (!conn_)
+            throw DatabaseError("ORA-04030: out of process memory", 4030);
+        if (PQstatus(conn_) != CONNECTION_OK) {
+            auto error = ConnectionErrorFor(PQerrorMessage(conn_));
+            PQfinish(conn_);
+            conn_ = nullptr;
+            error.addContext("Server: " + description_);
+            throw error;
+        }
+        user_ = AsciiUpper(PQuser(conn_));
+    }
+    ~PgSession() { PQfinish(conn_); }
+    PgSession(const PgSession&) = delete;
+    PgSession& operator=(const PgSession&) = delete;
+
+    PGconn* conn() const { return conn_; }
+    const std::string& user() const { return user_; }
+    const std::string& description() const { return description_; }
+
+    std::shared_ptr<const Translation> translate(std::string_view text) {
+        if (auto* cached = translations_.find(text))
+            return *cached;
+        auto translation = std::make_shared<const Translation>(TranslateOracle(text, {}));
+        translations_.insert(std::string(text), translation);
+        return translation;
+    }
+
+    // Runs a statement of our own (no parameters); throws the Oracle error of a failure.
+    ResultPtr run(const std::string& sql) {
+        ResultPtr result(PQexec(conn_, sql.c_str()));
+        if (failed(result.get())) {
+            auto error = OracleErrorFor(serverErrorOf(result.get(), conn_), {});
+            error.addContext("PostgreSQL: " + sql);
+            throw error;
+        }
+        return result;
+    }
+
+    // Runs `sql` with the values bound; a statement of the same text and value types is prepared once.
+    ResultPtr execute(const std::string& sql, const std::vector<BoundValue>& values, bool prepare,
+                      const Translation& translation) {
+        std::vector<const char*> data;
+        std::vector<int> lengths, formats;
+        std::vector<Oid> types;
+        for (const BoundValue& v : values) {
+            data.push_back(v.null ? nullptr : v.data.data());
+            lengths.push_back(static_cast<int>(v.data.size()));
+            formats.push_back(v.format);
+            types.push_back(v.type);
+        }
+        const int count = static_cast<int>(values.size());
+        ResultPtr result;
+        if (prepare) {
+            const std::string& name = prepared(sql, types, translation);
+            result.reset(
+                PQexecPrepared(conn_, name.c_str(), count, data.data(), lengths.data(), formats.data(), 0));
+        } else {
+            result.reset(PQexecParams(conn_, sql.c_str(), count, types.data(), data.data(), lengths.data(),
+                                      formats.data(), 0));
+        }
+        if (failed(result.get()))
+            throw OracleErrorFor(serverErrorOf(result.get(), conn_), translation.verb, translation.sequences);
+        return result;
+    }
+
+    bool inTransaction() const {
+        const PGTransactionStatusType status = PQtransactionStatus(conn_);
+        return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
+    }
+
+    void begin() {
+        if (inTransaction())
+            throw DatabaseError("Transaction already active");
+        run("BEGIN");
+    }
+
+    void commit() {
+        if (!inTransaction())
+            throw DatabaseError("No transaction active");
+        const ResultPtr result = run("COMMIT");
+        // A transaction that can no longer commit is rolled back by COMMIT itself.
+        if (std::string_view(PQcmdStatus(result.get())) == "ROLLBACK")
+            throw DatabaseError("ORA-02091: transaction rolled back", 2091);
+    }
+
+    void rollback() {
+        if (!inTransaction())
+            throw DatabaseError("No transaction active");
+        run("ROLLBACK");
+    }
+
+private:
+    // The name of the server's prepared statement for `sql` with values of these types.
+    const std::string& prepared(const std::string& sql, const std::vector<Oid>& types,
+                                const Translation& translation) {
+        std::string key = sql;
+        for (Oid type : types)
+            key += "\x1f" + std::to_string(type);
+        if (auto it = prepared_.find(key); it != prepared_.end())
+            return it->second;
+        if (prepared_.size() >= kMaxPreparedStatements) {
+            run("DEALLOCATE ALL");
+            prepared_.clear();
+        }
+        const std::string name = "vorta_" + std::to_string(++preparedCount_);
+        ResultPtr result(
+            PQprepare(conn_, name.c_str(), sql.c_str(), static_cast<int>(types.size()), types.data()));
+        if (failed(result.get()))
+            throw OracleErrorFor(serverErrorOf(result.get(), conn_), translation.verb, translation.sequences);
+        return prepared_.emplace(std::move(key), name).first->second;
+    }
+
+    PGconn* conn_ = nullptr;
+    std::string user_;
+    std::string description_;
+    LruCache<std::shared_ptr<const Translation>> translations_{kMaxCachedTranslations};
+    std::unordered_map<std::string, std::string> prepared_;
+    long long preparedCount_ = 0;
+};
+
+namespace {
+
+class PgStatement : public DriverStatement {
+public:
+    PgStatement(std::shared_ptr<PgSession> session, std::shared_ptr<const Translation> translation,
+                std::string_view text)
+        : session_(std::move(session)), translation_(std::move(translation)), text_(text),
+          values_(translation_->parameterNames.size()) {}
+
+    const std::vector<std::string>& parameterNames() const override { return translation_->parameterNames; }
+
+    void bind(std::size_t index, const core::Variant& value) override {
+        if (index >= values_.size())
+            throw DatabaseError("Parameter index " + std::to_string(index) + " out of range", 0, context());
+        values_[index] = value;
+    }
+
+    void execute() override {
+        result_.reset();
+        row_ = -1;
+        rows_ = 0;
+        rowsAffected_ = 0;
+        columns_.clear();
+        types_.clear();
+        switch (translation_->kind) {
+        case StatementKind::Control:
+            if (session_->inTransaction())
+                translation_->steps.front() == "COMMIT" ? session_->commit() : session_->rollback();
+            return;
+        case StatementKind::Block: {
+            DatabaseError error("ORA-03001: unimplemented feature", 3001);
+            error.addContext(context());
+            throw error;
+        }
+        default:
+            break;
+        }
+        try {
+            runSteps();
+        } catch (DatabaseError& error) {
+            error.addContext(context());
+            throw;
+        }
+        const int fields = PQnfields(result_.get());
+        for (int c = 0; c < fields; ++c) {
+            const Oid type = PQftype(result_.get(), c);
+            types_.push_back(type);
+            columns_.push_back(
+                {OracleColumnName(PQfname(result_.get(), c)), fieldTypeOf(type, PQfmod(result_.get(), c))});
+        }
+        rows_ = PQntuples(result_.get());
+        if (translation_->kind == StatementKind::Dml) {
+            const char* tuples = PQcmdTuples(result_.get());
+            std::from_chars(tuples, tuples + std::char_traits<char>::length(tuples), rowsAffected_);
+        }
+    }
+
+    bool next() override {
+        if (!result_ || row_ >= rows_)
+            return false;
+        ++row_;
+        return row_ < rows_;
+    }
+
+    std::size_t columnCount() const override { return columns_.size(); }
+    const ColumnInfo& column(std::size_t index) const override { return columns_.at(index); }
+
+    core::Variant value(std::size_t index) const override {
+        if (index >= columns_.size())
+            throw DatabaseError("Column index " + std::to_string(index) + " out of range");
+        if (!result_ || row_ < 0 || row_ >= rows_)
+            return core::Variant::Null();
+        return valueOf(result_.get(), row_, static_cast<int>(index), columns_[index], types_[index]);
+    }
+
+    long long rowsAffected() const override { return rowsAffected_; }
+
+private:
+    // Inside a transaction a failed statement undoes its own work only (a savepoint of its own); outside one,
+    // a statement of several steps runs in a transaction of its own.
+    void runSteps() {
+        std::vector<BoundValue> values;
+        values.reserve(values_.size());
+        for (const auto& value : values_)
+            values.push_back(bindingOf(value));
+        const bool savepoint = session_->inTransaction();
+        const bool ownTransaction = !savepoint && translation_->steps.size() > 1;
+        const bool prepare =
+            translation_->kind == StatementKind::Query || translation_->kind == StatementKind::Dml;
+        if (savepoint)
+            session_->run("SAVEPOINT vorta_statement");
+        else if (ownTransaction)
+            session_->run("BEGIN");
+        try {
+            for (const std::string& step : translation_->steps)
+                result_ = session_->execute(step, values, prepare, *translation_);
+            if (savepoint)
+                session_->run("RELEASE SAVEPOINT vorta_statement");
+            else if (ownTransaction)
+                session_->run("COMMIT");
+        } catch (const DatabaseError&) {
+            result_.reset();
+            try {
+                if (savepoint)
+                    session_->run("ROLLBACK TO SAVEPOINT vorta_statement; RELEASE SAVEPOINT vorta_statement");
+                else if (ownTransaction)
+                    session_->run("ROLLBACK");
+            } catch (const DatabaseError&) {
+                // The statement's own failure is the one to report.
+            }
+            throw;
+        }
+    }
+
+    std::string context() const {
+        std::string out = "SQL: " + text_;
+        if (!values_.empty()) {
+            out += "\nParameters:";
+            for (std::size_t i = 0; i < values_.size(); ++i)
+                out += (i ? ", " : " ") + translation_->parameterNames[i] + " = " + describe(values_[i]);
+        }
+        for (const auto& step : translation_->steps)
+            out += "\nPostgreSQL: " + step;
+        return out;
+    }
+
+    std::shared_ptr<PgSession> session_;
+    std::shared_ptr<const Translation> translation_;
+    std::string text_;
+    std::vector<core::Variant> values_;
+    ResultPtr result_;
+    std::vector<ColumnInfo> columns_;
+    std::vector<Oid> types_;
+    int rows_ = 0;
+    int row_ = -1;
+    long long rowsAffected_ = 0;
+};
+
+[[maybe_unused]] const bool registered = (RegisterPostgresDriver(), true);
+
+} // namespace
+
+void RegisterPostgresDriver() {
+    RegisterDriver(std::string(kDriverName),
+                   [](const ConnectParams& params) { return std::make_unique<PgConnection>(params); });
+}
+
+PgConnection::PgConnection(const ConnectParams& params) : session_(std::make_shared<PgSession>(params)) {}
+
+PgConnection::~PgConnection() = default;
+
+std::unique_ptr<DriverStatement> PgConnection::prepare(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos)
+        throw DatabaseError("ORA-00911: invalid character", 911, "SQL: " + std::string(text));
+    try {
+        return std::make_unique<PgStatement>(session_, session_->translate(text), text);
+    } catch (DatabaseError& error) {
+        error.addContext("SQL: " + std::string(text));
+        throw;
+    }
+}
+
+bool PgConnection::inTransaction() const {
+    return session_->inTransaction();
+}
+void PgConnection::startTransaction() {
+    session_->begin();
+}
+void PgConnection::commit() {
+    session_->commit();
+}
+void PgConnection::rollback() {
+    session_->rollback();
+}
+void PgConnection::executeNative(const std::string& sql) {
+    session_->run(sql);
+}
+std::string PgConnection::userName() const {
+    return session_->user();
+}
+const std::string& PgConnection::description() const {
+    return session_->description();
+}
+
+} // namespace vorta::db::postgres

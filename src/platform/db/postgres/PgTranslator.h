@@ -1,0 +1,63 @@
+#pragma once
+
+// Rewrites one statement in Oracle's dialect into the PostgreSQL statements that do the same work on a suite
+// database kept on a server. Works on the tokens of the text, never on patterns of characters.
+//
+// Oracle folds unquoted names to upper case, PostgreSQL to lower case: a name is sent in lower case unless
+// it was quoted with a lower-case letter in it ("Data" stays "Data"), and the driver reports a column name
+// without upper-case letters in upper case. SCHEMA.OBJECT names are PostgreSQL schemas and their objects.
+// The dialect's support objects (DUAL, SYSDATE, date arithmetic, the Oracle functions) live in the schema
+// kSupportSchema, which the connection puts on its search path before pg_catalog.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorta::db::postgres {
+
+inline constexpr std::string_view kSupportSchema = "vorta_ora";
+
+enum class StatementKind {
+    Query,   // SELECT / WITH: yields rows
+    Dml,     // INSERT, UPDATE, DELETE
+    Ddl,     // CREATE, DROP, COMMENT, TRUNCATE, ALTER ...; GRANT and REVOKE run nothing
+    Block,   // PL/SQL: an anonymous block or a program unit's CREATE [OR REPLACE]
+    Control, // COMMIT / ROLLBACK sent as statements
+};
+
+// Given a dotted name in upper case ("VORTA.PKG_VORTA.GET_EMPRESA"), tells whether it is a stored function
+// and under which PostgreSQL name (schema-qualified, ready to call) it runs.
+using RoutineResolver = std::function<std::optional<std::string>(const std::string& dottedName)>;
+
+struct Translation {
+    StatementKind kind = StatementKind::Query;
+    std::vector<std::string> steps;          // run in order; parameter i is $(i+1) in every step
+    std::vector<std::string> parameterNames; // upper case, each once, in order of first appearance
+    // The sequences the statement draws from or reads, as PostgreSQL names them ("vorta_mat.sq_x"): a missing
+    // one is ORA-02289, not a missing table.
+    std::vector<std::string> sequences;
+    std::string verb; // the statement's first word in upper case (INSERT, UPDATE, DELETE, CREATE...)
+};
+
+struct TranslatorContext {
+    RoutineResolver resolveRoutine; // may be empty
+};
+
+// Throws DatabaseError for a statement that cannot be translated (unterminated literal, bad DDL).
+Translation TranslateOracle(std::string_view oracleText, const TranslatorContext& context = {});
+
+// The name PostgreSQL keeps for one part of an Oracle name, `folded` as Oracle folds it (upper case unless
+// quoted): lower case when it has no lower-case letter (CONFERENTE is conferente), as written otherwise.
+std::string PgFolded(std::string_view folded);
+// PostgreSQL's spelling of one part of an Oracle name, `folded` as Oracle folds it (upper case unless
+// quoted): lower case when it has no lower-case letter, quoted when PostgreSQL needs it so.
+std::string PgName(std::string_view folded);
+// A string literal holding the text.
+std::string PgString(std::string_view text);
+// The name Oracle gives a column that PostgreSQL reports as `name`: a name without upper-case letters (which
+// PostgreSQL folded) comes back in upper case.
+std::string OracleColumnName(std::string_view name);
+
+} // namespace vorta::db::postgres
