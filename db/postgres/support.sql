@@ -43,3 +43,67 @@ $$;
 
 GRANT USAGE ON SCHEMA vorta_ora TO PUBLIC;
 GRANT SELECT ON vorta_ora.dual TO PUBLIC;
+
+-- Global temporary tables: Oracle shares their definition and keeps each session's rows apart. The database
+-- keeps each one's statements here (its CREATE TEMP TABLE, then its indexes); every session makes its own
+-- table from them when it connects (open_temporary_tables), under the name pg_temp.schema$table.
+CREATE TABLE IF NOT EXISTS vorta_ora.temporary_table (
+    table_name     text PRIMARY KEY, -- SCHEMA.TABLE, as Oracle names it
+    temporary_name text NOT NULL,    -- pg_temp.schema$table
+    definition     text[] NOT NULL
+);
+-- The database's owner (who makes the suite's objects) defines them; every session reads them.
+DO $$
+BEGIN
+    EXECUTE pg_catalog.format('ALTER TABLE vorta_ora.temporary_table OWNER TO %I',
+                              (SELECT pg_catalog.pg_get_userbyid(datdba) FROM pg_catalog.pg_database
+                                WHERE datname = pg_catalog.current_database()));
+END
+$$;
+GRANT SELECT ON vorta_ora.temporary_table TO PUBLIC;
+
+CREATE OR REPLACE FUNCTION vorta_ora.open_temporary_tables() RETURNS void
+    LANGUAGE plpgsql
+    AS $$
+DECLARE
+    statement text;
+BEGIN
+    FOR statement IN SELECT unnest(definition) FROM vorta_ora.temporary_table ORDER BY table_name LOOP
+        EXECUTE statement;
+    END LOOP;
+END
+$$;
+
+CREATE OR REPLACE FUNCTION vorta_ora.create_temporary_table(p_name text, p_temporary_name text, p_definition text)
+    RETURNS void
+    LANGUAGE plpgsql
+    AS $$
+BEGIN
+    IF EXISTS (SELECT 1 FROM vorta_ora.temporary_table WHERE table_name = p_name) THEN
+        RAISE EXCEPTION 'ORA-00955: name is already used by an existing object';
+    END IF;
+    INSERT INTO vorta_ora.temporary_table (table_name, temporary_name, definition)
+        VALUES (p_name, p_temporary_name, ARRAY[p_definition]);
+    EXECUTE p_definition;
+END
+$$;
+
+CREATE OR REPLACE FUNCTION vorta_ora.add_temporary_index(p_name text, p_definition text) RETURNS void
+    LANGUAGE plpgsql
+    AS $$
+BEGIN
+    UPDATE vorta_ora.temporary_table SET definition = definition || p_definition WHERE table_name = p_name;
+    EXECUTE p_definition;
+END
+$$;
+
+CREATE OR REPLACE FUNCTION vorta_ora.drop_temporary_table(p_name text) RETURNS void
+    LANGUAGE plpgsql
+    AS $$
+DECLARE
+    v_temporary_name text;
+BEGIN
+    DELETE FROM vorta_ora.temporary_table WHERE table_name = p_name RETURNING temporary_name INTO v_temporary_name;
+    EXECUTE 'DROP TABLE IF EXISTS ' || v_temporary_name;
+END
+$$;

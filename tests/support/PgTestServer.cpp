@@ -94,11 +94,12 @@ void EnsureLogins() {
     static std::once_flag once;
     std::call_once(once, [] {
         PgAdminExecute("postgres",
-                       std::string("DO $$ BEGIN\n") + "  CREATE ROLE conferente LOGIN PASSWORD '" +
+                       std::string("DO $$ BEGIN\n") + "  CREATE ROLE conferente LOGIN NOINHERIT PASSWORD '" +
                            kPgTestPassword + "';\n" +
                            "EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$;\n" +
-                           "DO $$ BEGIN\n" + "  CREATE ROLE outro LOGIN PASSWORD '" + kPgTestPassword +
-                           "';\n" + "EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$;");
+                           "DO $$ BEGIN\n" + "  CREATE ROLE outro LOGIN NOINHERIT PASSWORD '" +
+                           kPgTestPassword + "';\n" +
+                           "EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$;");
     });
 }
 

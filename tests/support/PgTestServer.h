@@ -10,7 +10,8 @@
 
 namespace vorta::testing {
 
-// The logins the tests connect as, besides the administrator: CONFERENTE and OUTRO, both with this password.
+// The logins the tests connect as, besides the administrator: CONFERENTE and OUTRO, both with this password;
+// they inherit the privileges of no role they are members of (as the stations' logins).
 inline constexpr const char* kPgTestPassword = "vorta-teste";
 
 struct PgServerAddress {

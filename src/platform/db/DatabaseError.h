@@ -2,8 +2,10 @@
 
 #include "platform/db/StatementSecrets.h"
 
+#include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace vorta::db {
 
@@ -29,5 +31,12 @@ private:
     int code_;
     std::string context_;
 };
+
+// An error in Oracle's words: OracleError(1403, "no data found") is "ORA-01403: no data found", code 1403.
+inline DatabaseError OracleError(int code, std::string_view text, std::string context = {}) {
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "ORA-%05d: ", code);
+    return DatabaseError(prefix + std::string(text), code, std::move(context));
+}
 
 } // namespace vorta::db

@@ -1,5 +1,6 @@
 #include "platform/db/postgres/PgConnectInfo.h"
 
+#include "platform/core/Text.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/SqlTokenizer.h"
 #include "platform/db/postgres/PgTranslator.h"
@@ -14,7 +15,7 @@ namespace {
 
 std::string param(const ConnectParams& params, std::string_view name) {
     for (const auto& [key, value] : params)
-        if (AsciiUpper(key) == name)
+        if (core::UpperCase(key) == name)
             return value;
     return {};
 }

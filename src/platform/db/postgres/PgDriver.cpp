@@ -1,18 +1,22 @@
 #include "platform/db/postgres/PgDriver.h"
 
 #include "platform/core/TDateTime.h"
+#include "platform/core/Text.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/LruCache.h"
 #include "platform/db/SqlTokenizer.h"
 #include "platform/db/postgres/PgConnectInfo.h"
 #include "platform/db/postgres/PgErrors.h"
+#include "platform/db/postgres/PgRoleStatement.h"
 #include "platform/db/postgres/PgTranslator.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <libpq-fe.h>
 #include <optional>
+#include <set>
 #include <unordered_map>
 
 namespace vorta::db::postgres {
@@ -47,32 +51,6 @@ using ResultPtr = std::unique_ptr<PGresult, ResultFree>;
 // Translations and prepared statements kept per connection.
 constexpr std::size_t kMaxCachedTranslations = 512;
 constexpr std::size_t kMaxPreparedStatements = 512;
-
-std::string field(const PGresult* result, int code) {
-    const char* value = PQresultErrorField(result, code);
-    return value ? value : "";
-}
-
-ServerError serverErrorOf(const PGresult* result, PGconn* conn) {
-    ServerError e;
-    if (!result) {
-        e.sqlState = "08006";
-        e.message = PQerrorMessage(conn);
-        return e;
-    }
-    e.sqlState = field(result, PG_DIAG_SQLSTATE);
-    e.message = field(result, PG_DIAG_MESSAGE_PRIMARY);
-    e.detail = field(result, PG_DIAG_MESSAGE_DETAIL);
-    e.schema = field(result, PG_DIAG_SCHEMA_NAME);
-    e.table = field(result, PG_DIAG_TABLE_NAME);
-    e.column = field(result, PG_DIAG_COLUMN_NAME);
-    e.constraint = field(result, PG_DIAG_CONSTRAINT_NAME);
-    if (e.sqlState.empty()) // a failure of the client library or of the connection
-        e.sqlState = PQstatus(conn) == CONNECTION_BAD ? "08006" : "XX000";
-    if (e.message.empty())
-        e.message = PQerrorMessage(conn);
-    return e;
-}
 
 bool failed(const PGresult* result) {
     if (!result)
@@ -344,7 +322,10 @@ public:
             error.addContext("Server: " + description_);
             throw error;
         }
-        user_ = AsciiUpper(PQuser(conn_));
+        user_ = core::UpperCase(PQuser(conn_));
+        // The session's own tables of the database's global temporary tables.
+        if (loadTemporaryTables())
+            run("SELECT " + std::string(kSupportSchema) + ".open_temporary_tables()");
     }
     ~PgSession() { PQfinish(conn_); }
     PgSession(const PgSession&) = delete;
@@ -357,7 +338,9 @@ public:
     std::shared_ptr<const Translation> translate(std::string_view text) {
         if (auto* cached = translations_.find(text))
             return *cached;
-        auto translation = std::make_shared<const Translation>(TranslateOracle(text, {}));
+        TranslatorContext context;
+        context.temporaryTables = &temporaryTables_;
+        auto translation = std::make_shared<const Translation>(TranslateOracle(text, context));
         translations_.insert(std::string(text), translation);
         return translation;
     }
@@ -366,7 +349,7 @@ public:
     ResultPtr run(const std::string& sql) {
         ResultPtr result(PQexec(conn_, sql.c_str()));
         if (failed(result.get())) {
-            auto error = OracleErrorFor(serverErrorOf(result.get(), conn_), {});
+            auto error = OracleErrorFor(ServerErrorOf(result.get(), conn_), {});
             error.addContext("PostgreSQL: " + sql);
             throw error;
         }
@@ -396,8 +379,24 @@ public:
                                       formats.data(), 0));
         }
         if (failed(result.get()))
-            throw OracleErrorFor(serverErrorOf(result.get(), conn_), translation.verb, translation.sequences);
+            throw OracleErrorFor(ServerErrorOf(result.get(), conn_), translation.verb, translation.sequences);
         return result;
+    }
+
+    // Reads the names of the database's global temporary tables; false when the database keeps none (or no
+    // catalogue of them: a database that is no suite's).
+    bool loadTemporaryTables() {
+        temporaryTables_.clear();
+        translations_.clear();
+        const ResultPtr catalogue =
+            run("SELECT to_regclass('" + std::string(kSupportSchema) + ".temporary_table') IS NOT NULL");
+        if (std::string_view(PQgetvalue(catalogue.get(), 0, 0)) != "t")
+            return false;
+        const ResultPtr names =
+            run("SELECT table_name FROM " + std::string(kSupportSchema) + ".temporary_table");
+        for (int row = 0; row < PQntuples(names.get()); ++row)
+            temporaryTables_.insert(PQgetvalue(names.get(), row, 0));
+        return !temporaryTables_.empty();
     }
 
     bool inTransaction() const {
@@ -411,9 +410,34 @@ public:
         run("BEGIN");
     }
 
+    // COMMIT and ROLLBACK end the connection's transaction, if one is open; SAVEPOINT and ROLLBACK TO mark
+    // and return to a point of it (outside a transaction every statement commits on its own: nothing to
+    // mark).
+    void transactionControl(const std::vector<std::string>& steps) {
+        if (steps.front() == "SAVEPOINT") {
+            if (!inTransaction())
+                return;
+            run("SAVEPOINT " + savepointName(steps[1]));
+            std::erase(savepoints_, steps[1]);
+            savepoints_.push_back(steps[1]);
+        } else if (steps.front() == "ROLLBACK TO") {
+            // The server would give up the whole transaction for an unknown name: it is checked here.
+            const auto mark = std::find(savepoints_.begin(), savepoints_.end(), steps[1]);
+            if (!inTransaction() || mark == savepoints_.end())
+                throw DatabaseError("ORA-01086: savepoint '" + steps[1] +
+                                        "' never established in this session or is invalid",
+                                    1086);
+            run("ROLLBACK TO SAVEPOINT " + savepointName(steps[1]));
+            savepoints_.erase(mark + 1, savepoints_.end());
+        } else if (inTransaction()) {
+            steps.front() == "COMMIT" ? commit() : rollback();
+        }
+    }
+
     void commit() {
         if (!inTransaction())
             throw DatabaseError("No transaction active");
+        savepoints_.clear();
         const ResultPtr result = run("COMMIT");
         // A transaction that can no longer commit is rolled back by COMMIT itself.
         if (std::string_view(PQcmdStatus(result.get())) == "ROLLBACK")
@@ -423,10 +447,14 @@ public:
     void rollback() {
         if (!inTransaction())
             throw DatabaseError("No transaction active");
+        savepoints_.clear();
         run("ROLLBACK");
     }
 
 private:
+    // The server's name of a user's savepoint, apart from the driver's own (vorta_statement).
+    static std::string savepointName(const std::string& name) { return PgName("ORA$SP$" + name); }
+
     // The name of the server's prepared statement for `sql` with values of these types.
     const std::string& prepared(const std::string& sql, const std::vector<Oid>& types,
                                 const Translation& translation) {
@@ -443,7 +471,7 @@ private:
         ResultPtr result(
             PQprepare(conn_, name.c_str(), sql.c_str(), static_cast<int>(types.size()), types.data()));
         if (failed(result.get()))
-            throw OracleErrorFor(serverErrorOf(result.get(), conn_), translation.verb, translation.sequences);
+            throw OracleErrorFor(ServerErrorOf(result.get(), conn_), translation.verb, translation.sequences);
         return prepared_.emplace(std::move(key), name).first->second;
     }
 
@@ -453,6 +481,8 @@ private:
     LruCache<std::shared_ptr<const Translation>> translations_{kMaxCachedTranslations};
     std::unordered_map<std::string, std::string> prepared_;
     long long preparedCount_ = 0;
+    std::vector<std::string> savepoints_; // the user's, oldest first
+    std::set<std::string> temporaryTables_;
 };
 
 namespace {
@@ -480,11 +510,17 @@ public:
         columns_.clear();
         types_.clear();
         switch (translation_->kind) {
-        case StatementKind::Control:
-            if (session_->inTransaction())
-                translation_->steps.front() == "COMMIT" ? session_->commit() : session_->rollback();
+        case StatementKind::Transaction:
+            try {
+                session_->transactionControl(translation_->steps);
+            } catch (DatabaseError& error) {
+                error.addContext(context());
+                throw;
+            }
             return;
-        case StatementKind::Block: {
+        case StatementKind::Block:
+        case StatementKind::Unit:
+        case StatementKind::Trigger: {
             DatabaseError error("ORA-03001: unimplemented feature", 3001);
             error.addContext(context());
             throw error;
@@ -506,6 +542,8 @@ public:
                 {OracleColumnName(PQfname(result_.get(), c)), fieldTypeOf(type, PQfmod(result_.get(), c))});
         }
         rows_ = PQntuples(result_.get());
+        if (translation_->changesTemporaryTables)
+            session_->loadTemporaryTables();
         if (translation_->kind == StatementKind::Dml) {
             const char* tuples = PQcmdTuples(result_.get());
             std::from_chars(tuples, tuples + std::char_traits<char>::length(tuples), rowsAffected_);
@@ -609,12 +647,16 @@ PgConnection::~PgConnection() = default;
 std::unique_ptr<DriverStatement> PgConnection::prepare(std::string_view text) {
     if (text.find('\0') != std::string_view::npos)
         throw DatabaseError("ORA-00911: invalid character", 911, "SQL: " + std::string(text));
+    std::shared_ptr<const Translation> translation;
     try {
-        return std::make_unique<PgStatement>(session_, session_->translate(text), text);
+        translation = session_->translate(text);
     } catch (DatabaseError& error) {
         error.addContext("SQL: " + std::string(text));
         throw;
     }
+    if (translation->kind == StatementKind::Role)
+        return PrepareRoleStatement(session_->conn(), text);
+    return std::make_unique<PgStatement>(session_, std::move(translation), text);
 }
 
 bool PgConnection::inTransaction() const {

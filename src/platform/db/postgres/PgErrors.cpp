@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <libpq-fe.h>
 
 namespace vorta::db::postgres {
 namespace {
@@ -90,6 +91,26 @@ DatabaseError syntaxError(const ServerError& e) {
 }
 
 } // namespace
+
+ServerError ServerErrorOf(const PGresult* result, PGconn* conn) {
+    ServerError e;
+    const auto field = [&](int code) {
+        const char* value = result ? PQresultErrorField(result, code) : nullptr;
+        return std::string(value ? value : "");
+    };
+    e.sqlState = field(PG_DIAG_SQLSTATE);
+    e.message = field(PG_DIAG_MESSAGE_PRIMARY);
+    e.detail = field(PG_DIAG_MESSAGE_DETAIL);
+    e.schema = field(PG_DIAG_SCHEMA_NAME);
+    e.table = field(PG_DIAG_TABLE_NAME);
+    e.column = field(PG_DIAG_COLUMN_NAME);
+    e.constraint = field(PG_DIAG_CONSTRAINT_NAME);
+    if (e.sqlState.empty()) // a failure of the client library or of the connection
+        e.sqlState = PQstatus(conn) == CONNECTION_BAD ? "08006" : "XX000";
+    if (e.message.empty())
+        e.message = PQerrorMessage(conn);
+    return e;
+}
 
 int OracleCodeOf(std::string_view message) {
     if (!message.starts_with("ORA-") || message.size() < 10 || message[9] != ':')

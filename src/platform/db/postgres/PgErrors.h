@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+typedef struct pg_conn PGconn;
+typedef struct pg_result PGresult;
+
 namespace vorta::db::postgres {
 
 // What the server said of a failure: its SQLSTATE, its words and the objects it names.
@@ -15,6 +18,9 @@ struct ServerError {
     std::string detail;
     std::string schema, table, column, constraint;
 };
+
+// What the server (or libpq, for a result that is missing or says nothing) said of a failed statement.
+ServerError ServerErrorOf(const PGresult* result, PGconn* conn);
 
 // The Oracle error that stands for a server failure: "ORA-00001: unique constraint (VORTA.USUARIO_PK)
 // violated" for a duplicate key and so on. A message already in Oracle's form (raised by the suite's units or

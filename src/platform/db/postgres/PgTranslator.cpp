@@ -1,5 +1,6 @@
 #include "platform/db/postgres/PgTranslator.h"
 
+#include "platform/core/Text.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/OracleWords.h"
 #include "platform/db/SqlTokenizer.h"
@@ -122,14 +123,6 @@ bool isPgReserved(std::string_view word) {
     return reserved.contains(word);
 }
 
-std::string asciiLower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 bool hasLower(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
@@ -209,6 +202,7 @@ struct Piece {
     bool singleName = false;        // a Name of one part: may be an alias
     bool isNumber = false;
     bool subquery = false; // a parenthesised SELECT
+    std::string temporary; // a Name of a global temporary table: its Oracle name (SCHEMA.TABLE)
 };
 
 Piece makePiece(Kind kind, std::string out, std::size_t begin, std::size_t end) {
@@ -240,7 +234,7 @@ std::string renderPart(const NamePart& part, bool qualified) {
         return "*";
     if (part.quoted)
         return quoted(PgFolded(part.value));
-    const std::string name = asciiLower(part.value);
+    const std::string name = core::LowerCase(part.value);
     return qualified && isPgReserved(name) ? quoted(name) : name;
 }
 
@@ -277,41 +271,57 @@ public:
     }
 
     Translation run() {
-        if (significant_.empty())
-            fail(900, "invalid SQL statement");
-        const SqlToken& first = tokens_[significant_[0]];
-        const std::string head = first.folded();
-        result_.verb = head;
-        if (head == "BEGIN" || head == "DECLARE" || createsProgramUnit()) {
-            result_.kind = StatementKind::Block;
-        } else if (head == "SELECT" || head == "WITH" || first.isOperator("(")) {
-            result_.kind = StatementKind::Query;
+        const StatementClass statement = ClassifyStatement(tokens_);
+        result_.kind = statement.kind;
+        switch (statement.kind) {
+        case StatementKind::Query:
             result_.steps.push_back(renderTop());
-        } else if (head == "INSERT" || head == "UPDATE" || head == "DELETE" || head == "MERGE") {
-            result_.kind = StatementKind::Dml;
+            break;
+        case StatementKind::Dml:
+            result_.verb = sig(0)->folded();
             result_.steps.push_back(renderTop());
-        } else if (head == "COMMIT" || head == "ROLLBACK") {
-            result_.kind = StatementKind::Control;
-            result_.steps.push_back(head);
-        } else if (head == "CREATE" || head == "DROP" || head == "ALTER" || head == "TRUNCATE" ||
-                   head == "COMMENT" || head == "GRANT" || head == "REVOKE") {
-            result_.kind = StatementKind::Ddl;
+            break;
+        case StatementKind::Transaction:
+            translateTransaction();
+            break;
+        case StatementKind::Ddl:
+            result_.verb = sig(0)->folded();
             ddl_ = true;
             translateDdl();
-        } else {
+            break;
+        case StatementKind::Block:
+        case StatementKind::Unit:
+        case StatementKind::Trigger:
+        case StatementKind::Role:
+            break;
+        case StatementKind::None:
+        case StatementKind::Unknown:
             fail(900, "invalid SQL statement");
         }
         return std::move(result_);
     }
 
 private:
-    // CREATE [OR REPLACE] PACKAGE | PROCEDURE | FUNCTION | TRIGGER | TYPE: PL/SQL source, not SQL.
-    bool createsProgramUnit() const {
-        if (!sigWord(0, "CREATE"))
-            return false;
-        const std::size_t n = sigWord(1, "OR") && sigWord(2, "REPLACE") ? 3 : 1;
-        return sigWord(n, "PACKAGE") || sigWord(n, "PROCEDURE") || sigWord(n, "FUNCTION") ||
-               sigWord(n, "TRIGGER") || sigWord(n, "TYPE");
+    // COMMIT [WORK] | ROLLBACK [WORK] | ROLLBACK [WORK] TO [SAVEPOINT] name | SAVEPOINT name
+    void translateTransaction() {
+        std::size_t n = 1;
+        const std::string verb = sig(0)->folded();
+        if (sigWord(n, "WORK"))
+            ++n;
+        if (verb == "SAVEPOINT" || (verb == "ROLLBACK" && sigWord(n, "TO"))) {
+            if (verb == "ROLLBACK" && sigWord(++n, "SAVEPOINT"))
+                ++n;
+            const SqlToken* name = sig(n);
+            if (!name || (name->kind != TokenKind::Identifier && name->kind != TokenKind::QuotedIdentifier))
+                fail(verb == "SAVEPOINT" ? 905 : 933,
+                     verb == "SAVEPOINT" ? "missing keyword" : "SQL command not properly ended");
+            result_.steps = {verb == "SAVEPOINT" ? "SAVEPOINT" : "ROLLBACK TO", name->folded()};
+            ++n;
+        } else {
+            result_.steps = {verb};
+        }
+        if (sig(n) && !sig(n)->isOperator(";"))
+            fail(933, "SQL command not properly ended");
     }
 
     // The sequences whose NEXTVAL the statement names: each draws once per row, so its further references
@@ -488,17 +498,29 @@ private:
             return p;
         }
 
+        if (parts.size() >= 2 && isTemporaryTable(dotted(parts, 0, 2)))
+            p.temporary = dotted(parts, 0, 2);
         if (call) {
-            // A call (or, in DDL, a type with its size or a table with its columns).
+            // A call (or, in DDL, a type with its size or a table with its columns; in INSERT, a table with
+            // its columns).
             i = k;
             Piece args = group(i);
             p.kind = Kind::Operand;
             p.end = args.end;
             if (parts.size() == 1)
                 p.out = renderPart(head, false) + args.out;
+            else if (parts.size() == 2 && !p.temporary.empty())
+                p.out = TemporaryTableName(parts[0].value, parts[1].value) + args.out;
             else
                 p.out = resolve(dotted(parts, 0, parts.size())).value_or(renderName(parts, 0, parts.size())) +
                         args.out;
+            return p;
+        }
+        if (!p.temporary.empty()) {
+            p.kind = Kind::Name;
+            p.out = TemporaryTableName(parts[0].value, parts[1].value);
+            for (std::size_t k = 2; k < parts.size(); ++k)
+                p.out += "." + renderPart(parts[k], true);
             return p;
         }
         if (parts.size() >= 2 && parts.size() <= 3 && !parts.back().star)
@@ -522,7 +544,7 @@ private:
         if (IsOracleKeyword(word)) {
             p.kind = word == "NULL" ? Kind::Operand : Kind::Keyword;
             p.word = word;
-            p.out = asciiLower(word);
+            p.out = core::LowerCase(word);
             return p;
         }
         p.kind = Kind::Operand;
@@ -577,6 +599,10 @@ private:
         if (word == "NUMBER" && size.size() > 2 && size[1] == '*')
             return pg + "(38" + size.substr(2);
         return pg + size;
+    }
+
+    bool isTemporaryTable(const std::string& dottedName) const {
+        return context_.temporaryTables && context_.temporaryTables->contains(dottedName);
     }
 
     std::optional<std::string> resolve(const std::string& dottedName) const {
@@ -1050,6 +1076,11 @@ private:
             return;
         }
 
+        if (verb == "CREATE" && object == "GLOBAL" && sigWord(n, "TEMPORARY") && sigWord(n + 1, "TABLE")) {
+            createTemporaryTable(n + 2);
+            return;
+        }
+
         auto pieces = topLevel();
         const std::size_t objectPiece = [&] {
             std::size_t k = nextSignificant(pieces, static_cast<std::size_t>(-1));
@@ -1066,6 +1097,12 @@ private:
         if (namePiece >= pieces.size())
             fail(903, "invalid table name");
 
+        if (verb == "DROP" && object == "TABLE" && !pieces[namePiece].temporary.empty()) {
+            result_.changesTemporaryTables = true;
+            result_.steps.push_back("select " + std::string(kSupportSchema) + ".drop_temporary_table(" +
+                                    PgString(pieces[namePiece].temporary) + ")");
+            return;
+        }
         if (verb == "DROP") {
             // CASCADE CONSTRAINTS drops the foreign keys that refer to the table; PURGE is the recycle bin's.
             bool cascade = false;
@@ -1088,6 +1125,15 @@ private:
                     const std::size_t table = nextSignificant(pieces, k);
                     if (table < pieces.size())
                         pieces.resize(table + 1);
+                    // An index of a global temporary table: every session makes it on its own table.
+                    if (table < pieces.size() && !pieces[table].temporary.empty()) {
+                        pieces[namePiece].out = "if not exists " + pieces[namePiece].out;
+                        result_.changesTemporaryTables = true;
+                        result_.steps.push_back("select " + std::string(kSupportSchema) +
+                                                ".add_temporary_index(" + PgString(pieces[table].temporary) +
+                                                ", " + PgString(render(pieces)) + ")");
+                        return;
+                    }
                     break;
                 }
         } else if (verb == "CREATE" && object == "VIEW") {
@@ -1111,6 +1157,37 @@ private:
         result_.steps.push_back(render(pieces));
     }
 
+    // CREATE GLOBAL TEMPORARY TABLE schema.table (columns) [ON COMMIT { DELETE | PRESERVE } ROWS]
+    void createTemporaryTable(std::size_t n) {
+        std::string oracleName;
+        sequenceName(n, oracleName);
+        const auto dot = oracleName.find('.');
+        if (dot == std::string::npos)
+            fail(903, "invalid table name");
+        if (!sig(n) || !sig(n)->isOperator("("))
+            fail(906, "missing left parenthesis");
+        std::size_t i = significant_[n];
+        const std::string columns = group(i).out;
+        std::string onCommit = "delete";
+        std::size_t k = n;
+        while (sig(k) && sig(k)->offset < tokens_[i - 1].offset + 1)
+            ++k;
+        if (sigWord(k, "ON") && sigWord(k + 1, "COMMIT") &&
+            (sigWord(k + 2, "DELETE") || sigWord(k + 2, "PRESERVE")) && sigWord(k + 3, "ROWS")) {
+            onCommit = sigWord(k + 2, "DELETE") ? "delete" : "preserve";
+            k += 4;
+        }
+        if (sig(k) && !sig(k)->isOperator(";"))
+            fail(933, "SQL command not properly ended");
+        const std::string table = TemporaryTableName(oracleName.substr(0, dot), oracleName.substr(dot + 1));
+        const std::string definition =
+            "create temp table if not exists " + table + " " + columns + " on commit " + onCommit + " rows";
+        result_.changesTemporaryTables = true;
+        result_.steps.push_back("select " + std::string(kSupportSchema) + ".create_temporary_table(" +
+                                PgString(oracleName) + ", " + PgString(table) + ", " + PgString(definition) +
+                                ")");
+    }
+
     std::string_view text_;
     const TranslatorContext& context_;
     std::vector<SqlToken> tokens_;
@@ -1130,8 +1207,12 @@ Translation TranslateOracle(std::string_view oracleText, const TranslatorContext
     return Translator(oracleText, context).run();
 }
 
+std::string TemporaryTableName(std::string_view schema, std::string_view table) {
+    return "pg_temp." + PgName(std::string(schema) + "$" + std::string(table));
+}
+
 std::string PgFolded(std::string_view folded) {
-    return hasLower(folded) ? std::string(folded) : asciiLower(folded);
+    return hasLower(folded) ? std::string(folded) : core::LowerCase(folded);
 }
 
 std::string PgName(std::string_view folded) {
@@ -1152,7 +1233,7 @@ std::string PgString(std::string_view text) {
 std::string OracleColumnName(std::string_view name) {
     if (std::any_of(name.begin(), name.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
         return std::string(name);
-    return AsciiUpper(name);
+    return core::UpperCase(name);
 }
 
 } // namespace vorta::db::postgres

@@ -9,8 +9,11 @@
 // The dialect's support objects (DUAL, SYSDATE, date arithmetic, the Oracle functions) live in the schema
 // kSupportSchema, which the connection puts on its search path before pg_catalog.
 
+#include "platform/db/StatementClass.h"
+
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,31 +22,36 @@ namespace vorta::db::postgres {
 
 inline constexpr std::string_view kSupportSchema = "vorta_ora";
 
-enum class StatementKind {
-    Query,   // SELECT / WITH: yields rows
-    Dml,     // INSERT, UPDATE, DELETE
-    Ddl,     // CREATE, DROP, COMMENT, TRUNCATE, ALTER ...; GRANT and REVOKE run nothing
-    Block,   // PL/SQL: an anonymous block or a program unit's CREATE [OR REPLACE]
-    Control, // COMMIT / ROLLBACK sent as statements
-};
-
 // Given a dotted name in upper case ("VORTA.PKG_VORTA.GET_EMPRESA"), tells whether it is a stored function
 // and under which PostgreSQL name (schema-qualified, ready to call) it runs.
 using RoutineResolver = std::function<std::optional<std::string>(const std::string& dottedName)>;
 
 struct Translation {
+    // From ClassifyStatement. Blocks, units, triggers and role statements have no steps: other parts of the
+    // driver run them.
     StatementKind kind = StatementKind::Query;
-    std::vector<std::string> steps;          // run in order; parameter i is $(i+1) in every step
+    // Run in order; parameter i is $(i+1) in every step. Transaction: COMMIT, ROLLBACK, or SAVEPOINT /
+    // ROLLBACK TO and the savepoint's name. GRANT and REVOKE have none.
+    std::vector<std::string> steps;
     std::vector<std::string> parameterNames; // upper case, each once, in order of first appearance
     // The sequences the statement draws from or reads, as PostgreSQL names them ("vorta_mat.sq_x"): a missing
     // one is ORA-02289, not a missing table.
     std::vector<std::string> sequences;
     std::string verb; // the statement's first word in upper case (INSERT, UPDATE, DELETE, CREATE...)
+    // Creates, indexes or drops a global temporary table: the set of them changed.
+    bool changesTemporaryTables = false;
 };
 
 struct TranslatorContext {
     RoutineResolver resolveRoutine; // may be empty
+    // The global temporary tables ("VORTA.CLAUSULA_IN"). Oracle shares their definition and keeps each
+    // session's rows apart; here each session has a temporary table of its own under the name
+    // TemporaryTableName gives, made from the definition the database keeps (kSupportSchema.temporary_table).
+    const std::set<std::string>* temporaryTables = nullptr;
 };
+
+// The session's own table of a global temporary table: pg_temp.schema$table.
+std::string TemporaryTableName(std::string_view schema, std::string_view table);
 
 // Throws DatabaseError for a statement that cannot be translated (unterminated literal, bad DDL).
 Translation TranslateOracle(std::string_view oracleText, const TranslatorContext& context = {});

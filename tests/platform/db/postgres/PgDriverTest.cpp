@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/db/postgres/PgTranslator.h"
 #include "support/PgTestServer.h"
 
 #include <cstdlib>
@@ -20,6 +21,7 @@ namespace vorta::testing {
 namespace {
 
 using core::Variant;
+using db::postgres::PgFolded;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -105,7 +107,8 @@ TEST_F(PgDriverTest, ValuesGoInBoundAndComeBackTypedUnderOracleNames) {
              {"obs", Variant(hostile)}});
 
     db::Query query("PG_TESTE");
-    query.SQL().SetText("select codigo, preco, nome, data, obs, nome \"Texto\", codigo + 1 from vorta_t.item");
+    query.SQL().SetText(
+        "select codigo, preco, nome, data, obs, nome \"Texto\", codigo + 1 from vorta_t.item");
     query.Open();
     ASSERT_FALSE(query.Eof());
     const std::vector<std::pair<std::string, db::FieldType>> expected = {
@@ -259,10 +262,49 @@ TEST_F(PgDriverTest, AFailedStatementUndoesOnlyItselfAndTheTransactionGoesOn) {
     EXPECT_EQ(Scalar("SELECT SUM(CODIGO) FROM VORTA_T.ITEM", {}, "OUTRA").toInt(), 4);
 
     database.StartTransaction();
+    Execute("DELETE VORTA_T.ITEM WHERE CODIGO = 1");
+    Execute("SAVEPOINT ANTES");
     Execute("DELETE VORTA_T.ITEM");
+    Execute("ROLLBACK TO SAVEPOINT ANTES");
+    EXPECT_EQ(Failure("ROLLBACK TO NENHUM").code(), 1086);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA_T.ITEM").toInt(), 1);
     database.Rollback();
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA_T.ITEM").toInt(), 2);
     EXPECT_FALSE(database.InTransaction());
+}
+
+// A global temporary table: one definition for every session, each session's rows its own.
+TEST_F(PgDriverTest, GlobalTemporaryTablesKeepEachSessionsRowsApart) {
+    Execute("CREATE USER VORTA_T IDENTIFIED BY x");
+    Execute("CREATE GLOBAL TEMPORARY TABLE VORTA_T.LISTA (ID NUMBER(9), NOME VARCHAR2(10)) "
+            "ON COMMIT PRESERVE ROWS");
+    Execute("CREATE INDEX VORTA_T.LISTA_IX ON VORTA_T.LISTA (ID)");
+    Execute("CREATE GLOBAL TEMPORARY TABLE VORTA_T.PASSO (ID NUMBER(9))");
+    EXPECT_EQ(Failure("CREATE GLOBAL TEMPORARY TABLE VORTA_T.PASSO (ID NUMBER(9))").code(), 955);
+    Open("OUTRA");
+
+    Execute("INSERT INTO VORTA_T.LISTA (ID, NOME) VALUES (1, 'a')");
+    Execute("INSERT INTO VORTA_T.LISTA (ID) SELECT 2 FROM DUAL UNION ALL SELECT 3 FROM DUAL", {}, "OUTRA");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA_T.LISTA").toInt(), 1);
+    EXPECT_EQ(Scalar("SELECT SUM(L.ID) FROM VORTA_T.LISTA L", {}, "OUTRA").toInt(), 5);
+    // The index, on each session's own table.
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PG_INDEXES WHERE INDEXNAME = 'lista_ix'", {}, "OUTRA").toInt(), 2);
+
+    // ON COMMIT DELETE ROWS (the default): the rows last until the transaction ends.
+    db::Database& database = *databases_.front();
+    database.StartTransaction();
+    Execute("INSERT INTO VORTA_T.PASSO (ID) VALUES (1)");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA_T.PASSO").toInt(), 1);
+    database.Commit();
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA_T.PASSO").toInt(), 0);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA_T.LISTA").toInt(), 1);
+
+    Execute("DROP TABLE VORTA_T.LISTA");
+    EXPECT_EQ(Failure("SELECT COUNT(*) FROM VORTA_T.LISTA").code(), 942);
+    // A session that opens now no longer makes it.
+    Open("NOVA");
+    EXPECT_EQ(Failure("SELECT COUNT(*) FROM VORTA_T.LISTA", "NOVA").code(), 942);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA_T.PASSO", {}, "NOVA").toInt(), 0);
 }
 
 TEST_F(PgDriverTest, ConnectionFailuresSayWhyAndNeverShowThePassword) {
@@ -323,6 +365,40 @@ TEST_F(PgDriverTest, AUrlNamesTheWholeTarget) {
     EXPECT_EQ(query.Fields(0).Value().toString(), "CONFERENTE");
 }
 
+// The role statement keeps Oracle's meaning: the role's privileges only with its password.
+TEST_F(PgDriverTest, ARoleOpensOnlyWithItsPasswordAndBringsItsPrivileges) {
+    const std::string role = "VORTA_PAPEL_" + std::to_string(::getpid());
+    Open("PG_ADMIN", "vorta_admin");
+    Execute("CREATE ROLE " + role + " IDENTIFIED BY \"Senha 2024\"", {}, "PG_ADMIN");
+    struct DropRole {
+        const PgTestDatabase& database;
+        std::string role;
+        ~DropRole() { PgAdminExecute(database.Name(), "DROP OWNED BY " + role + "; DROP ROLE " + role); }
+    } dropRole{server_, PgFolded(role)};
+    EXPECT_EQ(Failure("CREATE ROLE " + role + " IDENTIFIED BY outra", "PG_ADMIN").code(), 1921);
+    server_.AdminExecute("CREATE SCHEMA vorta_t; CREATE TABLE vorta_t.segredo (n numeric); "
+                         "GRANT USAGE ON SCHEMA vorta_t TO " +
+                         PgFolded(role) + "; GRANT SELECT ON vorta_t.segredo TO " + PgFolded(role) +
+                         "; GRANT " + PgFolded(role) + " TO conferente");
+
+    EXPECT_EQ(Failure("SELECT COUNT(*) FROM VORTA_T.SEGREDO").code(), 1031);
+    EXPECT_EQ(Failure("SET ROLE " + role + " IDENTIFIED BY errada").code(), 1979);
+    EXPECT_EQ(Failure("SET ROLE " + role).code(), 1979);
+    EXPECT_EQ(Failure("SET ROLE NENHUM_PAPEL IDENTIFIED BY x").code(), 1919);
+    const db::DatabaseError wrong = Failure("SET ROLE " + role + " IDENTIFIED BY errada");
+    EXPECT_THAT(std::string(wrong.what()) + wrong.context(), Not(HasSubstr("errada")));
+    Execute("SET ROLE " + role + " IDENTIFIED BY \"Senha 2024\"");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA_T.SEGREDO").toInt(), 0);
+    EXPECT_EQ(Scalar("SELECT USER FROM DUAL").toString(), "CONFERENTE");
+    // The server keeps a verifier of the password, never the password.
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PG_CATALOG.PG_AUTHID WHERE ROLPASSWORD LIKE 'SCRAM-SHA-256$%' AND "
+                     "ROLNAME = '" +
+                         PgFolded(role) + "'",
+                     {}, "PG_ADMIN")
+                  .toInt(),
+              1);
+}
+
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::ostringstream text;
@@ -331,20 +407,23 @@ std::string ReadAll(const std::filesystem::path& path) {
 }
 
 TEST_F(PgDriverTest, TheShellTakesAUrlAndTheLoginFromTheSettings) {
-    const auto folder = std::filesystem::temp_directory_path() / ("vorta-sql-pg-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("vorta-sql-pg-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "vorta.ini") << "[Banco]\nUsuario=CONFERENTE\nSenha=" << kPgTestPassword << "\n";
-    std::ofstream(folder / "script.sql") << "CREATE USER VORTA_T IDENTIFIED BY x;\n"
-                                            "CREATE TABLE VORTA_T.T (ID NUMBER(9), NOME VARCHAR2(20), VALOR NUMBER);\n"
-                                            "INSERT INTO VORTA_T.T VALUES (1, 'a;b', 2.5);\n"
-                                            "SELECT * FROM NAO_EXISTE;\n"
-                                            "SELECT ID, NOME, VALOR FROM VORTA_T.T;\n";
+    std::ofstream(folder / "script.sql")
+        << "CREATE USER VORTA_T IDENTIFIED BY x;\n"
+           "CREATE TABLE VORTA_T.T (ID NUMBER(9), NOME VARCHAR2(20), VALOR NUMBER);\n"
+           "INSERT INTO VORTA_T.T VALUES (1, 'a;b', 2.5);\n"
+           "SELECT * FROM NAO_EXISTE;\n"
+           "SELECT ID, NOME, VALOR FROM VORTA_T.T;\n";
     const PgServerAddress& address = TestPgServer();
     const std::string url =
         "postgresql://" + address.host + ":" + std::to_string(address.port) + "/" + server_.Name();
-    const std::string command = "VORTA_SETTINGS='" + (folder / "vorta.ini").string() + "' '" + VORTA_SQL_PATH +
-                                "' '" + url + "' '" + (folder / "script.sql").string() + "' > '" +
-                                (folder / "out").string() + "' 2> '" + (folder / "err").string() + "'";
+    const std::string command = "VORTA_SETTINGS='" + (folder / "vorta.ini").string() + "' '" +
+                                VORTA_SQL_PATH + "' '" + url + "' '" + (folder / "script.sql").string() +
+                                "' > '" + (folder / "out").string() + "' 2> '" + (folder / "err").string() +
+                                "'";
     const int status = std::system(command.c_str());
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
     EXPECT_EQ(ReadAll(folder / "out"), "ID\tNOME\tVALOR\n1\ta;b\t2.5\n");
