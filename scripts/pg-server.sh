@@ -15,13 +15,9 @@
 # The administrator login vorta_admin gets the password in VORTA_PG_ADMIN_PASSWORD, or a new one printed once;
 # the server keeps only its SCRAM hash. Run as root, the server runs as the unprivileged account --user
 # (postgres by default), which owns DIR. --fast trades durability for speed (a throw-away cluster, the tests').
-#
-# The suite's support library (libvorta_pg_oracle.so, beside the programs' other libraries) is copied into
-# DIR/lib at every start, so that the server runs the same Oracle functions as the programs.
 set -euo pipefail
 
 PG_BIN=${PG_BIN:-/usr/lib/postgresql/15/bin}
-here=$(cd "$(dirname "$0")" && pwd)
 
 usage() {
     sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//' >&2
@@ -51,18 +47,6 @@ random_password() {
     head -c 18 /dev/urandom | base64 | tr '+/' 'xy'
 }
 
-# The support library of this installation or build tree, if there is one.
-support_library() {
-    local candidate
-    for candidate in "${VORTA_PG_LIBRARY:-}" "$here/../lib/vorta-conferencia/libvorta_pg_oracle.so" \
-        "$here/../build/lib/vorta-conferencia/libvorta_pg_oracle.so"; do
-        if [ -n "$candidate" ] && [ -f "$candidate" ]; then
-            echo "$candidate"
-            return
-        fi
-    done
-}
-
 cmd_init() {
     local dir=$1
     shift
@@ -87,7 +71,7 @@ cmd_init() {
         chown "$user:$(id -gn "$user")" "$dir"
     fi
     chmod 700 "$dir"
-    as_owner "$dir" mkdir -p "$dir/run" "$dir/lib"
+    as_owner "$dir" mkdir -p "$dir/run"
 
     local password=${VORTA_PG_ADMIN_PASSWORD:-}
     local generated=0
@@ -112,7 +96,6 @@ cmd_init() {
         echo "listen_addresses = '$listen'"
         echo "port = $port"
         echo "unix_socket_directories = '$dir/run'"
-        echo "dynamic_library_path = '$dir/lib:\$libdir'"
         echo "password_encryption = 'scram-sha-256'"
         echo "logging_collector = off"
         if [ "$tls" -eq 1 ]; then
@@ -149,12 +132,6 @@ cmd_init() {
 cmd_start() {
     local dir=$1
     [ -f "$dir/data/PG_VERSION" ] || die "no cluster in $dir (run init first)"
-    local library
-    library=$(support_library)
-    if [ -n "$library" ]; then
-        as_owner "$dir" cp "$library" "$dir/lib/libvorta_pg_oracle.so.new"
-        as_owner "$dir" mv "$dir/lib/libvorta_pg_oracle.so.new" "$dir/lib/libvorta_pg_oracle.so"
-    fi
     as_owner "$dir" "$PG_BIN/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 start >/dev/null ||
         { tail -n 20 "$dir/server.log" >&2; die "the server did not start (see $dir/server.log)"; }
     echo "pg-server: started ($dir)"
