@@ -2,7 +2,6 @@
 
 #include "platform/core/Text.h"
 #include "platform/db/DatabaseError.h"
-#include "platform/db/OracleWords.h"
 #include "platform/db/SqlTokenizer.h"
 #include "platform/db/sqlite/OracleTranslator.h"
 
@@ -541,7 +540,7 @@ private:
     // Words of one unquoted part that are no plain names: keywords, SYSDATE and its kin, USER, DATE
     // literals, Oracle's type names and the functions PostgreSQL spells otherwise.
     std::optional<Piece> singleWord(const std::string& word, std::size_t& i, Piece p, bool call) {
-        if (IsOracleKeyword(word)) {
+        if (IsSqlKeyword(word)) {
             p.kind = word == "NULL" ? Kind::Operand : Kind::Keyword;
             p.word = word;
             p.out = core::LowerCase(word);
