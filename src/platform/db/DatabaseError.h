@@ -39,4 +39,17 @@ inline DatabaseError OracleError(int code, std::string_view text, std::string co
     return DatabaseError(prefix + std::string(text), code, std::move(context));
 }
 
+// The code of a text in Oracle's form: "ORA-01722: invalid number" is 1722; 0 for any other text.
+inline int OracleCodeOf(std::string_view message) {
+    if (!message.starts_with("ORA-") || message.size() < 10 || message[9] != ':')
+        return 0;
+    int code = 0;
+    for (std::size_t i = 4; i < 9; ++i) {
+        if (message[i] < '0' || message[i] > '9')
+            return 0;
+        code = code * 10 + (message[i] - '0');
+    }
+    return code;
+}
+
 } // namespace vorta::db

@@ -5,6 +5,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/LruCache.h"
 #include "platform/db/SqlTokenizer.h"
+#include "platform/db/StatementContext.h"
 #include "platform/db/postgres/PgConnectInfo.h"
 #include "platform/db/postgres/PgErrors.h"
 #include "platform/db/postgres/PgRoleStatement.h"
@@ -280,20 +281,6 @@ BoundValue bindingOf(const core::Variant& value) {
     }
     b.null = false;
     return b;
-}
-
-std::string describe(const core::Variant& value) {
-    if (value.isNull())
-        return "NULL";
-    if (value.isEmpty())
-        return "(unassigned)";
-    try {
-        if (!value.isText())
-            return value.toString();
-        return PgString(value.toString());
-    } catch (const std::exception&) {
-        return "(value)";
-    }
 }
 
 } // namespace
@@ -608,15 +595,8 @@ private:
     }
 
     std::string context() const {
-        std::string out = "SQL: " + text_;
-        if (!values_.empty()) {
-            out += "\nParameters:";
-            for (std::size_t i = 0; i < values_.size(); ++i)
-                out += (i ? ", " : " ") + translation_->parameterNames[i] + " = " + describe(values_[i]);
-        }
-        for (const auto& step : translation_->steps)
-            out += "\nPostgreSQL: " + step;
-        return out;
+        return StatementContext(text_, translation_->parameterNames, values_, "PostgreSQL",
+                                translation_->steps);
     }
 
     std::shared_ptr<PgSession> session_;

@@ -15,9 +15,7 @@ bool contains(std::string_view text, std::string_view part) {
 }
 
 DatabaseError ora(int code, const std::string& text) {
-    char prefix[16];
-    std::snprintf(prefix, sizeof prefix, "ORA-%05d: ", code);
-    return DatabaseError(prefix + text, code);
+    return OracleError(code, text);
 }
 
 // The first name the server's words put in double quotes ("relation \"x\" does not exist" -> x).
@@ -110,18 +108,6 @@ ServerError ServerErrorOf(const PGresult* result, PGconn* conn) {
     if (e.message.empty())
         e.message = PQerrorMessage(conn);
     return e;
-}
-
-int OracleCodeOf(std::string_view message) {
-    if (!message.starts_with("ORA-") || message.size() < 10 || message[9] != ':')
-        return 0;
-    int code = 0;
-    for (std::size_t i = 4; i < 9; ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(message[i])))
-            return 0;
-        code = code * 10 + (message[i] - '0');
-    }
-    return code;
 }
 
 DatabaseError OracleErrorFor(const ServerError& e, std::string_view verb,

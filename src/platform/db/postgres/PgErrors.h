@@ -35,7 +35,4 @@ DatabaseError OracleErrorFor(const ServerError& error, std::string_view verb,
 // denied", "ORA-12541: TNS:no listener (...)" and the like.
 DatabaseError ConnectionErrorFor(std::string_view libpqMessage);
 
-// "ORA-01722: invalid number" -> 1722; 0 when the text does not start in that form.
-int OracleCodeOf(std::string_view message);
-
 } // namespace vorta::db::postgres

@@ -146,9 +146,7 @@ bool isPlainName(std::string_view name) {
 }
 
 [[noreturn]] void fail(int code, const std::string& text) {
-    char prefix[16];
-    std::snprintf(prefix, sizeof prefix, "ORA-%05d: ", code);
-    throw DatabaseError(prefix + text, code);
+    throw OracleError(code, text);
 }
 
 // Oracle's types as PostgreSQL spells them; the size in parentheses, if any, follows as written unless

@@ -80,9 +80,7 @@ constexpr int kMaxNesting = 255;
 constexpr std::string_view kDivision = "* 1.0 /";
 
 [[noreturn]] void fail(int code, const std::string& text) {
-    char prefix[16];
-    std::snprintf(prefix, sizeof prefix, "ORA-%05d: ", code);
-    throw DatabaseError(prefix + text, code);
+    throw OracleError(code, text);
 }
 
 class Translator {

@@ -5,6 +5,7 @@
 #include "platform/db/LockWait.h"
 #include "platform/db/LruCache.h"
 #include "platform/db/SqlTokenizer.h"
+#include "platform/db/StatementContext.h"
 #include "platform/db/sqlite/ResultTypes.h"
 #include "platform/db/sqlite/RoleStatement.h"
 #include "platform/db/sqlite/SqliteErrors.h"
@@ -138,24 +139,6 @@ template <class Make> auto readValue(sqlite3_value* value, FieldType type, Make&
 core::Variant variantOf(sqlite3_value* value, FieldType type) {
     return readValue(value, type,
                      [](auto&& from) { return core::Variant(std::forward<decltype(from)>(from)); });
-}
-
-std::string describe(const core::Variant& value) {
-    if (value.isNull())
-        return "NULL";
-    if (value.isEmpty())
-        return "(unassigned)";
-    try {
-        if (!value.isText())
-            return value.toString();
-        // Quoted as a literal, so that the context reads as SQL whatever the text holds.
-        std::string quoted = "'";
-        for (char c : value.toString())
-            quoted += c == '\'' ? std::string("''") : std::string(1, c);
-        return quoted + "'";
-    } catch (const std::exception&) {
-        return "(value)";
-    }
 }
 
 // True when the file's header asks for the write-ahead log (its format versions, bytes 18 and 19, are 2).
@@ -1095,15 +1078,7 @@ private:
     }
 
     std::string context() const {
-        std::string out = "SQL: " + text_;
-        if (!values_.empty()) {
-            out += "\nParameters:";
-            for (std::size_t i = 0; i < values_.size(); ++i)
-                out += (i ? ", " : " ") + translation_->parameterNames[i] + " = " + describe(values_[i]);
-        }
-        for (const auto& step : translation_->steps)
-            out += "\nSQLite: " + step;
-        return out;
+        return StatementContext(text_, translation_->parameterNames, values_, "SQLite", translation_->steps);
     }
 
     std::shared_ptr<ConnectionCore> core_;

@@ -12,19 +12,6 @@ bool startsWith(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
 }
 
-// "ORA-01722: invalid number" -> 1722; 0 when the text is not in that form.
-int oracleCode(std::string_view message) {
-    if (!startsWith(message, "ORA-") || message.size() < 10 || message[9] != ':')
-        return 0;
-    int code = 0;
-    for (std::size_t i = 4; i < 9; ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(message[i])))
-            return 0;
-        code = code * 10 + (message[i] - '0');
-    }
-    return code;
-}
-
 // What follows "prefix" in SQLite's text ("UNIQUE constraint failed: T.C" -> "T.C").
 std::string_view after(std::string_view message, std::string_view prefix) {
     const auto at = message.find(prefix);
@@ -50,9 +37,7 @@ std::string oracleColumnPath(std::string_view column) {
 }
 
 DatabaseError ora(int code, const std::string& text) {
-    char prefix[16];
-    std::snprintf(prefix, sizeof prefix, "ORA-%05d: ", code);
-    return DatabaseError(prefix + text, code);
+    return OracleError(code, text);
 }
 
 // "table T has 2 columns but 3 values were supplied", "3 values for 2 columns": too many or not enough
@@ -77,7 +62,7 @@ DatabaseError valueCountError(std::string_view message) {
 } // namespace
 
 DatabaseError OracleErrorFor(int extendedCode, std::string_view message, std::string_view verb) {
-    if (const int code = oracleCode(message))
+    if (const int code = OracleCodeOf(message))
         return DatabaseError(std::string(message), code);
 
     switch (extendedCode) {

@@ -1,6 +1,7 @@
 #include "platform/db/sqlite/TriggerStatement.h"
 
 #include "platform/core/Text.h"
+#include "platform/db/CommandStatement.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/SqlTokenizer.h"
 #include "platform/db/sqlite/SqliteErrors.h"
@@ -45,9 +46,7 @@ struct StmtFinalizer {
 using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
 
 [[noreturn]] void Fail(int code, const std::string& text, const std::string& context = {}) {
-    char prefix[16];
-    std::snprintf(prefix, sizeof prefix, "ORA-%05d: ", code);
-    throw DatabaseError(prefix + text, code, context);
+    throw OracleError(code, text, context);
 }
 
 // Null when SQLite refuses the text (the catalogue table does not exist yet).
@@ -195,15 +194,11 @@ private:
     std::size_t pos_ = 0;
 };
 
-class TriggerStatement final : public DriverStatement {
+class TriggerStatement final : public CommandStatement {
 public:
     TriggerStatement(sqlite3* db, TriggerDdl ddl, std::string context)
-        : db_(db), ddl_(std::move(ddl)), context_(std::move(context)) {}
+        : CommandStatement(std::move(context)), db_(db), ddl_(std::move(ddl)) {}
 
-    const std::vector<std::string>& parameterNames() const override { return noNames_; }
-    void bind(std::size_t index, const core::Variant&) override {
-        throw DatabaseError("Parameter index " + std::to_string(index) + " out of range", 0, context_);
-    }
     void execute() override {
         exec("SAVEPOINT VORTA_TRIGGER_DDL");
         try {
@@ -215,15 +210,6 @@ public:
             throw;
         }
     }
-    bool next() override { return false; }
-    std::size_t columnCount() const override { return 0; }
-    const ColumnInfo& column(std::size_t index) const override {
-        throw DatabaseError("Column index " + std::to_string(index) + " out of range", 0, context_);
-    }
-    core::Variant value(std::size_t index) const override {
-        throw DatabaseError("Column index " + std::to_string(index) + " out of range", 0, context_);
-    }
-    long long rowsAffected() const override { return 0; }
 
 private:
     void create() {
@@ -235,13 +221,13 @@ private:
                 ddl_.table = ddl_.bareTable;
         }
         if (columns.empty())
-            Fail(942, "table or view does not exist", context_);
+            Fail(942, "table or view does not exist", context());
         plsql::CompiledBlock(ddl_.body); // syntax errors surface now, with their line
         exec("CREATE TABLE IF NOT EXISTS " + QuotedName(kTriggerTable) +
              " (NAME TEXT PRIMARY KEY, TABLE_NAME TEXT NOT NULL, COLUMNS TEXT NOT NULL, BODY TEXT NOT NULL)");
         if (exists()) {
             if (!ddl_.replace)
-                Fail(4081, "trigger '" + ddl_.name + "' already exists", context_);
+                Fail(4081, "trigger '" + ddl_.name + "' already exists", context());
             dropNative();
         }
         std::string names;
@@ -264,7 +250,7 @@ private:
 
     void drop() {
         if (!exists())
-            Fail(4080, "trigger '" + ddl_.name + "' does not exist", context_);
+            Fail(4080, "trigger '" + ddl_.name + "' does not exist", context());
         dropNative();
         run("DELETE FROM " + QuotedName(kTriggerTable) + " WHERE NAME = ?1", {ddl_.name});
     }
@@ -286,7 +272,7 @@ private:
         if (!stmt || sqlite3_step(stmt.get()) != SQLITE_DONE) {
             DatabaseError error =
                 OracleErrorFor(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_), "INSERT");
-            error.addContext(context_);
+            error.addContext(context());
             throw error;
         }
     }
@@ -295,15 +281,13 @@ private:
         if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
             DatabaseError error =
                 OracleErrorFor(sqlite3_extended_errcode(db_), sqlite3_errmsg(db_), "CREATE");
-            error.addContext(context_);
+            error.addContext(context());
             throw error;
         }
     }
 
     sqlite3* db_;
     TriggerDdl ddl_;
-    std::string context_;
-    std::vector<std::string> noNames_;
 };
 
 // What ORA_FIRE_TRIGGER keeps per connection: the runner, and each trigger's columns.
