@@ -130,6 +130,8 @@ TEST_F(DataGridTest, DoubleClickOnARowIsSignalled) {
 }
 
 TEST_F(DataGridTest, FittedColumnsShareTheWidthInTheirProportions) {
+    // Wide enough that every column's share exceeds the room its caption and values need.
+    grid_->resize(1200, 300);
     grid_->SetColumnAutoWidth(true);
     grid_->show();
     const QHeaderView& header = grid_->Header();
