@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <exception>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <utility>
@@ -166,6 +167,34 @@ ui::DataGrid* CriaGrade(db::Query& query, QWidget* container, const char* nome, 
     grade->SetBands(std::move(bandas));
     grade->SetColumns(std::move(colunas));
     return grade;
+}
+
+// An order's columns, the same in both lists from the year to the expected delivery, in the band given and
+// between the list's own columns.
+std::vector<ui::GridColumn> ComColunasOrdem(std::vector<ui::GridColumn> antes, int banda,
+                                            int larguraFornecedor, std::vector<ui::GridColumn> depois) {
+    antes.insert(antes.end(),
+                 {
+                     {.fieldName = "ANO_ORDEM_COMPRA", .caption = "Ano", .band = banda, .width = 40},
+                     {.fieldName = "NUMERO_ORDEM_COMPRA", .caption = "Número", .band = banda, .width = 55},
+                     {.fieldName = "DATA_EMISSAO",
+                      .caption = "Emissão",
+                      .band = banda,
+                      .width = 70,
+                      .displayFormat = kFormatoData},
+                     {.fieldName = "CODIGO_FORNECEDOR", .caption = "Código", .band = banda, .width = 50},
+                     {.fieldName = "RAZAO_SOCIAL_FORNECEDOR",
+                      .caption = "Fornecedor",
+                      .band = banda,
+                      .width = larguraFornecedor},
+                     {.fieldName = "PREVISAO_ENTREGA",
+                      .caption = "Previsão Entrega",
+                      .band = banda,
+                      .width = 90,
+                      .displayFormat = kFormatoData},
+                 });
+    antes.insert(antes.end(), std::make_move_iterator(depois.begin()), std::make_move_iterator(depois.end()));
+    return antes;
 }
 
 } // namespace
@@ -453,50 +482,38 @@ void TF_ConferenciaFisicaRedespacho::CriaAbaCompras() {
         Qr_Compras, Grid_Compras, "View_Compras",
         {QStringLiteral("Ordem de Compra"), QStringLiteral("Conferência Física"),
          QStringLiteral("Fechamento")},
-        {
-            {.fieldName = "ANO_ORDEM_COMPRA", .caption = "Ano", .band = OrdemCompra, .width = 40},
-            {.fieldName = "NUMERO_ORDEM_COMPRA", .caption = "Número", .band = OrdemCompra, .width = 55},
-            {.fieldName = "DATA_EMISSAO",
-             .caption = "Emissão",
-             .band = OrdemCompra,
-             .width = 70,
-             .displayFormat = kFormatoData},
-            {.fieldName = "CODIGO_FORNECEDOR", .caption = "Código", .band = OrdemCompra, .width = 50},
-            {.fieldName = "RAZAO_SOCIAL_FORNECEDOR",
-             .caption = "Fornecedor",
-             .band = OrdemCompra,
-             .width = 200},
-            {.fieldName = "PREVISAO_ENTREGA",
-             .caption = "Previsão Entrega",
-             .band = OrdemCompra,
-             .width = 90,
-             .displayFormat = kFormatoData},
-            {.fieldName = "SITUACAO_COMPRA", .caption = "Situação", .band = ConferenciaFisica, .width = 105},
-            {.fieldName = "USUARIO_CRIACAO",
-             .caption = "Usuário Criação",
-             .band = ConferenciaFisica,
-             .width = 90},
-            {.fieldName = "DATA_CRIACAO",
-             .caption = "Data Criação",
-             .band = ConferenciaFisica,
-             .width = 75,
-             .displayFormat = kFormatoData},
-            {.fieldName = "NUMERO_NOTA_ENTRADA",
-             .caption = "Documento",
-             .band = ConferenciaFisica,
-             .width = 65},
-            {.fieldName = "SERIE", .caption = "Série", .band = ConferenciaFisica, .width = 35},
-            {.fieldName = "SITUACAO_DESCRICAO_NOTA",
-             .caption = "Situação Nota",
-             .band = ConferenciaFisica,
-             .width = 80},
-            {.fieldName = "USUARIO_FECHAMENTO", .caption = "Usuário", .band = Fechamento, .width = 90},
-            {.fieldName = "DATA_FECHAMENTO",
-             .caption = "Data",
-             .band = Fechamento,
-             .width = 75,
-             .displayFormat = kFormatoData},
-        });
+        ComColunasOrdem(
+            {}, OrdemCompra, 200,
+            {
+                {.fieldName = "SITUACAO_COMPRA",
+                 .caption = "Situação",
+                 .band = ConferenciaFisica,
+                 .width = 105},
+                {.fieldName = "USUARIO_CRIACAO",
+                 .caption = "Usuário Criação",
+                 .band = ConferenciaFisica,
+                 .width = 90},
+                {.fieldName = "DATA_CRIACAO",
+                 .caption = "Data Criação",
+                 .band = ConferenciaFisica,
+                 .width = 75,
+                 .displayFormat = kFormatoData},
+                {.fieldName = "NUMERO_NOTA_ENTRADA",
+                 .caption = "Documento",
+                 .band = ConferenciaFisica,
+                 .width = 65},
+                {.fieldName = "SERIE", .caption = "Série", .band = ConferenciaFisica, .width = 35},
+                {.fieldName = "SITUACAO_DESCRICAO_NOTA",
+                 .caption = "Situação Nota",
+                 .band = ConferenciaFisica,
+                 .width = 80},
+                {.fieldName = "USUARIO_FECHAMENTO", .caption = "Usuário", .band = Fechamento, .width = 90},
+                {.fieldName = "DATA_FECHAMENTO",
+                 .caption = "Data",
+                 .band = Fechamento,
+                 .width = 75,
+                 .displayFormat = kFormatoData},
+            }));
     ui::Connect(View_Compras, &ui::DataGrid::RowDoubleClicked, this, [this] { View_RedespachoDblClick(); });
     PgC_Suprimentos->addTab(TabS_Compra, QStringLiteral("Compras"));
 }
@@ -522,37 +539,27 @@ void TF_ConferenciaFisicaRedespacho::CriaAbaRedespachos() {
     View_Redespacho = CriaGrade(
         Q_Redespacho, Grid_Redespacho, "View_Redespacho",
         {QStringLiteral("Ordem de Compra"), QStringLiteral("Redespacho")},
-        {
-            {.fieldName = "CODIGO_EMPRESA", .caption = "Destino", .band = OrdemCompra, .width = 50},
-            {.fieldName = "RAZAO_SOCIAL_EMPRESA",
-             .caption = "Razão Social",
-             .band = OrdemCompra,
-             .width = 180},
-            {.fieldName = "ANO_ORDEM_COMPRA", .caption = "Ano", .band = OrdemCompra, .width = 40},
-            {.fieldName = "NUMERO_ORDEM_COMPRA", .caption = "Número", .band = OrdemCompra, .width = 55},
-            {.fieldName = "DATA_EMISSAO",
-             .caption = "Emissão",
-             .band = OrdemCompra,
-             .width = 70,
-             .displayFormat = kFormatoData},
-            {.fieldName = "CODIGO_FORNECEDOR", .caption = "Código", .band = OrdemCompra, .width = 50},
-            {.fieldName = "RAZAO_SOCIAL_FORNECEDOR",
-             .caption = "Fornecedor",
-             .band = OrdemCompra,
-             .width = 180},
-            {.fieldName = "PREVISAO_ENTREGA",
-             .caption = "Previsão Entrega",
-             .band = OrdemCompra,
-             .width = 90,
-             .displayFormat = kFormatoData},
-            {.fieldName = "SITUACAO_REDESPACHO", .caption = "Situação", .band = Redespacho, .width = 105},
-            {.fieldName = "DATA_CHEGADA_REDESPACHO",
-             .caption = "Chegada",
-             .band = Redespacho,
-             .width = 75,
-             .displayFormat = kFormatoData},
-            {.fieldName = "DOCUMENTO_REDESPACHO", .caption = "Documento", .band = Redespacho, .width = 80},
-        });
+        ComColunasOrdem(
+            {
+                {.fieldName = "CODIGO_EMPRESA", .caption = "Destino", .band = OrdemCompra, .width = 50},
+                {.fieldName = "RAZAO_SOCIAL_EMPRESA",
+                 .caption = "Razão Social",
+                 .band = OrdemCompra,
+                 .width = 180},
+            },
+            OrdemCompra, 180,
+            {
+                {.fieldName = "SITUACAO_REDESPACHO", .caption = "Situação", .band = Redespacho, .width = 105},
+                {.fieldName = "DATA_CHEGADA_REDESPACHO",
+                 .caption = "Chegada",
+                 .band = Redespacho,
+                 .width = 75,
+                 .displayFormat = kFormatoData},
+                {.fieldName = "DOCUMENTO_REDESPACHO",
+                 .caption = "Documento",
+                 .band = Redespacho,
+                 .width = 80},
+            }));
     ui::Connect(View_Redespacho, &ui::DataGrid::RowDoubleClicked, this,
                 [this] { View_RedespachoDblClick(); });
     PgC_Suprimentos->addTab(TabS_Redespachos, QStringLiteral("Redespachos"));
