@@ -2,11 +2,11 @@
 
 #include "platform/core/Text.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/OracleStatementReader.h"
 #include "platform/db/SqlTokenizer.h"
 #include "platform/db/sqlite/OracleTranslator.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <limits>
 #include <map>
@@ -249,22 +249,11 @@ std::string dotted(const std::vector<NamePart>& parts, std::size_t from, std::si
     return out;
 }
 
-// The deepest nesting of parentheses a statement may have; Oracle allows 255 levels of subqueries.
-constexpr int kMaxNesting = 255;
-
-class Translator {
+class Translator : OracleStatementReader {
 public:
     Translator(std::string_view text, const TranslatorContext& context)
-        : text_(text), context_(context), tokens_(TokenizeSql(text)) {
-        for (const auto& t : tokens_)
-            if (t.kind == TokenKind::Parameter && !parameterIndex_.contains(t.parameterName())) {
-                parameterIndex_.emplace(t.parameterName(), parameterIndex_.size() + 1);
-                result_.parameterNames.push_back(t.parameterName());
-            }
-        for (std::size_t i = 0; i < tokens_.size(); ++i)
-            if (!tokens_[i].isTrivia())
-                significant_.push_back(i);
-        findDrawnSequences();
+        : OracleStatementReader(text), text_(text), context_(context) {
+        result_.parameterNames = parameterNames_;
     }
 
     Translation run() {
@@ -279,7 +268,7 @@ public:
             result_.steps.push_back(renderTop());
             break;
         case StatementKind::Transaction:
-            translateTransaction();
+            result_.steps = transactionSteps();
             break;
         case StatementKind::Ddl:
             result_.verb = sig(0)->folded();
@@ -299,63 +288,6 @@ public:
     }
 
 private:
-    // COMMIT [WORK] | ROLLBACK [WORK] | ROLLBACK [WORK] TO [SAVEPOINT] name | SAVEPOINT name
-    void translateTransaction() {
-        std::size_t n = 1;
-        const std::string verb = sig(0)->folded();
-        if (sigWord(n, "WORK"))
-            ++n;
-        if (verb == "SAVEPOINT" || (verb == "ROLLBACK" && sigWord(n, "TO"))) {
-            if (verb == "ROLLBACK" && sigWord(++n, "SAVEPOINT"))
-                ++n;
-            const SqlToken* name = sig(n);
-            if (!name || (name->kind != TokenKind::Identifier && name->kind != TokenKind::QuotedIdentifier))
-                fail(verb == "SAVEPOINT" ? 905 : 933,
-                     verb == "SAVEPOINT" ? "missing keyword" : "SQL command not properly ended");
-            result_.steps = {verb == "SAVEPOINT" ? "SAVEPOINT" : "ROLLBACK TO", name->folded()};
-            ++n;
-        } else {
-            result_.steps = {verb};
-        }
-        if (sig(n) && !sig(n)->isOperator(";"))
-            fail(933, "SQL command not properly ended");
-    }
-
-    // The sequences whose NEXTVAL the statement names: each draws once per row, so its further references
-    // (CURRVAL beside it included) read the number drawn.
-    void findDrawnSequences() {
-        const auto isName = [&](std::size_t k) {
-            return tokens_[k].kind == TokenKind::Identifier || tokens_[k].kind == TokenKind::QuotedIdentifier;
-        };
-        for (std::size_t k = 2; k < tokens_.size(); ++k) {
-            if (!tokens_[k].isWord("NEXTVAL") || !tokens_[k - 1].isOperator(".") || !isName(k - 2))
-                continue;
-            std::size_t first = k - 2;
-            while (first >= 2 && tokens_[first - 1].isOperator(".") && isName(first - 2))
-                first -= 2;
-            std::string sequence;
-            for (std::size_t p = first; p < k - 1; p += 2)
-                sequence += (p == first ? "" : ".") + tokens_[p].folded();
-            drawnSequences_.insert(std::move(sequence));
-        }
-    }
-
-    // Tokens.
-
-    const SqlToken* sig(std::size_t n) const {
-        return n < significant_.size() ? &tokens_[significant_[n]] : nullptr;
-    }
-    bool sigWord(std::size_t n, std::string_view word) const {
-        const auto* t = sig(n);
-        return t && t->isWord(word);
-    }
-
-    std::size_t skipBlanks(std::size_t i) const {
-        while (i < tokens_.size() && tokens_[i].kind == TokenKind::Whitespace)
-            ++i;
-        return i;
-    }
-
     // Pieces of one parenthesis level.
 
     // level := { piece } up to the ")" that closes it (left for the caller) or the end of the text
@@ -375,11 +307,7 @@ private:
     Piece group(std::size_t& i) {
         const std::size_t begin = tokens_[i].offset;
         ++i;
-        if (depth_ >= kMaxNesting)
-            fail(3095, "expression level is too deep, maximum " + std::to_string(kMaxNesting));
-        ++depth_;
-        auto inner = level(i);
-        --depth_;
+        auto inner = nested([&] { return level(i); });
         std::size_t end = text_.size();
         if (i < tokens_.size()) {
             end = tokens_[i].offset + 1;
@@ -959,21 +887,6 @@ private:
         return renderName(parts, 0, parts.size());
     }
 
-    long long signedNumber(std::size_t& n) const {
-        bool negative = false;
-        if (sig(n) && (sig(n)->isOperator("-") || sig(n)->isOperator("+"))) {
-            negative = sig(n)->isOperator("-");
-            ++n;
-        }
-        const auto* t = sig(n);
-        long long value = 0;
-        if (!t || t->kind != TokenKind::Number ||
-            std::from_chars(t->text.data(), t->text.data() + t->text.size(), value).ec != std::errc())
-            fail(2200, "invalid sequence option value");
-        ++n;
-        return negative ? -value : value;
-    }
-
     // CREATE SEQUENCE name [START WITH n] [INCREMENT BY n] [MINVALUE n | NOMINVALUE] [MAXVALUE n |
     // NOMAXVALUE]
     //                      [CACHE n | NOCACHE] [CYCLE | NOCYCLE] [ORDER | NOORDER]
@@ -982,57 +895,19 @@ private:
     void createSequence(std::size_t n) {
         std::string oracleName;
         const std::string name = sequenceName(n, oracleName);
-        std::optional<long long> start, minValue, maxValue;
-        long long increment = 1;
-        bool cycle = false;
-        while (const auto* t = sig(n)) {
-            const std::string w = t->folded();
-            ++n;
-            if (w == "START" && sigWord(n, "WITH")) {
-                ++n;
-                start = signedNumber(n);
-            } else if (w == "INCREMENT" && sigWord(n, "BY")) {
-                ++n;
-                increment = signedNumber(n);
-            } else if (w == "MINVALUE") {
-                minValue = signedNumber(n);
-            } else if (w == "MAXVALUE") {
-                maxValue = signedNumber(n);
-            } else if (w == "CACHE") {
-                signedNumber(n);
-            } else if (w == "CYCLE" || w == "NOCYCLE") {
-                cycle = w == "CYCLE";
-            } else if (w != "NOCACHE" && w != "NOMINVALUE" && w != "NOMAXVALUE" && w != "ORDER" &&
-                       w != "NOORDER" && w != ";") {
-                fail(933, "SQL command not properly ended");
-            }
-        }
-        if (increment == 0)
-            fail(4002, "INCREMENT must be a non-zero integer");
-        const long long lo = minValue.value_or(increment > 0 ? 1 : std::numeric_limits<long long>::min());
-        const long long hi = maxValue.value_or(increment > 0 ? std::numeric_limits<long long>::max() : -1);
-        const long long first = start.value_or(increment > 0 ? lo : hi);
-        if (first < lo)
-            fail(4006, "START WITH cannot be less than MINVALUE");
-        if (first > hi)
-            fail(4008, "START WITH cannot be more than MAXVALUE");
-        result_.steps.push_back("create sequence " + name + " increment by " + std::to_string(increment) +
-                                " minvalue " + std::to_string(lo) + " maxvalue " + std::to_string(hi) +
-                                " start with " + std::to_string(first) + (cycle ? " cycle" : " no cycle"));
+        const SequenceOptions o = sequenceOptions(n);
+        result_.steps.push_back("create sequence " + name + " increment by " + std::to_string(o.increment) +
+                                " minvalue " + std::to_string(o.minValue) + " maxvalue " +
+                                std::to_string(o.maxValue) + " start with " + std::to_string(o.start) +
+                                (o.cycle ? " cycle" : " no cycle"));
     }
 
     void translateDdl() {
         const std::string verb = sig(0)->folded();
         if (verb == "GRANT" || verb == "REVOKE")
             return; // the suite's privileges are the server's own (granted when the database is built)
-        std::size_t n = 1;
         bool orReplace = false;
-        if (verb == "CREATE" && sigWord(1, "OR") && sigWord(2, "REPLACE")) {
-            orReplace = true;
-            n = 3;
-        }
-        while (sigWord(n, "FORCE") || sigWord(n, "NOFORCE") || sigWord(n, "UNIQUE"))
-            ++n;
+        std::size_t n = ddlObjectPosition(orReplace);
         const auto* objectToken = sig(n);
         const std::string object = objectToken ? objectToken->folded() : std::string();
         ++n;
@@ -1051,11 +926,9 @@ private:
             return;
         }
         if (object == "USER" && verb == "CREATE") {
-            const auto* user = sig(n);
-            if (!user || (user->kind != TokenKind::Identifier && user->kind != TokenKind::QuotedIdentifier))
-                fail(1935, "missing user or role name");
+            const SqlToken& user = userName(n);
             // An Oracle user is the owner of a schema: here the schema alone (logins are the server's).
-            result_.steps.push_back("create schema if not exists " + PgName(user->folded()));
+            result_.steps.push_back("create schema if not exists " + PgName(user.folded()));
             return;
         }
         if (verb == "ALTER" && object == "SESSION") {
@@ -1187,14 +1060,9 @@ private:
 
     std::string_view text_;
     const TranslatorContext& context_;
-    std::vector<SqlToken> tokens_;
-    std::vector<std::size_t> significant_;
-    std::map<std::string, std::size_t> parameterIndex_;
     Translation result_;
     bool ddl_ = false;
-    int depth_ = 0;
     int subqueries_ = 0;
-    std::set<std::string> drawnSequences_;
     std::set<std::string> drawing_; // drawn sequences whose first reference has been rendered
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Text.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/OracleStatementReader.h"
 #include "platform/db/SqlTokenizer.h"
 #include "platform/db/sqlite/ResultTypes.h"
 #include "platform/db/sqlite/functions/OracleFunctions.h"
@@ -72,10 +73,6 @@ std::string renderPart(const NamePart& p) {
     return p.quoted ? QuotedName(p.value) : p.value;
 }
 
-// The deepest nesting of parentheses (calls and subqueries included) a statement may have; Oracle allows 255
-// levels of subqueries.
-constexpr int kMaxNesting = 255;
-
 // Oracle divides numbers exactly: 5/2 is 2.5, not SQLite's integer 2.
 constexpr std::string_view kDivision = "* 1.0 /";
 
@@ -83,25 +80,13 @@ constexpr std::string_view kDivision = "* 1.0 /";
     throw OracleError(code, text);
 }
 
-class Translator {
+class Translator : OracleStatementReader {
 public:
     // `parameters`, when given, numbers the parameters (those of the statement this text was rewritten from).
     Translator(std::string_view text, const TranslatorContext& context,
                const std::vector<std::string>& parameters = {})
-        : text_(text), context_(context), tokens_(TokenizeSql(text)) {
-        for (const auto& name : parameters) {
-            parameterIndex_.emplace(name, parameterIndex_.size() + 1);
-            result_.parameterNames.push_back(name);
-        }
-        for (const auto& t : tokens_)
-            if (t.kind == TokenKind::Parameter && !parameterIndex_.contains(t.parameterName())) {
-                parameterIndex_.emplace(t.parameterName(), parameterIndex_.size() + 1);
-                result_.parameterNames.push_back(t.parameterName());
-            }
-        for (std::size_t i = 0; i < tokens_.size(); ++i)
-            if (!tokens_[i].isTrivia())
-                significant_.push_back(i);
-        findDrawnSequences();
+        : OracleStatementReader(text, parameters), text_(text), context_(context) {
+        result_.parameterNames = parameterNames_;
     }
 
     Translation run() {
@@ -116,7 +101,7 @@ public:
             result_.steps.push_back(renderTop());
             break;
         case StatementKind::Transaction:
-            translateTransaction();
+            result_.steps = transactionSteps();
             break;
         case StatementKind::Ddl:
             ddl_ = true;
@@ -151,64 +136,6 @@ private:
         return text;
     }
 
-    // COMMIT [WORK] | ROLLBACK [WORK] | ROLLBACK [WORK] TO [SAVEPOINT] name | SAVEPOINT name
-    void translateTransaction() {
-        std::size_t n = 1;
-        const std::string verb = sig(0)->folded();
-        if (sigWord(n, "WORK"))
-            ++n;
-        if (verb == "SAVEPOINT" || (verb == "ROLLBACK" && sigWord(n, "TO"))) {
-            if (verb == "ROLLBACK" && sigWord(++n, "SAVEPOINT"))
-                ++n;
-            const SqlToken* name = sig(n);
-            if (!name || (name->kind != TokenKind::Identifier && name->kind != TokenKind::QuotedIdentifier))
-                fail(verb == "SAVEPOINT" ? 905 : 933,
-                     verb == "SAVEPOINT" ? "missing keyword" : "SQL command not properly ended");
-            result_.steps = {verb == "SAVEPOINT" ? "SAVEPOINT" : "ROLLBACK TO", name->folded()};
-            ++n;
-        } else {
-            result_.steps = {verb};
-        }
-        if (sig(n) && !sig(n)->isOperator(";"))
-            fail(933, "SQL command not properly ended");
-    }
-
-    // The sequences whose NEXTVAL the statement names (seq.NEXTVAL, schema.seq.NEXTVAL), written as name()
-    // reads them: the CURRVAL of one of them gives the row's NEXTVAL, wherever it stands.
-    void findDrawnSequences() {
-        const auto isName = [&](std::size_t k) {
-            return tokens_[k].kind == TokenKind::Identifier || tokens_[k].kind == TokenKind::QuotedIdentifier;
-        };
-        for (std::size_t k = 2; k < tokens_.size(); ++k) {
-            if (!tokens_[k].isWord("NEXTVAL") || !tokens_[k - 1].isOperator(".") || !isName(k - 2))
-                continue;
-            std::size_t first = k - 2;
-            while (first >= 2 && tokens_[first - 1].isOperator(".") && isName(first - 2))
-                first -= 2;
-            std::string sequence;
-            for (std::size_t p = first; p < k - 1; p += 2)
-                sequence += (p == first ? "" : ".") + tokens_[p].folded();
-            drawnSequences_.insert(std::move(sequence));
-        }
-    }
-
-    // Tokens.
-
-    const SqlToken* sig(std::size_t n) const {
-        return n < significant_.size() ? &tokens_[significant_[n]] : nullptr;
-    }
-    bool sigWord(std::size_t n, std::string_view word) const {
-        const auto* t = sig(n);
-        return t && t->isWord(word);
-    }
-
-    // Index of the next token after i that is not a blank; comments count as tokens here.
-    std::size_t skipBlanks(std::size_t i) const {
-        while (i < tokens_.size() && tokens_[i].kind == TokenKind::Whitespace)
-            ++i;
-        return i;
-    }
-
     // Atoms of one parenthesis level.
 
     // level := { atom } up to the ")" that closes it (left for the caller) or the end of the text
@@ -230,13 +157,7 @@ private:
     Atom group(std::size_t& i) {
         const std::size_t begin = tokens_[i].offset;
         ++i;
-        // Each level of parentheses, call or subquery costs a few frames of the stack; refuse what no
-        // statement needs long before the stack runs out.
-        if (depth_ >= kMaxNesting)
-            fail(3095, "expression level is too deep, maximum " + std::to_string(kMaxNesting));
-        ++depth_;
-        auto inner = level(i);
-        --depth_;
+        auto inner = nested([&] { return level(i); });
         std::size_t end = text_.size();
         if (i < tokens_.size()) {
             end = tokens_[i].offset + 1;
@@ -813,79 +734,25 @@ private:
         return out;
     }
 
-    long long signedNumber(std::size_t& n) const {
-        bool negative = false;
-        if (sig(n) && (sig(n)->isOperator("-") || sig(n)->isOperator("+"))) {
-            negative = sig(n)->isOperator("-");
-            ++n;
-        }
-        const auto* t = sig(n);
-        long long value = 0;
-        if (!t || t->kind != TokenKind::Number ||
-            std::from_chars(t->text.data(), t->text.data() + t->text.size(), value).ec != std::errc())
-            fail(2200, "invalid sequence option value");
-        ++n;
-        return negative ? -value : value;
-    }
-
     // CREATE SEQUENCE name [START WITH n] [INCREMENT BY n] [MINVALUE n | NOMINVALUE] [MAXVALUE n |
     // NOMAXVALUE]
     //                      [CACHE n | NOCACHE] [CYCLE | NOCYCLE] [ORDER | NOORDER]
     void createSequence(std::size_t n) {
         const std::string name = sequenceName(n);
-        std::optional<long long> start, minValue, maxValue;
-        long long increment = 1;
-        bool cycle = false;
-        while (const auto* t = sig(n)) {
-            const std::string w = t->folded();
-            ++n;
-            if (w == "START" && sigWord(n, "WITH")) {
-                ++n;
-                start = signedNumber(n);
-            } else if (w == "INCREMENT" && sigWord(n, "BY")) {
-                ++n;
-                increment = signedNumber(n);
-            } else if (w == "MINVALUE") {
-                minValue = signedNumber(n);
-            } else if (w == "MAXVALUE") {
-                maxValue = signedNumber(n);
-            } else if (w == "CACHE") {
-                signedNumber(n);
-            } else if (w == "CYCLE" || w == "NOCYCLE") {
-                cycle = w == "CYCLE";
-            } else if (w != "NOCACHE" && w != "NOMINVALUE" && w != "NOMAXVALUE" && w != "ORDER" &&
-                       w != "NOORDER" && w != ";") {
-                fail(933, "SQL command not properly ended");
-            }
-        }
-        if (increment == 0)
-            fail(4002, "INCREMENT must be a non-zero integer");
-        const long long lo = minValue.value_or(increment > 0 ? 1 : std::numeric_limits<long long>::min());
-        const long long hi = maxValue.value_or(increment > 0 ? std::numeric_limits<long long>::max() : -1);
-        const long long first = start.value_or(increment > 0 ? lo : hi);
-        if (first < lo)
-            fail(4006, "START WITH cannot be less than MINVALUE");
-        if (first > hi)
-            fail(4008, "START WITH cannot be more than MAXVALUE");
+        const SequenceOptions o = sequenceOptions(n);
         result_.steps.push_back("INSERT INTO \"" + std::string(kSequenceTable) +
                                 "\" (NAME, NEXT_VALUE, INCREMENT_BY, MIN_VALUE, MAX_VALUE, CYCLE) VALUES (" +
-                                StringLiteral(name) + ", " + std::to_string(first) + ", " +
-                                std::to_string(increment) + ", " + std::to_string(lo) + ", " +
-                                std::to_string(hi) + ", " + (cycle ? "1" : "0") + ")");
+                                StringLiteral(name) + ", " + std::to_string(o.start) + ", " +
+                                std::to_string(o.increment) + ", " + std::to_string(o.minValue) + ", " +
+                                std::to_string(o.maxValue) + ", " + (o.cycle ? "1" : "0") + ")");
     }
 
     void translateDdl() {
         const std::string verb = sig(0)->folded();
         if (verb == "COMMENT" || verb == "GRANT" || verb == "REVOKE")
             return; // no remarks nor privileges in the one-file database
-        std::size_t n = 1;
         bool orReplace = false;
-        if (verb == "CREATE" && sigWord(1, "OR") && sigWord(2, "REPLACE")) {
-            orReplace = true;
-            n = 3;
-        }
-        while (sigWord(n, "FORCE") || sigWord(n, "NOFORCE") || sigWord(n, "UNIQUE"))
-            ++n;
+        std::size_t n = ddlObjectPosition(orReplace);
         const bool temporary = verb == "CREATE" && sigWord(n, "GLOBAL") && sigWord(n + 1, "TEMPORARY");
         if (temporary)
             n += 2;
@@ -908,13 +775,11 @@ private:
             return;
         }
         if (object == "USER" && verb == "CREATE") {
-            const auto* user = sig(n);
-            if (!user || (user->kind != TokenKind::Identifier && user->kind != TokenKind::QuotedIdentifier))
-                fail(1935, "missing user or role name");
+            const SqlToken& user = userName(n);
             // The password clause, if any, is not kept: the file has no logins. Creating a schema that exists
             // is accepted, so that the schema scripts can run again on a file.
             result_.steps.push_back("INSERT OR IGNORE INTO \"" + std::string(kSchemaTable) +
-                                    "\" (NAME) VALUES (" + StringLiteral(user->folded()) + ")");
+                                    "\" (NAME) VALUES (" + StringLiteral(user.folded()) + ")");
             result_.changesSchemas = true;
             return;
         }
@@ -1069,13 +934,8 @@ private:
 
     std::string_view text_;
     const TranslatorContext& context_;
-    std::vector<SqlToken> tokens_;
-    std::vector<std::size_t> significant_;
-    std::map<std::string, std::size_t> parameterIndex_;
     Translation result_;
     bool ddl_ = false;
-    int depth_ = 0; // of the parentheses being read
-    std::set<std::string> drawnSequences_;
     int sequenceReferences_ = 0;
 };
 
