@@ -62,16 +62,6 @@ bool IsKeyExpression(std::string_view expression) {
     return IsObjectName(core::Trim(expression.substr(open + 1, expression.size() - open - 2)));
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // UTF-16 code units to UTF-8; a surrogate without its partner becomes U+FFFD.
 std::string Utf16ToUtf8(const std::vector<char16_t>& units) {
     std::string out;
@@ -214,8 +204,8 @@ std::string HexParaTexto(std::string_view hexadecimal) {
     const std::size_t bytes = hexadecimal.size() / 2;
     std::vector<unsigned char> buffer(bytes, 0);
     for (std::size_t i = 0; i < bytes; ++i) {
-        const int high = HexDigit(hexadecimal[2 * i]);
-        const int low = HexDigit(hexadecimal[2 * i + 1]);
+        const int high = core::HexDigitValue(hexadecimal[2 * i]);
+        const int low = core::HexDigitValue(hexadecimal[2 * i + 1]);
         if (high < 0 || low < 0)
             break;
         buffer[i] = static_cast<unsigned char>(high * 16 + low);

@@ -151,18 +151,9 @@ std::string timestampText(core::TDateTime value) {
     return text;
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 0;
-}
-
 // A bytea value in the server's hex output ("\x4869").
 std::string byteaBytes(std::string_view text) {
+    const auto hexValue = [](char c) { return std::max(core::HexDigitValue(c), 0); };
     std::string bytes;
     if (text.starts_with("\\x")) {
         bytes.reserve((text.size() - 2) / 2);

@@ -50,13 +50,6 @@ char Letra(const std::vector<std::string_view>& partes, std::size_t i, char padr
     return parte.empty() ? padrao : core::UpperAscii(parte[0]);
 }
 
-int Hexadecimal(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    c = core::UpperAscii(c);
-    return c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-}
-
 struct Fonte {
     char nome = 'A';
     char orientacao = 'N';
@@ -247,8 +240,9 @@ private:
         const std::string& dados = campo.dados;
         for (std::size_t i = 0; i < dados.size(); ++i) {
             if (campo.indicadorHex != 0 && dados[i] == campo.indicadorHex && i + 2 < dados.size() &&
-                Hexadecimal(dados[i + 1]) >= 0 && Hexadecimal(dados[i + 2]) >= 0) {
-                bytes += static_cast<char>(Hexadecimal(dados[i + 1]) * 16 + Hexadecimal(dados[i + 2]));
+                core::HexDigitValue(dados[i + 1]) >= 0 && core::HexDigitValue(dados[i + 2]) >= 0) {
+                bytes += static_cast<char>(core::HexDigitValue(dados[i + 1]) * 16 +
+                                           core::HexDigitValue(dados[i + 2]));
                 i += 2;
             } else {
                 bytes += dados[i];
@@ -345,6 +339,21 @@ private:
         const QFont qfonte = FonteQt(fonte);
         const QFontMetrics medidas(qfonte);
         const QColor cor = Tinta(campo.reverso);
+        const QPoint origem(campo.x, campo.tipografico ? campo.y - medidas.ascent() : campo.y);
+        const char orientacao = fonte.orientacao;
+        // Writes with `escreve` in the field's font and colour, turned to its orientation, in an area of
+        // `tamanho` at the field's origin.
+        const auto desenha = [&](QSize tamanho, Desenho escreve) {
+            Adiciona(
+                Area(origem, orientacao, tamanho),
+                [=](QPainter& pintor) {
+                    Orienta(pintor, origem, orientacao, tamanho);
+                    pintor.setFont(qfonte);
+                    pintor.setPen(cor);
+                    escreve(pintor);
+                },
+                campo.reverso);
+        };
         if (campo.bloco) {
             const Bloco bloco = *campo.bloco;
             const int alturaLinha = medidas.height() + bloco.espacamento;
@@ -357,31 +366,15 @@ private:
                                                        : Qt::AlignLeft;
             QString quebrado = texto;
             quebrado.replace(QStringLiteral("\\&"), QStringLiteral("\n"));
-            const QPoint origem(campo.x, campo.tipografico ? campo.y - medidas.ascent() : campo.y);
-            Adiciona(
-                Area(origem, fonte.orientacao, tamanho),
-                [=](QPainter& pintor) {
-                    Orienta(pintor, origem, fonte.orientacao, tamanho);
-                    pintor.setFont(qfonte);
-                    pintor.setPen(cor);
-                    pintor.setClipRect(QRect(QPoint(0, 0), tamanho));
-                    pintor.drawText(QRect(QPoint(0, 0), tamanho), alinhamento, quebrado);
-                },
-                campo.reverso);
+            desenha(tamanho, [=](QPainter& pintor) {
+                pintor.setClipRect(QRect(QPoint(0, 0), tamanho));
+                pintor.drawText(QRect(QPoint(0, 0), tamanho), alinhamento, quebrado);
+            });
             return;
         }
-        const QSize tamanho(medidas.horizontalAdvance(texto), medidas.height());
-        const QPoint origem(campo.x, campo.tipografico ? campo.y - medidas.ascent() : campo.y);
         const int linhaBase = medidas.ascent();
-        Adiciona(
-            Area(origem, fonte.orientacao, tamanho),
-            [=](QPainter& pintor) {
-                Orienta(pintor, origem, fonte.orientacao, tamanho);
-                pintor.setFont(qfonte);
-                pintor.setPen(cor);
-                pintor.drawText(QPoint(0, linhaBase), texto);
-            },
-            campo.reverso);
+        desenha(QSize(medidas.horizontalAdvance(texto), medidas.height()),
+                [=](QPainter& pintor) { pintor.drawText(QPoint(0, linhaBase), texto); });
     }
 
     void DesenhaBarras(const Campo& campo) {
