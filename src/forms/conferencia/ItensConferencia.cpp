@@ -1,5 +1,6 @@
 #include "forms/conferencia/ItensConferencia.h"
 
+#include "common/ServerLookups.h"
 #include "platform/core/DateTimeFormat.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
@@ -65,6 +66,18 @@ void GravaItens(db::Query& itens, const std::function<void()>& trava) {
         throw;
     }
     itens.CommitUpdates();
+}
+
+void DefineFechamento(db::Query& query, std::string_view situacao) {
+    if (situacao == "F") {
+        query.ParamByName("USUARIO_FECHAMENTO").SetAsString(common::UsuarioBanco());
+        query.ParamByName("DATA_FECHAMENTO").SetAsDate(core::DateOf(common::DataHoraServidor()));
+    } else {
+        query.ParamByName("USUARIO_FECHAMENTO").SetDataType(db::FieldType::String);
+        query.ParamByName("USUARIO_FECHAMENTO").Clear();
+        query.ParamByName("DATA_FECHAMENTO").SetDataType(db::FieldType::Date);
+        query.ParamByName("DATA_FECHAMENTO").Clear();
+    }
 }
 
 bool ItensAlterados(const db::Query& itens) {

@@ -37,6 +37,10 @@ void DefineColunaQuantidade(ui::DataGrid& grid, bool editavel);
 // emptied.
 void GravaItens(db::Query& itens, const std::function<void()>& trava);
 
+// The closing's parameters of a statement that puts a check in the state `situacao`: USUARIO_FECHAMENTO and
+// DATA_FECHAMENTO get the database user and the server's date when it closes ('F'), null otherwise.
+void DefineFechamento(db::Query& query, std::string_view situacao);
+
 // True when the items hold typed quantities not yet written to the database.
 bool ItensAlterados(const db::Query& itens);
 

@@ -104,6 +104,16 @@ void AdicionaColunasSemConferencia(db::Query& query) {
                            "       0 CODIGO_FORNECEDOR_NOTA"});
 }
 
+// A branch of the purchase list for an order waiting for a new check, up to the conditions every branch
+// shares.
+void AdicionaOrdemSemConferencia(db::Query& query) {
+    AdicionaColunasOrdem(query);
+    AdicionaColunasSemConferencia(query);
+    AdicionaTabelasOrdem(query);
+    AdicionaLocalEntrega(query);
+    AdicionaFiltroOrdem(query);
+}
+
 // Redispatch orders reach the purchase list once accepted.
 void AdicionaRedespachoAceito(db::Query& query) {
     query.SQL().Add("   AND (OC.REDESPACHO = 0 OR (OC.REDESPACHO = 1 AND OC.SITUACAO_REDESPACHO = 'A'))");
@@ -317,11 +327,7 @@ void TF_ConferenciaFisicaRedespacho::DefineConsultas() {
 
     // Branch 1: orders never checked.
     Qr_Compras.SQL().Add("SELECT");
-    AdicionaColunasOrdem(Qr_Compras);
-    AdicionaColunasSemConferencia(Qr_Compras);
-    AdicionaTabelasOrdem(Qr_Compras);
-    AdicionaLocalEntrega(Qr_Compras);
-    AdicionaFiltroOrdem(Qr_Compras);
+    AdicionaOrdemSemConferencia(Qr_Compras);
     AdicionaLinhas(Qr_Compras,
                    {"   AND NOT EXISTS (SELECT 1",
                     "                     FROM VORTA_MAT.CONFERENCIA_FISICA_OC CFOC",
@@ -330,11 +336,7 @@ void TF_ConferenciaFisicaRedespacho::DefineConsultas() {
     AdicionaRedespachoAceito(Qr_Compras);
     AdicionaLinhas(Qr_Compras, {"   AND :AGUARDANDO = 'S'", "UNION ALL", "--Recebimento Parcial", "SELECT"});
     // Branch 2: orders whose checks are all concluded while their purchase process still waits for goods.
-    AdicionaColunasOrdem(Qr_Compras);
-    AdicionaColunasSemConferencia(Qr_Compras);
-    AdicionaTabelasOrdem(Qr_Compras);
-    AdicionaLocalEntrega(Qr_Compras);
-    AdicionaFiltroOrdem(Qr_Compras);
+    AdicionaOrdemSemConferencia(Qr_Compras);
     AdicionaLinhas(Qr_Compras,
                    {"   AND NOT EXISTS (SELECT 1",
                     "          FROM VORTA_MAT.CONFERENCIA_FISICA_OC CFOC",

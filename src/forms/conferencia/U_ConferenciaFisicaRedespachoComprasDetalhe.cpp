@@ -791,14 +791,7 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::ConfereOuReabre() {
         "   AND SITUACAO = :SITUACAO_LIDA");
     situacao.ParamByName("SITUACAO").SetAsString(novaSituacao);
     situacao.ParamByName("SITUACAO_LIDA").SetAsString(situacaoLida_);
-    if (novaSituacao == "F") {
-        situacao.ParamByName("USUARIO_FECHAMENTO").SetAsString(common::UsuarioBanco());
-        situacao.ParamByName("DATA_FECHAMENTO").SetAsDate(core::DateOf(common::DataHoraServidor()));
-    } else {
-        DefineParametro(situacao.ParamByName("USUARIO_FECHAMENTO"), db::FieldType::String,
-                        core::Variant::Null());
-        DefineParametro(situacao.ParamByName("DATA_FECHAMENTO"), db::FieldType::Date, core::Variant::Null());
-    }
+    conferencia::DefineFechamento(situacao, novaSituacao);
     situacao.ParamByName("ID_CONFERENCIA_FISICA_OC").SetAsFloat(id);
     conferencia::EscreveSeInalterada(situacao, [this] { return MensagemAlteracao(); });
 

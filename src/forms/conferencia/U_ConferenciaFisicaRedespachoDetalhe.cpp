@@ -1,11 +1,9 @@
 #include "forms/conferencia/U_ConferenciaFisicaRedespachoDetalhe.h"
 
-#include "common/ServerLookups.h"
 #include "forms/conferencia/ItensConferencia.h"
 #include "forms/conferencia/LocalEntrega.h"
 #include "forms/conferencia/SituacaoAlterada.h"
 #include "forms/conferencia/U_ConferenciaFisicaRedespacho.h"
-#include "platform/core/TDateTime.h"
 #include "platform/core/Text.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MessageBox.h"
@@ -186,15 +184,7 @@ void TF_ConferenciaFisicaRedespachoDetalhe::ConfereOuReabre() {
         "   AND NVL(SITUACAO_REDESPACHO, 'P') = :SITUACAO_LIDA");
     situacao.ParamByName("SITUACAO").SetAsString(novaSituacao);
     situacao.ParamByName("SITUACAO_LIDA").SetAsString(situacaoLida_);
-    if (novaSituacao == "F") {
-        situacao.ParamByName("USUARIO_FECHAMENTO").SetAsString(common::UsuarioBanco());
-        situacao.ParamByName("DATA_FECHAMENTO").SetAsDate(core::DateOf(common::DataHoraServidor()));
-    } else {
-        situacao.ParamByName("USUARIO_FECHAMENTO").SetDataType(db::FieldType::String);
-        situacao.ParamByName("USUARIO_FECHAMENTO").Clear();
-        situacao.ParamByName("DATA_FECHAMENTO").SetDataType(db::FieldType::Date);
-        situacao.ParamByName("DATA_FECHAMENTO").Clear();
-    }
+    conferencia::DefineFechamento(situacao, novaSituacao);
     situacao.ParamByName("ANO_ORDEM_COMPRA").SetAsFloat(ano_ordem_compra);
     situacao.ParamByName("NUMERO_ORDEM_COMPRA").SetAsFloat(numero_ordem_compra);
     conferencia::EscreveSeInalterada(situacao, [this] { return MensagemAlteracao(); });
