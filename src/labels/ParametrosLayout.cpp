@@ -69,6 +69,52 @@ void AdicionaUsados(TParametrosEtiquetaList& lista, const std::vector<Parametro>
             lista.Add(parametro.nome, parametro.valor(), parametro.tipo);
 }
 
+// The parameters of a label that both the model's statement (`doModelo`) and its fields' statements may
+// name. They differ in a few: DATA is the model's alone, DATA_VALIDADE is a date and time for the model and
+// a date for the fields, an internal label's model takes EMPRESA from elsewhere, and the fields take the
+// similar product's sequence and the carcass weighing as numbers. The entries refer to `e`, `empresa` and
+// `sessao`, which must outlive them.
+std::vector<Parametro> ParametrosEtiqueta(const TEtiqueta& e, const core::Variant& empresa,
+                                          db::Session& sessao, bool doModelo) {
+    const auto numero = [doModelo](const core::Variant& valor) {
+        if (doModelo)
+            return valor;
+        return valor.isEmptyOrNull() ? core::Variant::Null() : core::Variant(valor.toDouble());
+    };
+    return {
+        {"ID_LOTE_ENTRADA", ftFloat, [&e] { return e.idLoteEntrada; }},
+        {"NUMERO_CAIXA", ftString, [&e] { return core::Variant(e.numeroCaixa); }},
+        {"ID_IDIOMA", ftFloat, [&e] { return e.idIdioma; }},
+        {"MAQUINA", ftString, [&empresa, &sessao] { return Maquina(empresa, sessao); }},
+        {"DATA_IMPRESSA", ftDateTime, [&e] { return core::Variant(e.dataImpressa); }},
+        {"DATA_PRODUCAO", ftDateTime, [&e] { return core::Variant(e.dataProducao); }},
+        {"DATA", ftDateTime, [&e] { return core::Variant(e.dataProducao); }, doModelo},
+        {"PESO", ftFloat, [&e] { return Numero(e.pesoLiquido); }},
+        {"NUMERO_LOTE", ftFloat, [&e] { return core::Variant(e.numeroLote); }},
+        {"DATA_VALIDADE", doModelo ? ftDateTime : ftDate, [&e] { return core::Variant(e.dataValidade); }},
+        {"QUANTIDADE", ftFloat, [&e] { return core::Variant(static_cast<double>(e.qtdPC)); }},
+        {"CODIGO_PRODUTO", ftString, [&e] { return core::Variant(e.codigoProduto); }},
+        {"TARA_CAIXA", ftFloat, [&e] { return Numero(e.taraCaixa); }},
+        {"TARA_EMBALAGEM", ftFloat, [&e] { return Numero(e.taraEmbalagem); }},
+        {"PESO_BRUTO", ftFloat, [&e] { return Numero(e.pesoBruto); }},
+        {"PESO_LIQUIDO", ftFloat, [&e] { return Numero(e.pesoLiquido); }},
+        {"SEQUENCIAL_PRODUTO", ftFloat, [&e] { return core::Variant(e.sequencialProduto); }},
+        {"CODIGO_EMPRESA", ftFloat, [&empresa] { return empresa; }},
+        {"EMPRESA", ftFloat, [&empresa] { return empresa; }, !(doModelo && e.etiquetaInterna)},
+        {"CLIENTE", ftFloat, [&e] { return e.codigoCliente; }},
+        {"CODIGO_FABRICA", ftString, [&e] { return core::Variant(e.codigoFabricaCodBar); }},
+        {"PRODUTO_SIMILAR", ftString, [&e] { return e.codigoProdutoSimilar; }},
+        {"SEQUENCIAL_PRODUTO_SIMILAR", ftFloat, [&e, numero] { return numero(e.sequencialProdutoSimilar); }},
+        {"ID_CARCACA_PESAGEM", ftFloat, [&e, numero] { return numero(e.idCarcacaPesagem); }},
+        {"CRACHA", ftString, [&e] { return core::Variant(e.cracha); }},
+        {"DATA_ABATE", ftDateTime, [&e] { return e.dataAbate; }},
+        {"EMPRESA_CONECTADA", ftFloat, [&sessao] { return common::EmpresaAtual(sessao); }},
+        {"ID_PALLET", ftFloat, [&e] { return e.idPallet; }},
+        {"ID_GANCHEIRA", ftFloat, [&e] { return e.idGancheira; }},
+        {"BANDA", ftInteger, [&e] { return core::Variant(e.banda); }},
+    };
+}
+
 } // namespace
 
 void AbreLayout(db::Query& layout, double idLayout) {
@@ -129,46 +175,19 @@ TParametrosEtiquetaList ParametrosModelo(const TEtiqueta& etiqueta, std::int32_t
     const core::Variant empresa =
         etiqueta.idLinhaProducao != 0 ? EmpresaDaLinha(etiqueta, sessao) : etiqueta.codigoEmpresa;
     const TEtiqueta& e = etiqueta;
-    const std::vector<Parametro> tabela{
-        {"ID_LOTE_ENTRADA", ftFloat, [&] { return e.idLoteEntrada; }},
-        {"NUMERO_CAIXA", ftString, [&] { return core::Variant(e.numeroCaixa); }},
-        {"ID_IDIOMA", ftFloat, [&] { return e.idIdioma; }},
-        {"MAQUINA", ftString, [&] { return Maquina(empresa, sessao); }},
-        {"DATA_IMPRESSA", ftDateTime, [&] { return core::Variant(e.dataImpressa); }},
-        {"DATA_PRODUCAO", ftDateTime, [&] { return core::Variant(e.dataProducao); }},
-        {"DATA", ftDateTime, [&] { return core::Variant(e.dataProducao); }},
-        {"PESO", ftFloat, [&] { return Numero(e.pesoLiquido); }},
-        {"NUMERO_LOTE", ftFloat, [&] { return core::Variant(e.numeroLote); }},
-        {"DATA_VALIDADE", ftDateTime, [&] { return core::Variant(e.dataValidade); }},
-        {"QUANTIDADE", ftFloat, [&] { return core::Variant(static_cast<double>(e.qtdPC)); }},
-        {"CODIGO_PRODUTO", ftString, [&] { return core::Variant(e.codigoProduto); }},
-        {"TARA_CAIXA", ftFloat, [&] { return Numero(e.taraCaixa); }},
-        {"TARA_EMBALAGEM", ftFloat, [&] { return Numero(e.taraEmbalagem); }},
-        {"PESO_BRUTO", ftFloat, [&] { return Numero(e.pesoBruto); }},
-        {"PESO_LIQUIDO", ftFloat, [&] { return Numero(e.pesoLiquido); }},
-        {"SEQUENCIAL_PRODUTO", ftFloat, [&] { return core::Variant(e.sequencialProduto); }},
-        {"CODIGO_EMPRESA", ftFloat, [&] { return empresa; }},
-        {"EMPRESA", ftFloat, [&] { return empresa; }, !interna},
-        {"CLIENTE", ftFloat, [&] { return e.codigoCliente; }},
-        {"CODIGO_FABRICA", ftString, [&] { return core::Variant(e.codigoFabricaCodBar); }},
-        {"PRODUTO_SIMILAR", ftString, [&] { return e.codigoProdutoSimilar; }},
-        {"SEQUENCIAL_PRODUTO_SIMILAR", ftFloat, [&] { return e.sequencialProdutoSimilar; }},
-        {"ID_CARCACA_PESAGEM", ftFloat, [&] { return e.idCarcacaPesagem; }},
-        {"CRACHA", ftString, [&] { return core::Variant(e.cracha); }},
-        {"DATA_ABATE", ftDateTime, [&] { return e.dataAbate; }},
-        {"EMPRESA_CONECTADA", ftFloat, [&] { return common::EmpresaAtual(sessao); }},
-        {"ID_PALLET", ftFloat, [&] { return e.idPallet; }},
-        {"ID_GANCHEIRA", ftFloat, [&] { return e.idGancheira; }},
-        {"BANDA", ftInteger, [&] { return core::Variant(e.banda); }},
-        {"RASTREABILIDADE", ftString, [&] { return core::Variant(e.rastreabilidade); }},
-        {"ID_TABELA_PCP", ftFloat, [&] { return e.idTabelaPcp; }},
-        {"ID_ITEM_TABELA_PCP", ftFloat, [&] { return e.idItemTabelaPcp; }},
-        {"REPRESENTANTE", ftInteger, [&] { return core::Variant(quantidadeEtiquetasInternas); }, interna},
-        {"QUANTIDADE_ETIQUETAS", ftInteger, [&] { return core::Variant(quantidadeEtiquetasInternas); },
-         interna},
-        {"EMPRESA", ftString, [&] { return core::Variant(e.codigoProduto); }, interna},
-        {"CODIGO_BARRA", ftString, [&] { return core::Variant(e.codigoBarrasEtiquetaInterna); }, interna},
-    };
+    std::vector<Parametro> tabela = ParametrosEtiqueta(e, empresa, sessao, true);
+    tabela.insert(
+        tabela.end(),
+        {
+            {"RASTREABILIDADE", ftString, [&] { return core::Variant(e.rastreabilidade); }},
+            {"ID_TABELA_PCP", ftFloat, [&] { return e.idTabelaPcp; }},
+            {"ID_ITEM_TABELA_PCP", ftFloat, [&] { return e.idItemTabelaPcp; }},
+            {"REPRESENTANTE", ftInteger, [&] { return core::Variant(quantidadeEtiquetasInternas); }, interna},
+            {"QUANTIDADE_ETIQUETAS", ftInteger, [&] { return core::Variant(quantidadeEtiquetasInternas); },
+             interna},
+            {"EMPRESA", ftString, [&] { return core::Variant(e.codigoProduto); }, interna},
+            {"CODIGO_BARRA", ftString, [&] { return core::Variant(e.codigoBarrasEtiquetaInterna); }, interna},
+        });
     TParametrosEtiquetaList parametros;
     AdicionaUsados(parametros, tabela, usados);
     if (db::Query* adicionais = e.Q_ParametrosAdicionais)
@@ -183,41 +202,7 @@ void DefineParametrosCampos(db::ParamList& parametros, const TEtiqueta& etiqueta
         etiqueta.idLinhaProducao != 0 ? EmpresaDaLinha(etiqueta, sessao) : core::Variant();
     if (empresa.isEmptyOrNull())
         empresa = etiqueta.codigoEmpresa;
-    const TEtiqueta& e = etiqueta;
-    const auto numero = [](const core::Variant& valor) {
-        return valor.isEmptyOrNull() ? core::Variant::Null() : core::Variant(valor.toDouble());
-    };
-    const std::vector<Parametro> tabela{
-        {"ID_LOTE_ENTRADA", ftFloat, [&] { return e.idLoteEntrada; }},
-        {"NUMERO_CAIXA", ftString, [&] { return core::Variant(e.numeroCaixa); }},
-        {"ID_IDIOMA", ftFloat, [&] { return e.idIdioma; }},
-        {"MAQUINA", ftString, [&] { return Maquina(empresa, sessao); }},
-        {"DATA_IMPRESSA", ftDateTime, [&] { return core::Variant(e.dataImpressa); }},
-        {"DATA_PRODUCAO", ftDateTime, [&] { return core::Variant(e.dataProducao); }},
-        {"PESO", ftFloat, [&] { return Numero(e.pesoLiquido); }},
-        {"NUMERO_LOTE", ftFloat, [&] { return core::Variant(e.numeroLote); }},
-        {"DATA_VALIDADE", ftDate, [&] { return core::Variant(e.dataValidade); }},
-        {"QUANTIDADE", ftFloat, [&] { return core::Variant(static_cast<double>(e.qtdPC)); }},
-        {"CODIGO_PRODUTO", ftString, [&] { return core::Variant(e.codigoProduto); }},
-        {"TARA_CAIXA", ftFloat, [&] { return Numero(e.taraCaixa); }},
-        {"TARA_EMBALAGEM", ftFloat, [&] { return Numero(e.taraEmbalagem); }},
-        {"PESO_BRUTO", ftFloat, [&] { return Numero(e.pesoBruto); }},
-        {"PESO_LIQUIDO", ftFloat, [&] { return Numero(e.pesoLiquido); }},
-        {"SEQUENCIAL_PRODUTO", ftFloat, [&] { return core::Variant(e.sequencialProduto); }},
-        {"CODIGO_EMPRESA", ftFloat, [&] { return empresa; }},
-        {"EMPRESA", ftFloat, [&] { return empresa; }},
-        {"CLIENTE", ftFloat, [&] { return e.codigoCliente; }},
-        {"CODIGO_FABRICA", ftString, [&] { return core::Variant(e.codigoFabricaCodBar); }},
-        {"PRODUTO_SIMILAR", ftString, [&] { return e.codigoProdutoSimilar; }},
-        {"SEQUENCIAL_PRODUTO_SIMILAR", ftFloat, [&] { return numero(e.sequencialProdutoSimilar); }},
-        {"ID_CARCACA_PESAGEM", ftFloat, [&] { return numero(e.idCarcacaPesagem); }},
-        {"CRACHA", ftString, [&] { return core::Variant(e.cracha); }},
-        {"DATA_ABATE", ftDateTime, [&] { return e.dataAbate; }},
-        {"EMPRESA_CONECTADA", ftFloat, [&] { return common::EmpresaAtual(sessao); }},
-        {"ID_PALLET", ftFloat, [&] { return e.idPallet; }},
-        {"ID_GANCHEIRA", ftFloat, [&] { return e.idGancheira; }},
-        {"BANDA", ftInteger, [&] { return core::Variant(e.banda); }},
-    };
+    const std::vector<Parametro> tabela = ParametrosEtiqueta(etiqueta, empresa, sessao, false);
     TParametrosEtiquetaList valores;
     AdicionaUsados(valores, tabela, parametros);
     for (std::size_t i = 0; i < parametros.Count(); ++i)
