@@ -117,47 +117,58 @@ struct Layout {
     bool thousands = false;
 };
 
-Layout scan(std::string_view section) {
-    Layout layout;
-    bool point = false;
-    int firstIntZero = -1;
+// Calls `quoted` for each character between quotes ('...' or "...") and `other` for each character outside
+// them; the quotes themselves go to neither.
+template <typename Quoted, typename Other>
+void walkSection(std::string_view section, Quoted quoted, Other other) {
     char quote = 0;
     for (char c : section) {
         if (quote != 0) {
             if (c == quote) {
                 quote = 0;
-            }
-            continue;
-        }
-        switch (c) {
-        case '\'':
-        case '"':
-            quote = c;
-            break;
-        case '0':
-        case '#':
-            if (point) {
-                ++layout.fracPlaceholders;
-                if (c == '0') {
-                    layout.minDecimals = layout.fracPlaceholders;
-                }
             } else {
-                if (c == '0' && firstIntZero < 0) {
-                    firstIntZero = layout.intPlaceholders;
-                }
-                ++layout.intPlaceholders;
+                quoted(c);
             }
-            break;
-        case '.':
-            point = true;
-            break;
-        case ',':
-            layout.thousands = true;
-            break;
-        default:
-            break;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else {
+            other(c);
         }
     }
+}
+
+Layout scan(std::string_view section) {
+    Layout layout;
+    bool point = false;
+    int firstIntZero = -1;
+    walkSection(
+        section, [](char) {},
+        [&](char c) {
+            switch (c) {
+            case '0':
+            case '#':
+                if (point) {
+                    ++layout.fracPlaceholders;
+                    if (c == '0') {
+                        layout.minDecimals = layout.fracPlaceholders;
+                    }
+                } else {
+                    if (c == '0' && firstIntZero < 0) {
+                        firstIntZero = layout.intPlaceholders;
+                    }
+                    ++layout.intPlaceholders;
+                }
+                break;
+            case '.':
+                point = true;
+                break;
+            case ',':
+                layout.thousands = true;
+                break;
+            default:
+                break;
+            }
+        });
     layout.minIntDigits = firstIntZero < 0 ? 0 : layout.intPlaceholders - firstIntZero;
     return layout;
 }
@@ -197,53 +208,42 @@ std::string applySection(std::string_view section, const Layout& layout, const D
     int intIndex = 0;
     std::size_t fracIndex = 0;
     bool point = false;
-    char quote = 0;
-    for (char c : section) {
-        if (quote != 0) {
-            if (c == quote) {
-                quote = 0;
-            } else {
+    walkSection(
+        section, [&](char c) { out += c; },
+        [&](char c) {
+            switch (c) {
+            case '0':
+            case '#':
+                if (point) {
+                    if (fracIndex < fracDigits.size()) {
+                        out += fracDigits[fracIndex];
+                    }
+                    ++fracIndex;
+                } else {
+                    // The first placeholder also takes the digits that have no placeholder of their own.
+                    const int last = intIndex + count - layout.intPlaceholders;
+                    putIntDigits(intIndex == 0 ? 0 : last, last);
+                    ++intIndex;
+                }
+                break;
+            case '.':
+                if (!point) {
+                    point = true;
+                    if (layout.intPlaceholders == 0) {
+                        putIntDigits(0, count - 1);
+                    }
+                    if (!fracDigits.empty()) {
+                        out += settings.decimalSeparator;
+                    }
+                }
+                break;
+            case ',':
+                break;
+            default:
                 out += c;
+                break;
             }
-            continue;
-        }
-        switch (c) {
-        case '\'':
-        case '"':
-            quote = c;
-            break;
-        case '0':
-        case '#':
-            if (point) {
-                if (fracIndex < fracDigits.size()) {
-                    out += fracDigits[fracIndex];
-                }
-                ++fracIndex;
-            } else {
-                // The first placeholder also takes the digits that have no placeholder of their own.
-                const int last = intIndex + count - layout.intPlaceholders;
-                putIntDigits(intIndex == 0 ? 0 : last, last);
-                ++intIndex;
-            }
-            break;
-        case '.':
-            if (!point) {
-                point = true;
-                if (layout.intPlaceholders == 0) {
-                    putIntDigits(0, count - 1);
-                }
-                if (!fracDigits.empty()) {
-                    out += settings.decimalSeparator;
-                }
-            }
-            break;
-        case ',':
-            break;
-        default:
-            out += c;
-            break;
-        }
-    }
+        });
     return out;
 }
 

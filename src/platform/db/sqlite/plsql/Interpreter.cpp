@@ -192,37 +192,33 @@ core::Variant Coerce(const core::Variant& v, const DataType& type, const ora::Nu
     return v;
 }
 
-DataType TextType() {
+DataType TypeOfBase(DataType::Base base) {
     DataType t;
-    t.base = DataType::Base::Text;
+    t.base = base;
     return t;
 }
 
+DataType TextType() {
+    return TypeOfBase(DataType::Base::Text);
+}
+
 DataType TypeOfField(FieldType type) {
-    DataType t;
     switch (type) {
     case FieldType::String:
     case FieldType::Memo:
-        t.base = DataType::Base::Text;
-        break;
+        return TypeOfBase(DataType::Base::Text);
     case FieldType::Integer:
-        t.base = DataType::Base::Integer;
-        break;
+        return TypeOfBase(DataType::Base::Integer);
     case FieldType::Float:
-        t.base = DataType::Base::Number;
-        break;
+        return TypeOfBase(DataType::Base::Number);
     case FieldType::Date:
     case FieldType::DateTime:
-        t.base = DataType::Base::Date;
-        break;
+        return TypeOfBase(DataType::Base::Date);
     case FieldType::Boolean:
-        t.base = DataType::Base::Boolean;
-        break;
+        return TypeOfBase(DataType::Base::Boolean);
     default:
-        t.base = DataType::Base::Any;
-        break;
+        return TypeOfBase(DataType::Base::Any);
     }
-    return t;
 }
 
 void BindAll(DriverStatement& statement, const BoundSql& sql) {
