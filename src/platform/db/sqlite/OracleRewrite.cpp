@@ -8,16 +8,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <map>
 
 namespace vorta::db::sqlite {
 namespace {
 
 [[noreturn]] void Fail(int code, const std::string& text) {
-    char prefix[16];
-    std::snprintf(prefix, sizeof prefix, "ORA-%05d: ", code);
-    throw DatabaseError(prefix + text, code);
+    throw OracleError(code, text);
 }
 
 [[noreturn]] void Unimplemented(const std::string& what) {

@@ -709,6 +709,15 @@ std::optional<Interpreter::NameValue> Interpreter::readName(const std::vector<st
     return std::nullopt;
 }
 
+CursorState& Interpreter::declaredCursor(const std::string& name, int line, Scope& scope, bool mustBeOpen) {
+    CursorState* cursor = findCursor(name, scope);
+    if (!cursor)
+        CompileError(line, "PLS-00201: identifier '" + name + "' must be declared");
+    if (mustBeOpen && !cursor->open)
+        throw PlsqlError("ORA-01001: invalid cursor", 1001);
+    return *cursor;
+}
+
 CursorState* Interpreter::findCursor(const std::string& name, Scope& scope) {
     for (Scope* s = &scope; s; s = s->parent)
         if (auto it = s->cursors.find(name); it != s->cursors.end())
@@ -1256,9 +1265,7 @@ Interpreter::Flow Interpreter::run(const ForCursorStmt& s, const Statement& st, 
         readRows(sql, own.columns, own.rows);
         own.open = true;
     } else {
-        cursor = findCursor(s.cursor, scope);
-        if (!cursor)
-            CompileError(st.line, "PLS-00201: identifier '" + s.cursor + "' must be declared");
+        cursor = &declaredCursor(s.cursor, st.line, scope, false);
         openCursor(*cursor, s.args, scope, st.line);
     }
     struct Close {
@@ -1485,19 +1492,12 @@ Interpreter::Flow Interpreter::run(const BlockStmt& s, const Statement&, Scope& 
 }
 
 Interpreter::Flow Interpreter::run(const OpenStmt& s, const Statement& st, Scope& scope) {
-    CursorState* cursor = findCursor(s.cursor, scope);
-    if (!cursor)
-        CompileError(st.line, "PLS-00201: identifier '" + s.cursor + "' must be declared");
-    openCursor(*cursor, s.args, scope, st.line);
+    openCursor(declaredCursor(s.cursor, st.line, scope, false), s.args, scope, st.line);
     return Flow::Normal;
 }
 
 Interpreter::Flow Interpreter::run(const FetchStmt& s, const Statement& st, Scope& scope) {
-    CursorState* cursor = findCursor(s.cursor, scope);
-    if (!cursor)
-        CompileError(st.line, "PLS-00201: identifier '" + s.cursor + "' must be declared");
-    if (!cursor->open)
-        throw PlsqlError("ORA-01001: invalid cursor", 1001);
+    CursorState* cursor = &declaredCursor(s.cursor, st.line, scope, true);
     if (cursor->next >= cursor->rows.size()) {
         cursor->found = false;
         return Flow::Normal;
@@ -1509,11 +1509,7 @@ Interpreter::Flow Interpreter::run(const FetchStmt& s, const Statement& st, Scop
 }
 
 Interpreter::Flow Interpreter::run(const CloseStmt& s, const Statement& st, Scope& scope) {
-    CursorState* cursor = findCursor(s.cursor, scope);
-    if (!cursor)
-        CompileError(st.line, "PLS-00201: identifier '" + s.cursor + "' must be declared");
-    if (!cursor->open)
-        throw PlsqlError("ORA-01001: invalid cursor", 1001);
+    CursorState* cursor = &declaredCursor(s.cursor, st.line, scope, true);
     cursor->open = false;
     cursor->rows.clear();
     return Flow::Normal;

@@ -73,6 +73,9 @@ private:
     std::optional<NameValue> readName(const std::vector<std::string>& name, const std::string& attribute,
                                       Scope& scope);
     CursorState* findCursor(const std::string& name, Scope& scope);
+    // The cursor a statement at `line` names: PLS-00201 when none is declared, ORA-01001 when `mustBeOpen`
+    // and it is closed.
+    CursorState& declaredCursor(const std::string& name, int line, Scope& scope, bool mustBeOpen);
     ExceptionInfo* findException(const std::vector<std::string>& name, Scope& scope);
     std::optional<std::string> qualifyFunction(const std::string& name, Scope& scope);
 
