@@ -727,12 +727,34 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::Recarrega(const std::exceptio
     FormShow();
 }
 
-void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_ConferirClick() {
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::ExecutaOuRecarrega(
+    void (TF_ConferenciaFisicaRedespachoComprasDetalhe::*acao)()) {
     try {
-        ConfereOuReabre();
+        (this->*acao)();
     } catch (const conferencia::SituacaoAlterada& alterada) {
         Recarrega(alterada);
     }
+}
+
+bool TF_ConferenciaFisicaRedespachoComprasDetalhe::ProntaParaGravar() {
+    if (!View_ItensOrdemCompra->CommitEditor() || (chavePendente_ && !ConfereChave())) {
+        return false;
+    }
+    ConfereSituacao();
+    return true;
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::GravaItensTela() {
+    if (Q_ItemConferenciaFisica.Active() && !Q_ItemConferenciaFisica.IsEmpty()) {
+        if (Q_ItemConferenciaFisica.State() == db::DataSetState::Browse) {
+            Q_ItemConferenciaFisica.Edit();
+        }
+        GravaItensConferencia();
+    }
+}
+
+void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_ConferirClick() {
+    ExecutaOuRecarrega(&TF_ConferenciaFisicaRedespachoComprasDetalhe::ConfereOuReabre);
 }
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::ConfereOuReabre() {
@@ -749,10 +771,9 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::ConfereOuReabre() {
             return;
         }
     }
-    if (!View_ItensOrdemCompra->CommitEditor() || (chavePendente_ && !ConfereChave())) {
+    if (!ProntaParaGravar()) {
         return;
     }
-    ConfereSituacao();
     const std::string novaSituacao = B_Conferir->text() == QString::fromUtf8(kFechar) ? "F" : "A";
 
     ValidarNumeroDocumentoSerieChaveNfe = true;
@@ -763,12 +784,7 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::ConfereOuReabre() {
             return;
         }
     }
-    if (Q_ItemConferenciaFisica.Active() && !Q_ItemConferenciaFisica.IsEmpty()) {
-        if (Q_ItemConferenciaFisica.State() == db::DataSetState::Browse) {
-            Q_ItemConferenciaFisica.Edit();
-        }
-        GravaItensConferencia();
-    }
+    GravaItensTela();
     if (!Texto(Q_CabecalhoDetalhes, "NUMERO_NOTA_ENTRADA").empty() &&
         !Texto(Q_CabecalhoDetalhes, "SERIE").empty() &&
         !Texto(Q_CabecalhoDetalhes, "CODIGO_FORNECEDOR_NOTA").empty() &&
@@ -803,28 +819,18 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::ConfereOuReabre() {
 }
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::B_GravarClick() {
-    try {
-        GravaESai();
-    } catch (const conferencia::SituacaoAlterada& alterada) {
-        Recarrega(alterada);
-    }
+    ExecutaOuRecarrega(&TF_ConferenciaFisicaRedespachoComprasDetalhe::GravaESai);
 }
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::GravaESai() {
-    if (!View_ItensOrdemCompra->CommitEditor() || (chavePendente_ && !ConfereChave())) {
+    if (!ProntaParaGravar()) {
         return;
     }
-    ConfereSituacao();
     ValidarNumeroDocumentoSerieChaveNfe = false;
     if (Editando(Q_CabecalhoDetalhes)) {
         Q_CabecalhoDetalhes.Post();
     }
-    if (Q_ItemConferenciaFisica.Active() && !Q_ItemConferenciaFisica.IsEmpty()) {
-        if (Q_ItemConferenciaFisica.State() == db::DataSetState::Browse) {
-            Q_ItemConferenciaFisica.Edit();
-        }
-        GravaItensConferencia();
-    }
+    GravaItensTela();
     try {
         const bool mesmosDados =
             Q_CabecalhoDetalhes.FieldByName("NUMERO_NOTA_ENTRADA").AsFloat() == Numero_Nota_Entrada &&

@@ -116,10 +116,16 @@ private:
     std::string MensagemAlteracao();
     // After another station changed the check: tells the clerk and shows the check as it is now.
     void Recarrega(const std::exception& alterada);
-    // B_ConferirClick and B_GravarClick, whose handlers reload the screen when another station changed the
+    // Runs B_ConferirClick's or B_GravarClick's work, reloading the screen when another station changed the
     // check meanwhile.
+    void ExecutaOuRecarrega(void (TF_ConferenciaFisicaRedespachoComprasDetalhe::*acao)());
     void ConfereOuReabre();
     void GravaESai();
+    // Before an action writes: the typed cell and a pending key accepted (false when either stopped), and the
+    // check still in the state the screen read.
+    bool ProntaParaGravar();
+    // Writes the items' typed quantities, if the check has items.
+    void GravaItensTela();
     // The header's number, series or invoice supplier differ from what the check holds.
     bool DocumentoAlterado();
     // Warns when another check already has the invoice of the header.
