@@ -48,6 +48,14 @@ void DefineColunaQuantidade(ui::DataGrid& grid, bool editavel) {
     grid.Model().SetColumnStyle(kColunaQuantidade, estilo);
 }
 
+void DefineConsultaItens(db::Query& itens, db::UpdateSQL& atualiza, const char* select, const char* update) {
+    itens.SQL().SetText(select);
+    itens.SetFieldType("QUANTIDADE_CONFERIDA", db::FieldType::Float);
+    atualiza.ModifySQL().SetText(update);
+    itens.SetCachedUpdates(true);
+    itens.SetUpdateObject(&atualiza);
+}
+
 void GravaItens(db::Query& itens, const std::function<void()>& trava) {
     try {
         db::Transaction transacao(itens.GetDatabase(), db::TransactionStart::JoinOpen);

@@ -29,6 +29,10 @@ void DefineColunasItens(ui::DataGrid& grid, std::string formatoQuantidade);
 // The counted-quantity column editable with the tooltip background, or read-only in grey RGB(212, 208, 200).
 void DefineColunaQuantidade(ui::DataGrid& grid, bool editavel);
 
+// An items query whose counted quantities the clerk types: its statement, QUANTIDADE_CONFERIDA read as a
+// number, and the typed values kept in the query until `atualiza` (running `update`) writes them.
+void DefineConsultaItens(db::Query& itens, db::UpdateSQL& atualiza, const char* select, const char* update);
+
 // Saves the items' cached quantities: posts the current item and runs the update statement of every
 // changed item, in a transaction started here when the connection has none, and commits. When there is
 // something to write, `trava` runs first inside the transaction: it locks the check's record and raises when

@@ -152,7 +152,8 @@ TF_ConferenciaFisicaRedespachoComprasDetalhe::TF_ConferenciaFisicaRedespachoComp
     Q_CabecalhoDetalhes.BeforePost = [this](db::Query& query) { Q_CabecalhoDetalhesBeforePost(query); };
     Q_CabecalhoDetalhes.AfterPost = [this](db::Query& query) { Q_CabecalhoDetalhesAfterPost(query); };
 
-    Q_ItemConferenciaFisica.SQL().SetText(
+    conferencia::DefineConsultaItens(
+        Q_ItemConferenciaFisica, UPD_ItemConferenciaFisica,
         "SELECT ITEM.CODIGO_MATERIAL,\n"
         "       M.NOME MATERIAL,\n"
         "       ITEM.CODIGO_UNIDADE_MEDIDA,\n"
@@ -162,14 +163,10 @@ TF_ConferenciaFisicaRedespachoComprasDetalhe::TF_ConferenciaFisicaRedespachoComp
         " INNER JOIN VORTA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = ITEM.CODIGO_MATERIAL\n"
         " WHERE ITEM.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA\n"
         "   AND ITEM.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA\n"
-        "   AND ITEM.ID_CONFERENCIA_FISICA_OC = :ID_CONFERENCIA_FISICA_OC");
-    Q_ItemConferenciaFisica.SetFieldType("QUANTIDADE_CONFERIDA", db::FieldType::Float);
-    UPD_ItemConferenciaFisica.ModifySQL().SetText(
+        "   AND ITEM.ID_CONFERENCIA_FISICA_OC = :ID_CONFERENCIA_FISICA_OC",
         "UPDATE VORTA_MAT.ITEM_CONFERENCIA_FISICA_OC\n"
         "   SET QUANTIDADE_CONFERIDA = :QUANTIDADE_CONFERIDA\n"
         " WHERE ID_ITEM_CONFERENCIA_FISICA_OC = :OLD_ID_ITEM_CONFERENCIA_FISICA_OC");
-    Q_ItemConferenciaFisica.SetCachedUpdates(true);
-    Q_ItemConferenciaFisica.SetUpdateObject(&UPD_ItemConferenciaFisica);
     Q_ItemConferenciaFisica.BeforeOpen = [this](db::Query& query) {
         Q_ItemConferenciaFisicaBeforeOpen(query);
     };

@@ -34,23 +34,20 @@ TF_ConferenciaFisicaRedespachoDetalhe::TF_ConferenciaFisicaRedespachoDetalhe(QWi
     B_Conferir->setEnabled(false);
     ui::Connect(B_Conferir, &QToolButton::clicked, this, [this] { B_ConferirClick(); });
 
-    Q_ItemOrdemCompra.SQL().SetText("SELECT REDESPACHO.CODIGO_MATERIAL,\n"
-                                    "       MATERIAL.NOME MATERIAL,\n"
-                                    "       REDESPACHO.CODIGO_UNIDADE_MEDIDA,\n"
-                                    "       REDESPACHO.QUANTIDADE_CONFERIDA,\n"
-                                    "       REDESPACHO.ID_ORDEM_COMPRA_REDESPACHO\n"
-                                    "  FROM VORTA_MAT.ORDEM_COMPRA_REDESPACHO REDESPACHO\n"
-                                    " INNER JOIN VORTA_MAT.MATERIAL MATERIAL\n"
-                                    "    ON MATERIAL.CODIGO_MATERIAL = REDESPACHO.CODIGO_MATERIAL\n"
-                                    " WHERE REDESPACHO.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA\n"
-                                    "   AND REDESPACHO.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA");
-    Q_ItemOrdemCompra.SetFieldType("QUANTIDADE_CONFERIDA", db::FieldType::Float);
-    UPD_ItemOrdemCompra.ModifySQL().SetText(
-        "update vorta_mat.ordem_compra_redespacho\n"
-        "   set quantidade_conferida = :quantidade_conferida\n"
-        " where id_ordem_compra_redespacho = :id_ordem_compra_redespacho");
-    Q_ItemOrdemCompra.SetCachedUpdates(true);
-    Q_ItemOrdemCompra.SetUpdateObject(&UPD_ItemOrdemCompra);
+    conferencia::DefineConsultaItens(Q_ItemOrdemCompra, UPD_ItemOrdemCompra,
+                                     "SELECT REDESPACHO.CODIGO_MATERIAL,\n"
+                                     "       MATERIAL.NOME MATERIAL,\n"
+                                     "       REDESPACHO.CODIGO_UNIDADE_MEDIDA,\n"
+                                     "       REDESPACHO.QUANTIDADE_CONFERIDA,\n"
+                                     "       REDESPACHO.ID_ORDEM_COMPRA_REDESPACHO\n"
+                                     "  FROM VORTA_MAT.ORDEM_COMPRA_REDESPACHO REDESPACHO\n"
+                                     " INNER JOIN VORTA_MAT.MATERIAL MATERIAL\n"
+                                     "    ON MATERIAL.CODIGO_MATERIAL = REDESPACHO.CODIGO_MATERIAL\n"
+                                     " WHERE REDESPACHO.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA\n"
+                                     "   AND REDESPACHO.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA",
+                                     "update vorta_mat.ordem_compra_redespacho\n"
+                                     "   set quantidade_conferida = :quantidade_conferida\n"
+                                     " where id_ordem_compra_redespacho = :id_ordem_compra_redespacho");
     Q_ItemOrdemCompra.BeforeOpen = [this](db::Query& query) { Q_ItemOrdemCompraBeforeOpen(query); };
     Q_ItemOrdemCompra.AfterPost = [this](db::Query& query) { Q_ItemOrdemCompraAfterPost(query); };
 
