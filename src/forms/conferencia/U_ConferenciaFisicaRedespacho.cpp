@@ -22,10 +22,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <utility>
 
 namespace vorta::forms {
@@ -161,6 +163,23 @@ QGroupBox* CriaGrupoSituacao(QWidget* aba) {
     auto* linha = new QHBoxLayout(grupo);
     linha->setContentsMargins(8, 2, 8, 4);
     return grupo;
+}
+
+// A tab of the console: the situation group, whose boxes `caixas` adds, over the container of the tab's list.
+// Returns the tab and the container.
+std::pair<QWidget*, QWidget*> CriaAba(QWidget* pai, const char* nome, const char* nomeGrade,
+                                      const std::function<void(QGroupBox*)>& caixas) {
+    auto* aba = new QWidget(pai);
+    aba->setObjectName(QString::fromLatin1(nome));
+    auto* coluna = new QVBoxLayout(aba);
+    QGroupBox* situacao = CriaGrupoSituacao(aba);
+    caixas(situacao);
+    static_cast<QHBoxLayout*>(situacao->layout())->addStretch();
+    coluna->addWidget(situacao);
+    auto* grade = new QWidget(aba);
+    grade->setObjectName(QString::fromLatin1(nomeGrade));
+    coluna->addWidget(grade, 1);
+    return {aba, grade};
 }
 
 // A read-only list that selects whole rows and fits its columns, inside its container.
@@ -465,20 +484,15 @@ void TF_ConferenciaFisicaRedespacho::CriaFiltros() {
 }
 
 void TF_ConferenciaFisicaRedespacho::CriaAbaCompras() {
-    TabS_Compra = new QWidget(PgC_Suprimentos);
-    TabS_Compra->setObjectName(QStringLiteral("TabS_Compra"));
-    auto* coluna = new QVBoxLayout(TabS_Compra);
-    QGroupBox* situacao = CriaGrupoSituacao(TabS_Compra);
-    CkB_AguardandoCompra = CriaCaixa(situacao, "CkB_AguardandoCompra", QStringLiteral("Aguardando"), true);
-    CkB_ConferenciaFisicaCompra =
-        CriaCaixa(situacao, "CkB_ConferenciaFisicaCompra", QStringLiteral("Conferência Física"), true);
-    CkB_ConcluidoCompra = CriaCaixa(situacao, "CkB_ConcluidoCompra", QStringLiteral("Concluído"), false);
-    static_cast<QHBoxLayout*>(situacao->layout())->addStretch();
-    coluna->addWidget(situacao);
-
-    Grid_Compras = new QWidget(TabS_Compra);
-    Grid_Compras->setObjectName(QStringLiteral("Grid_Compras"));
-    coluna->addWidget(Grid_Compras, 1);
+    std::tie(TabS_Compra, Grid_Compras) =
+        CriaAba(PgC_Suprimentos, "TabS_Compra", "Grid_Compras", [this](QGroupBox* situacao) {
+            CkB_AguardandoCompra =
+                CriaCaixa(situacao, "CkB_AguardandoCompra", QStringLiteral("Aguardando"), true);
+            CkB_ConferenciaFisicaCompra = CriaCaixa(situacao, "CkB_ConferenciaFisicaCompra",
+                                                    QStringLiteral("Conferência Física"), true);
+            CkB_ConcluidoCompra =
+                CriaCaixa(situacao, "CkB_ConcluidoCompra", QStringLiteral("Concluído"), false);
+        });
     enum { OrdemCompra, ConferenciaFisica, Fechamento };
     View_Compras = CriaGrade(
         Qr_Compras, Grid_Compras, "View_Compras",
@@ -521,22 +535,15 @@ void TF_ConferenciaFisicaRedespacho::CriaAbaCompras() {
 }
 
 void TF_ConferenciaFisicaRedespacho::CriaAbaRedespachos() {
-    TabS_Redespachos = new QWidget(PgC_Suprimentos);
-    TabS_Redespachos->setObjectName(QStringLiteral("TabS_Redespachos"));
-    auto* coluna = new QVBoxLayout(TabS_Redespachos);
-    QGroupBox* situacao = CriaGrupoSituacao(TabS_Redespachos);
-    CkB_Aguardando = CriaCaixa(situacao, "CkB_Aguardando", QStringLiteral("Aguardando"), true);
-    CkB_ConferenciaFisica =
-        CriaCaixa(situacao, "CkB_ConferenciaFisica", QStringLiteral("Conferência Física"), true);
-    CkB_Aceito = CriaCaixa(situacao, "CkB_Aceito", QStringLiteral("Aceito"), false);
-    CkB_Recusado = CriaCaixa(situacao, "CkB_Recusado", QStringLiteral("Recusado"), false);
-    CkB_Concluido = CriaCaixa(situacao, "CkB_Concluido", QStringLiteral("Concluído"), false);
-    static_cast<QHBoxLayout*>(situacao->layout())->addStretch();
-    coluna->addWidget(situacao);
-
-    Grid_Redespacho = new QWidget(TabS_Redespachos);
-    Grid_Redespacho->setObjectName(QStringLiteral("Grid_Redespacho"));
-    coluna->addWidget(Grid_Redespacho, 1);
+    std::tie(TabS_Redespachos, Grid_Redespacho) =
+        CriaAba(PgC_Suprimentos, "TabS_Redespachos", "Grid_Redespacho", [this](QGroupBox* situacao) {
+            CkB_Aguardando = CriaCaixa(situacao, "CkB_Aguardando", QStringLiteral("Aguardando"), true);
+            CkB_ConferenciaFisica =
+                CriaCaixa(situacao, "CkB_ConferenciaFisica", QStringLiteral("Conferência Física"), true);
+            CkB_Aceito = CriaCaixa(situacao, "CkB_Aceito", QStringLiteral("Aceito"), false);
+            CkB_Recusado = CriaCaixa(situacao, "CkB_Recusado", QStringLiteral("Recusado"), false);
+            CkB_Concluido = CriaCaixa(situacao, "CkB_Concluido", QStringLiteral("Concluído"), false);
+        });
     enum { OrdemCompra, Redespacho };
     View_Redespacho = CriaGrade(
         Q_Redespacho, Grid_Redespacho, "View_Redespacho",
