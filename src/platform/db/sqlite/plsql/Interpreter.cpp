@@ -334,6 +334,11 @@ void ReadBinds(Scope& root, BindValues& binds) {
 void Interpreter::runNested(const Unit& unit, BindValues& binds) {
     const RecursiveSql level(state_.sqlCallDepth);
     Scope root(nullptr, &unit);
+    execUnit(unit, root, binds);
+    ReadBinds(root, binds);
+}
+
+void Interpreter::execUnit(const Unit& unit, Scope& root, const BindValues& binds) {
     root.schema = host_.currentSchema();
     DeclareBinds(root, binds);
     checkCalls(*unit.block, root);
@@ -341,7 +346,6 @@ void Interpreter::runNested(const Unit& unit, BindValues& binds) {
     if (flow == Flow::Exit || flow == Flow::Continue)
         CompileError(unit.block->line,
                      "PLS-00376: illegal EXIT/CONTINUE statement; it must appear inside a loop");
-    ReadBinds(root, binds);
 }
 
 void Interpreter::runBlock(const Unit& unit, const BindValues& binds) {
@@ -369,13 +373,7 @@ void Interpreter::runBlock(const Unit& unit, const BindValues& binds) {
     state_.savepoint = {savepoint, false};
     try {
         Scope root(nullptr, &unit);
-        root.schema = host_.currentSchema();
-        DeclareBinds(root, binds);
-        checkCalls(*unit.block, root);
-        const Flow flow = execBlock(*unit.block, root);
-        if (flow == Flow::Exit || flow == Flow::Continue)
-            CompileError(unit.block->line,
-                         "PLS-00376: illegal EXIT/CONTINUE statement; it must appear inside a loop");
+        execUnit(unit, root, binds);
         if (state_.savepoint.taken)
             host_.releaseSavepoint(savepoint);
     } catch (const DatabaseError&) {

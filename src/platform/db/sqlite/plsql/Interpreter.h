@@ -99,6 +99,9 @@ private:
 
     Flow execList(const StatementList& list, Scope& scope);
     Flow execBlock(const Block& block, Scope& scope);
+    // Runs the unit's block in `root`, the unit's outermost scope, with the binds declared in it; EXIT or
+    // CONTINUE outside a loop is PLS-00376.
+    void execUnit(const Unit& unit, Scope& root, const BindValues& binds);
     const Handler* findHandler(const Block& block, const DatabaseError& e, Scope& scope);
     bool loopGoesOn(Flow& flow, const std::string& label);
     void openCursor(CursorState& cursor, const std::vector<Arg>& args, Scope& caller, int line);
