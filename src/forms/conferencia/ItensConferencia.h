@@ -54,6 +54,21 @@ QString TextoCampo(db::Query& query, std::string_view campo);
 // A read-only text of the header, named `nome`, added to `layout` under the caption.
 QLineEdit* TextoSomenteLeitura(QWidget* pai, QFormLayout* layout, const QString& nome, const QString& rotulo);
 
+// The opening of the header statement of the check screens: SELECT and the order's columns from
+// CODIGO_EMPRESA to FORNECEDOR (ORDEM_COMPRA OC, its FORNECEDOR F and its EMPRESA E), each followed by a
+// comma.
+inline constexpr std::string_view kColunasCabecalhoOrdem =
+    "SELECT OC.CODIGO_EMPRESA,\n"
+    "       E.RAZAO_SOCIAL,\n"
+    "       '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || E.RAZAO_SOCIAL EMPRESA_DESTINO,\n"
+    "       OC.ANO_ORDEM_COMPRA,\n"
+    "       OC.NUMERO_ORDEM_COMPRA,\n"
+    "       OC.ANO_ORDEM_COMPRA || '/' || OC.NUMERO_ORDEM_COMPRA DOCUMENTO_OC,\n"
+    "       OC.DATA_EMISSAO,\n"
+    "       OC.CODIGO_FORNECEDOR,\n"
+    "       F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR,\n"
+    "       OC.CODIGO_FORNECEDOR || ' - ' || F.RAZAO_SOCIAL FORNECEDOR,\n";
+
 // The header of an order that the check screens show: "Destino", "Fornecedor", "Emissão" and "Previsão de
 // Entrega" in `campos`, and the group "   Ordem Compra   " with "Documento" and "Situação".
 struct CabecalhoOrdem {

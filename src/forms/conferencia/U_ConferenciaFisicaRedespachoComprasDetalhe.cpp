@@ -84,16 +84,7 @@ TF_ConferenciaFisicaRedespachoComprasDetalhe::TF_ConferenciaFisicaRedespachoComp
     ui::Connect(B_Conferir, &QToolButton::clicked, this, [this] { B_ConferirClick(); });
 
     Q_CabecalhoDetalhes.SQL().SetText(
-        "SELECT OC.CODIGO_EMPRESA,\n"
-        "       E.RAZAO_SOCIAL,\n"
-        "       '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || E.RAZAO_SOCIAL EMPRESA_DESTINO,\n"
-        "       OC.ANO_ORDEM_COMPRA,\n"
-        "       OC.NUMERO_ORDEM_COMPRA,\n"
-        "       OC.ANO_ORDEM_COMPRA || '/' || OC.NUMERO_ORDEM_COMPRA DOCUMENTO_OC,\n"
-        "       OC.DATA_EMISSAO,\n"
-        "       OC.CODIGO_FORNECEDOR,\n"
-        "       F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR,\n"
-        "       OC.CODIGO_FORNECEDOR || ' - ' || F.RAZAO_SOCIAL FORNECEDOR,\n"
+        std::string(conferencia::kColunasCabecalhoOrdem) +
         "       F.RAZAO_SOCIAL FORNECEDOR_COMPRA,\n"
         "       TRIM(SUBSTR(VORTA.FORMATA_CNPJ(F.CGC), 1, 30)) FORNECEDOR_CNPJ_COMPRA,\n"
         "       NVL(F.CGC_MATRIZ, F.CGC) CGC_MATRIZ_COMPRA,\n"

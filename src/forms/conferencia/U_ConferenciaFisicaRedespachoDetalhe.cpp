@@ -52,16 +52,7 @@ TF_ConferenciaFisicaRedespachoDetalhe::TF_ConferenciaFisicaRedespachoDetalhe(QWi
     Q_ItemOrdemCompra.AfterPost = [this](db::Query& query) { Q_ItemOrdemCompraAfterPost(query); };
 
     Q_CabecalhoDetalhes.SQL().SetText(
-        "SELECT OC.CODIGO_EMPRESA,\n"
-        "       E.RAZAO_SOCIAL,\n"
-        "       '(' || TO_CHAR(E.CODIGO_EMPRESA, '09') || ') ' || E.RAZAO_SOCIAL EMPRESA_DESTINO,\n"
-        "       OC.ANO_ORDEM_COMPRA,\n"
-        "       OC.NUMERO_ORDEM_COMPRA,\n"
-        "       OC.ANO_ORDEM_COMPRA || '/' || OC.NUMERO_ORDEM_COMPRA DOCUMENTO_OC,\n"
-        "       OC.DATA_EMISSAO,\n"
-        "       OC.CODIGO_FORNECEDOR,\n"
-        "       F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR,\n"
-        "       OC.CODIGO_FORNECEDOR || ' - ' || F.RAZAO_SOCIAL FORNECEDOR,\n"
+        std::string(conferencia::kColunasCabecalhoOrdem) +
         "       OC.PREVISAO_ENTREGA,\n"
         "       OC.SITUACAO_REDESPACHO,\n"
         "       DECODE(OC.SITUACAO_REDESPACHO, 'P', 'Aguardando', 'F', 'Conferência Física', 'A', 'Aceito',\n"
