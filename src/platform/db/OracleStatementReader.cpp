@@ -13,10 +13,6 @@ namespace {
 // The deepest nesting of parentheses a statement may have; Oracle allows 255 levels of subqueries.
 constexpr int kMaxNesting = 255;
 
-[[noreturn]] void fail(int code, std::string_view text) {
-    throw OracleError(code, text);
-}
-
 bool isName(const SqlToken& t) {
     return t.kind == TokenKind::Identifier || t.kind == TokenKind::QuotedIdentifier;
 }
@@ -39,6 +35,10 @@ OracleStatementReader::OracleStatementReader(std::string_view text,
         if (!tokens_[i].isTrivia())
             significant_.push_back(i);
     findDrawnSequences();
+}
+
+void OracleStatementReader::fail(int code, std::string_view text) {
+    throw OracleError(code, text);
 }
 
 const SqlToken* OracleStatementReader::sig(std::size_t n) const {

@@ -21,6 +21,9 @@ protected:
     // from); the statement's own follow in order of first appearance.
     explicit OracleStatementReader(std::string_view text, const std::vector<std::string>& parameters = {});
 
+    // Throws OracleError: ORA-<code> with the text.
+    [[noreturn]] static void fail(int code, std::string_view text);
+
     // The n-th token that is neither a blank nor a comment; nullptr past the end.
     const SqlToken* sig(std::size_t n) const;
     bool sigWord(std::size_t n, std::string_view word) const;

@@ -2,6 +2,7 @@
 
 #include "platform/db/CommandStatement.h"
 #include "platform/db/RoleCommand.h"
+#include "platform/db/SqlTokenizer.h"
 #include "platform/db/postgres/PgErrors.h"
 #include "platform/db/postgres/PgTranslator.h"
 
@@ -39,12 +40,13 @@ public:
                 throw OracleError(
                     1921, "role name '" + command_.role + "' conflicts with another user or role name",
                     context());
-            run("CREATE ROLE " + PgName(command_.role) + " LOGIN NOINHERIT PASSWORD " + PgString(verifier()));
+            run("CREATE ROLE " + PgName(command_.role) + " LOGIN NOINHERIT PASSWORD " +
+                StringLiteral(verifier()));
             break;
         case RoleVerb::Alter:
             if (!exists())
                 throw OracleError(1919, "role '" + command_.role + "' does not exist", context());
-            run("ALTER ROLE " + PgName(command_.role) + " PASSWORD " + PgString(verifier()));
+            run("ALTER ROLE " + PgName(command_.role) + " PASSWORD " + StringLiteral(verifier()));
             break;
         case RoleVerb::Set:
             if (!exists())

@@ -62,8 +62,6 @@ std::string PgFolded(std::string_view folded);
 // PostgreSQL's spelling of one part of an Oracle name, `folded` as Oracle folds it (upper case unless
 // quoted): lower case when it has no lower-case letter, quoted when PostgreSQL needs it so.
 std::string PgName(std::string_view folded);
-// A string literal holding the text.
-std::string PgString(std::string_view text);
 // The name Oracle gives a column that PostgreSQL reports as `name`: a name without upper-case letters (which
 // PostgreSQL folded) comes back in upper case.
 std::string OracleColumnName(std::string_view name);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Text.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/OracleStatementWriter.h"
 #include "platform/db/SqlSyntax.h"
 #include "platform/db/StatementClass.h"
 #include "platform/db/sqlite/OracleTranslator.h"

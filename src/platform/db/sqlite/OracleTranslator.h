@@ -62,11 +62,4 @@ struct TranslatorContext {
 // Throws DatabaseError for a statement that cannot be translated (unterminated literal, bad DDL).
 Translation TranslateOracle(std::string_view oracleText, const TranslatorContext& context);
 
-// The Oracle name of a select-list expression that has no alias: its text in upper case without the blanks
-// and comments outside quotes ("nvl(a, 0)" -> "NVL(A,0)").
-std::string ExpressionColumnName(std::string_view expressionText);
-
-// Days since 1899-12-30 of a DATE 'yyyy-mm-dd' literal; nullopt when the text is no such date.
-std::optional<double> DateLiteralDays(std::string_view text);
-
 } // namespace vorta::db::sqlite

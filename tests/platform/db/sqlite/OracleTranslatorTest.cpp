@@ -1,6 +1,7 @@
 #include "platform/db/sqlite/OracleTranslator.h"
 
 #include "platform/db/DatabaseError.h"
+#include "platform/db/OracleStatementWriter.h"
 
 #include <gtest/gtest.h>
 #include <string>
