@@ -85,16 +85,24 @@ std::vector<std::string> OracleStatementReader::transactionSteps() const {
     return steps;
 }
 
-std::size_t OracleStatementReader::ddlObjectPosition(bool& orReplace) const {
+OracleStatementReader::DdlHead OracleStatementReader::ddlHead() const {
+    DdlHead head;
+    head.verb = sig(0)->folded();
     std::size_t n = 1;
-    orReplace = false;
-    if (sigWord(0, "CREATE") && sigWord(1, "OR") && sigWord(2, "REPLACE")) {
-        orReplace = true;
+    if (head.verb == "CREATE" && sigWord(1, "OR") && sigWord(2, "REPLACE")) {
+        head.orReplace = true;
         n = 3;
     }
     while (sigWord(n, "FORCE") || sigWord(n, "NOFORCE") || sigWord(n, "UNIQUE"))
         ++n;
-    return n;
+    head.temporary = head.verb == "CREATE" && sigWord(n, "GLOBAL") && sigWord(n + 1, "TEMPORARY") &&
+                     sigWord(n + 2, "TABLE");
+    if (head.temporary)
+        n += 2;
+    if (const auto* object = sig(n))
+        head.object = object->folded();
+    head.next = n + 1;
+    return head;
 }
 
 long long OracleStatementReader::signedNumber(std::size_t& n) const {

@@ -43,9 +43,15 @@ protected:
     // {"COMMIT"}, {"ROLLBACK"}, {"ROLLBACK TO", name} or {"SAVEPOINT", name}.
     std::vector<std::string> transactionSteps() const;
 
-    // Where the object's kind stands in a DDL statement: after CREATE [OR REPLACE] and any FORCE, NOFORCE or
-    // UNIQUE.
-    std::size_t ddlObjectPosition(bool& orReplace) const;
+    // verb [OR REPLACE] [FORCE | NOFORCE | UNIQUE] [GLOBAL TEMPORARY] kind ...: the head of a DDL statement.
+    struct DdlHead {
+        std::string verb;   // CREATE, DROP, ALTER...
+        std::string object; // the object's kind: TABLE, SEQUENCE, USER...; empty when none follows
+        bool orReplace = false;
+        bool temporary = false; // CREATE GLOBAL TEMPORARY TABLE
+        std::size_t next = 0;   // the significant token after the kind
+    };
+    DdlHead ddlHead() const;
 
     struct SequenceOptions {
         long long increment = 1;

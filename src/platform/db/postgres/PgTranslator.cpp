@@ -407,14 +407,12 @@ private:
     }
 
     void writeDdl(std::vector<std::string>& steps) override {
-        const std::string verb = sig(0)->folded();
+        const DdlHead head = ddlHead();
+        const std::string& verb = head.verb;
+        const std::string& object = head.object;
         if (verb == "GRANT" || verb == "REVOKE")
             return; // the suite's privileges are the server's own (granted when the database is built)
-        bool orReplace = false;
-        std::size_t n = ddlObjectPosition(orReplace);
-        const auto* objectToken = sig(n);
-        const std::string object = objectToken ? objectToken->folded() : std::string();
-        ++n;
+        std::size_t n = head.next;
 
         if (object == "SEQUENCE") {
             if (verb == "CREATE") {
@@ -443,8 +441,8 @@ private:
             return;
         }
 
-        if (verb == "CREATE" && object == "GLOBAL" && sigWord(n, "TEMPORARY") && sigWord(n + 1, "TABLE")) {
-            createTemporaryTable(n + 2, steps);
+        if (head.temporary) {
+            createTemporaryTable(n, steps);
             return;
         }
 
@@ -485,7 +483,7 @@ private:
                 return;
             }
         } else if (verb == "CREATE" && object == "VIEW") {
-            createView(pieces, namePiece, orReplace, steps);
+            createView(pieces, namePiece, head.orReplace, steps);
         }
         steps.push_back(render(pieces));
     }

@@ -291,17 +291,12 @@ private:
     }
 
     void writeDdl(std::vector<std::string>& steps) override {
-        const std::string verb = sig(0)->folded();
+        const DdlHead head = ddlHead();
+        const std::string& verb = head.verb;
+        const std::string& object = head.object;
         if (verb == "COMMENT" || verb == "GRANT" || verb == "REVOKE")
             return; // no remarks nor privileges in the one-file database
-        bool orReplace = false;
-        std::size_t n = ddlObjectPosition(orReplace);
-        const bool temporary = verb == "CREATE" && sigWord(n, "GLOBAL") && sigWord(n + 1, "TEMPORARY");
-        if (temporary)
-            n += 2;
-        const auto* objectToken = sig(n);
-        const std::string object = objectToken ? objectToken->folded() : std::string();
-        ++n;
+        std::size_t n = head.next;
 
         if (object == "SEQUENCE") {
             if (verb == "CREATE") {
@@ -363,7 +358,7 @@ private:
         } else if (verb == "CREATE" && object == "TABLE") {
             if (pieces[ddl.name].kind == Kind::Operand)
                 pieces.resize(ddl.name + 1); // TABLESPACE, STORAGE and the like
-            if (temporary) {
+            if (head.temporary) {
                 createTemporaryTable(pieces, ddl.object, objectName(n), steps);
                 return;
             }
@@ -382,7 +377,7 @@ private:
                 return;
             }
         } else if (verb == "CREATE" && object == "VIEW") {
-            createView(pieces, ddl.name, orReplace, steps);
+            createView(pieces, ddl.name, head.orReplace, steps);
         }
         steps.push_back(render(pieces));
     }
