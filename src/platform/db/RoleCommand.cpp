@@ -4,6 +4,7 @@
 #include "platform/db/SqlTokenizer.h"
 #include "platform/db/StatementSecrets.h"
 
+#include <utility>
 #include <vector>
 
 namespace vorta::db {
@@ -50,6 +51,32 @@ RoleCommand ParseRoleCommand(std::string_view text) {
     if (command.verb != RoleVerb::Set && !command.password)
         fail(988, "missing or invalid password(s)");
     return command;
+}
+
+RoleStatement::RoleStatement(RoleCommand command)
+    : CommandStatement(command.context), command_(std::move(command)) {}
+
+void RoleStatement::execute() {
+    const bool exists = roleExists();
+    if (command_.verb == RoleVerb::Create && exists)
+        throw OracleError(1921, "role name '" + command_.role + "' conflicts with another user or role name",
+                          context());
+    if (command_.verb != RoleVerb::Create && !exists)
+        throw OracleError(1919, "role '" + command_.role + "' does not exist", context());
+    switch (command_.verb) {
+    case RoleVerb::Create:
+        createRole();
+        break;
+    case RoleVerb::Alter:
+        alterRole();
+        break;
+    case RoleVerb::Set:
+        if (!command_.password || !passwordOpensRole())
+            throw OracleError(1979, "missing or invalid password for role '" + command_.role + "'",
+                              context());
+        enableRole();
+        break;
+    }
 }
 
 } // namespace vorta::db

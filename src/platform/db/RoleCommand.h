@@ -11,6 +11,8 @@
 // A password is a word (kept as written, case included) or a quoted identifier. The statements carry no
 // parameters and yield no rows; their error details show the text with the password masked.
 
+#include "platform/db/CommandStatement.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,5 +30,29 @@ struct RoleCommand {
 
 // Throws DatabaseError (ORA-01937, ORA-00922, ORA-00988) for a statement of the wrong form.
 RoleCommand ParseRoleCommand(std::string_view text);
+
+// A role statement as a driver carries it out: the checks and Oracle's errors are the same on every engine,
+// the driver keeps the roles and their passwords.
+class RoleStatement : public CommandStatement {
+public:
+    explicit RoleStatement(RoleCommand command);
+
+    void execute() final;
+
+protected:
+    const RoleCommand& command() const { return command_; }
+
+    virtual bool roleExists() = 0;
+    // The role made, or its password changed, to command().password.
+    virtual void createRole() = 0;
+    virtual void alterRole() = 0;
+    // Whether command().password is the existing role's password.
+    virtual bool passwordOpensRole() = 0;
+    // The role taken for the session, its password checked.
+    virtual void enableRole() = 0;
+
+private:
+    RoleCommand command_;
+};
 
 } // namespace vorta::db

@@ -38,4 +38,9 @@ std::string StatementContext(std::string_view text, const std::vector<std::strin
     return out;
 }
 
+void RefuseNulCharacter(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos)
+        throw DatabaseError("ORA-00911: invalid character", 911, "SQL: " + std::string(text));
+}
+
 } // namespace vorta::db

@@ -5,6 +5,7 @@
 // statement the engine ran for it, after the engine's name ("SQLite: ...", "PostgreSQL: ...").
 
 #include "platform/core/Variant.h"
+#include "platform/db/DatabaseError.h"
 
 #include <string>
 #include <string_view>
@@ -15,5 +16,21 @@ namespace vorta::db {
 std::string StatementContext(std::string_view text, const std::vector<std::string>& parameterNames,
                              const std::vector<core::Variant>& values, std::string_view engine,
                              const std::vector<std::string>& steps);
+
+// Refuses a statement's text that holds a NUL character (ORA-00911): an engine would stop reading there, and
+// what follows would silently not run.
+void RefuseNulCharacter(std::string_view text);
+
+// The driver's translation of a statement's text, made by `translate()`: the text refused as
+// RefuseNulCharacter refuses it, and a failure given "SQL: " and the text as its context.
+template <typename Translate> auto TranslateStatementText(std::string_view text, Translate translate) {
+    RefuseNulCharacter(text);
+    try {
+        return translate();
+    } catch (DatabaseError& error) {
+        error.addContext("SQL: " + std::string(text));
+        throw;
+    }
+}
 
 } // namespace vorta::db

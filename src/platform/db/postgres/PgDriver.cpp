@@ -611,37 +611,18 @@ void RegisterPostgresDriver() {
                    [](const ConnectParams& params) { return std::make_unique<PgConnection>(params); });
 }
 
-PgConnection::PgConnection(const ConnectParams& params) : session_(std::make_shared<PgSession>(params)) {}
+PgConnection::PgConnection(const ConnectParams& params)
+    : SessionConnection(std::make_shared<PgSession>(params)) {}
 
 PgConnection::~PgConnection() = default;
 
 std::unique_ptr<DriverStatement> PgConnection::prepare(std::string_view text) {
-    if (text.find('\0') != std::string_view::npos)
-        throw DatabaseError("ORA-00911: invalid character", 911, "SQL: " + std::string(text));
-    std::shared_ptr<const Translation> translation;
-    try {
-        translation = session_->translate(text);
-    } catch (DatabaseError& error) {
-        error.addContext("SQL: " + std::string(text));
-        throw;
-    }
+    auto translation = TranslateStatementText(text, [&] { return session_->translate(text); });
     if (translation->kind == StatementKind::Role)
         return PrepareRoleStatement(session_->conn(), text);
     return std::make_unique<PgStatement>(session_, std::move(translation), text);
 }
 
-bool PgConnection::inTransaction() const {
-    return session_->inTransaction();
-}
-void PgConnection::startTransaction() {
-    session_->begin();
-}
-void PgConnection::commit() {
-    session_->commit();
-}
-void PgConnection::rollback() {
-    session_->rollback();
-}
 void PgConnection::executeNative(const std::string& sql) {
     session_->run(sql);
 }
@@ -653,3 +634,5 @@ const std::string& PgConnection::description() const {
 }
 
 } // namespace vorta::db::postgres
+
+template class vorta::db::SessionConnection<vorta::db::postgres::PgSession>;

@@ -11,7 +11,7 @@
 // A connection and its statements serve one thread at a time: a worker thread opens its own connection, or
 // waits its turn for the shared one.
 
-#include "platform/db/Driver.h"
+#include "platform/db/SessionConnection.h"
 
 #include <memory>
 #include <string>
@@ -27,17 +27,20 @@ void RegisterPostgresDriver();
 
 class PgSession;
 
-class PgConnection : public DriverConnection {
+} // namespace vorta::db::postgres
+
+namespace vorta::db {
+extern template class SessionConnection<postgres::PgSession>;
+}
+
+namespace vorta::db::postgres {
+
+class PgConnection : public SessionConnection<PgSession> {
 public:
     explicit PgConnection(const ConnectParams& params);
     ~PgConnection() override;
 
     std::unique_ptr<DriverStatement> prepare(std::string_view text) override;
-
-    bool inTransaction() const override;
-    void startTransaction() override;
-    void commit() override;
-    void rollback() override;
 
     // Runs PostgreSQL's own SQL as it is (several statements at once, no parameters): the dialect's support
     // objects and the server's own administration, never the suite's statements.
@@ -47,9 +50,6 @@ public:
     std::string userName() const;
     // The target without secrets: "conferente@127.0.0.1:5433/vorta".
     const std::string& description() const;
-
-private:
-    std::shared_ptr<PgSession> session_;
 };
 
 } // namespace vorta::db::postgres

@@ -1,6 +1,5 @@
 #include "platform/db/postgres/PgRoleStatement.h"
 
-#include "platform/db/CommandStatement.h"
 #include "platform/db/RoleCommand.h"
 #include "platform/db/SqlTokenizer.h"
 #include "platform/db/postgres/PgErrors.h"
@@ -27,47 +26,32 @@ struct OptionsFree {
     void operator()(PQconninfoOption* options) const { PQconninfoFree(options); }
 };
 
-class PgRoleStatement final : public CommandStatement {
+class PgRoleStatement final : public RoleStatement {
 public:
     PgRoleStatement(PGconn* conn, RoleCommand command)
-        : CommandStatement(command.context), conn_(conn), command_(std::move(command)),
-          login_(PgFolded(command_.role)) {}
+        : RoleStatement(std::move(command)), conn_(conn), login_(PgFolded(this->command().role)) {}
 
-    void execute() override {
-        switch (command_.verb) {
-        case RoleVerb::Create:
-            if (exists())
-                throw OracleError(
-                    1921, "role name '" + command_.role + "' conflicts with another user or role name",
-                    context());
-            run("CREATE ROLE " + PgName(command_.role) + " LOGIN NOINHERIT PASSWORD " +
-                StringLiteral(verifier()));
-            break;
-        case RoleVerb::Alter:
-            if (!exists())
-                throw OracleError(1919, "role '" + command_.role + "' does not exist", context());
-            run("ALTER ROLE " + PgName(command_.role) + " PASSWORD " + StringLiteral(verifier()));
-            break;
-        case RoleVerb::Set:
-            if (!exists())
-                throw OracleError(1919, "role '" + command_.role + "' does not exist", context());
-            if (!command_.password || !passwordOpensTheRole())
-                throw OracleError(1979, "missing or invalid password for role '" + command_.role + "'",
-                                  context());
-            try {
-                run("SET ROLE " + PgName(command_.role));
-            } catch (const DatabaseError& error) {
-                if (error.code() != 1031)
-                    throw;
-                throw OracleError(1924, "role '" + command_.role + "' not granted or does not exist",
-                                  context());
-            }
-            break;
+private:
+    void createRole() override {
+        run("CREATE ROLE " + PgName(command().role) + " LOGIN NOINHERIT PASSWORD " +
+            StringLiteral(verifier()));
+    }
+
+    void alterRole() override {
+        run("ALTER ROLE " + PgName(command().role) + " PASSWORD " + StringLiteral(verifier()));
+    }
+
+    void enableRole() override {
+        try {
+            run("SET ROLE " + PgName(command().role));
+        } catch (const DatabaseError& error) {
+            if (error.code() != 1031)
+                throw;
+            throw OracleError(1924, "role '" + command().role + "' not granted or does not exist", context());
         }
     }
 
-private:
-    bool exists() {
+    bool roleExists() override {
         const char* values[] = {login_.c_str()};
         ResultPtr result(PQexecParams(conn_, "SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = $1", 1,
                                       nullptr, values, nullptr, nullptr, 0));
@@ -78,7 +62,7 @@ private:
     // The SCRAM verifier of the password, made by libpq on this side.
     std::string verifier() {
         std::unique_ptr<char, decltype(&PQfreemem)> encrypted(
-            PQencryptPasswordConn(conn_, command_.password->c_str(), login_.c_str(), "scram-sha-256"),
+            PQencryptPasswordConn(conn_, command().password->c_str(), login_.c_str(), "scram-sha-256"),
             &PQfreemem);
         if (!encrypted)
             throw DatabaseError(
@@ -87,7 +71,7 @@ private:
     }
 
     // Logs in as the role, with the password given, to the session's own server and database.
-    bool passwordOpensTheRole() {
+    bool passwordOpensRole() override {
         std::unique_ptr<PQconninfoOption, OptionsFree> options(PQconninfo(conn_));
         std::vector<const char*> keys, values;
         for (auto* o = options.get(); o && o->keyword; ++o) {
@@ -100,7 +84,7 @@ private:
         keys.push_back("user");
         values.push_back(login_.c_str());
         keys.push_back("password");
-        values.push_back(command_.password->c_str());
+        values.push_back(command().password->c_str());
         keys.push_back(nullptr);
         values.push_back(nullptr);
         std::unique_ptr<PGconn, ConnectionFinish> trial(PQconnectdbParams(keys.data(), values.data(), 0));
@@ -125,7 +109,6 @@ private:
     }
 
     PGconn* conn_;
-    RoleCommand command_;
     std::string login_;
 };
 

@@ -1,6 +1,5 @@
 #include "platform/db/sqlite/RoleStatement.h"
 
-#include "platform/db/CommandStatement.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/RoleCommand.h"
 #include "platform/db/sqlite/SqliteErrors.h"
@@ -50,56 +49,36 @@ bool SameHash(const std::string& a, const std::string& b) {
     return difference == 0;
 }
 
-class RoleStatement final : public CommandStatement {
+class SqliteRoleStatement final : public RoleStatement {
 public:
-    RoleStatement(sqlite3* db, RoleCommand command)
-        : CommandStatement(command.context), db_(db), command_(std::move(command)) {}
-
-    void execute() override {
-        switch (command_.verb) {
-        case RoleVerb::Create:
-            create();
-            break;
-        case RoleVerb::Alter:
-            alter();
-            break;
-        case RoleVerb::Set:
-            enable();
-            break;
-        }
-    }
+    SqliteRoleStatement(sqlite3* db, RoleCommand command) : RoleStatement(std::move(command)), db_(db) {}
 
 private:
-    void create() {
+    bool roleExists() override { return storedHash().has_value(); }
+
+    void createRole() override {
         exec(RoleTableDdl());
-        if (storedHash())
-            throw OracleError(1921,
-                              "role name '" + command_.role + "' conflicts with another user or role name",
-                              context());
         writeHash("INSERT INTO \"" + std::string(kRoleTable) + "\" (PASSWORD_HASH, NAME) VALUES (?1, ?2)");
     }
 
-    void alter() {
-        if (!storedHash())
-            throw OracleError(1919, "role '" + command_.role + "' does not exist", context());
+    void alterRole() override {
         writeHash("UPDATE \"" + std::string(kRoleTable) + "\" SET PASSWORD_HASH = ?1 WHERE NAME = ?2");
     }
 
-    void enable() {
+    bool passwordOpensRole() override {
         const std::optional<std::string> stored = storedHash();
-        if (!stored)
-            throw OracleError(1919, "role '" + command_.role + "' does not exist", context());
-        if (!command_.password || !SameHash(Crypt(*command_.password, stored->c_str()), *stored))
-            throw OracleError(1979, "missing or invalid password for role '" + command_.role + "'",
-                              context());
+        return stored && SameHash(Crypt(*command().password, stored->c_str()), *stored);
     }
+
+    // The file has no sessions: the password checked is all there is to it.
+    void enableRole() override {}
 
     std::optional<std::string> storedHash() {
         StmtPtr stmt =
             prepare("SELECT PASSWORD_HASH FROM \"" + std::string(kRoleTable) + "\" WHERE NAME = ?1");
         if (!stmt)
             return std::nullopt; // no role was ever created in this file
-        bindText(stmt.get(), 1, command_.role);
+        bindText(stmt.get(), 1, command().role);
         const int rc = sqlite3_step(stmt.get());
         if (rc == SQLITE_ROW)
             return std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0)));
@@ -110,14 +89,14 @@ private:
 
     void writeHash(const std::string& sql) {
         const std::unique_ptr<char, Freer> setting(crypt_gensalt_ra("$6$", 0, nullptr, 0));
-        const std::string hash = setting ? Crypt(*command_.password, setting.get()) : std::string();
+        const std::string hash = setting ? Crypt(*command().password, setting.get()) : std::string();
         if (hash.empty())
             throw DatabaseError("The role password could not be hashed", 0, context());
         StmtPtr stmt = prepare(sql);
         if (!stmt)
             fail("INSERT");
         bindText(stmt.get(), 1, hash);
-        bindText(stmt.get(), 2, command_.role);
+        bindText(stmt.get(), 2, command().role);
         if (sqlite3_step(stmt.get()) != SQLITE_DONE)
             fail("INSERT");
     }
@@ -151,13 +130,12 @@ private:
     }
 
     sqlite3* db_;
-    RoleCommand command_;
 };
 
 } // namespace
 
 std::unique_ptr<DriverStatement> PrepareRoleStatement(sqlite3* db, std::string_view text) {
-    return std::make_unique<RoleStatement>(db, ParseRoleCommand(text));
+    return std::make_unique<SqliteRoleStatement>(db, ParseRoleCommand(text));
 }
 
 } // namespace vorta::db::sqlite

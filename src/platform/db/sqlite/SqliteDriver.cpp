@@ -1109,73 +1109,56 @@ void RegisterSqliteDriver() {
 }
 
 SqliteConnection::SqliteConnection(const ConnectParams& params)
-    : core_(std::make_shared<ConnectionCore>(params)) {
+    : SessionConnection(std::make_shared<ConnectionCore>(params)) {
     // Blocks and program units run on the PL/SQL runner; stored functions become SQL functions of this
     // connection, found by the translator through the resolver.
     plsql_ = std::make_unique<plsql::SqliteHost>(
-        core_->db(), [this](std::string_view text) { return prepare(text); }, core_->user(), core_->nls());
+        session_->db(), [this](std::string_view text) { return prepare(text); }, session_->user(),
+        session_->nls());
     RoutineResolver resolver = [this](const std::string& name) { return plsql_->resolveRoutine(name); };
-    plsql_->setUnitsChanged([this, resolver] { core_->setResolver(resolver); });
-    plsql_->setRolledBack([this] { core_->statementFailed(); });
-    plsql_->setCommitted([this] { core_->statementSucceeded(); });
-    core_->setResolver(resolver);
+    plsql_->setUnitsChanged([this, resolver] { session_->setResolver(resolver); });
+    plsql_->setRolledBack([this] { session_->statementFailed(); });
+    plsql_->setCommitted([this] { session_->statementSucceeded(); });
+    session_->setResolver(resolver);
     plsql_->registerStoredFunctions();
-    RegisterTriggerFunction(core_->db(), *plsql_);
+    RegisterTriggerFunction(session_->db(), *plsql_);
 }
 
 SqliteConnection::~SqliteConnection() {
-    if (core_->inTransaction())
-        sqlite3_exec(core_->db(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (session_->inTransaction())
+        sqlite3_exec(session_->db(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 std::unique_ptr<DriverStatement> SqliteConnection::prepare(std::string_view text) {
-    // SQLite stops reading at a NUL byte: what follows one (in a comment, say) would silently not run.
-    if (text.find('\0') != std::string_view::npos)
-        throw DatabaseError("ORA-00911: invalid character", 911, "SQL: " + std::string(text));
     auto translation = translate(text);
     switch (translation->kind) {
     case StatementKind::Role:
-        return PrepareRoleStatement(core_->db(), text);
+        return PrepareRoleStatement(session_->db(), text);
     case StatementKind::Trigger:
-        return PrepareTriggerStatement(core_->db(), text, core_->user());
+        return PrepareTriggerStatement(session_->db(), text, session_->user());
     case StatementKind::Block:
         return plsql_->prepareBlock(translation->steps.front(), translation->parameterNames);
     case StatementKind::Unit:
         return plsql_->prepareUnitDdl(text);
     default:
-        return std::make_unique<SqliteStatement>(core_, std::move(translation), text);
+        return std::make_unique<SqliteStatement>(session_, std::move(translation), text);
     }
 }
 
 std::shared_ptr<const Translation> SqliteConnection::translate(std::string_view text) {
-    try {
-        return core_->translate(text);
-    } catch (DatabaseError& error) {
-        error.addContext("SQL: " + std::string(text));
-        throw;
-    }
+    return TranslateStatementText(text, [&] { return session_->translate(text); });
 }
 
-bool SqliteConnection::inTransaction() const {
-    return core_->inTransaction();
-}
-void SqliteConnection::startTransaction() {
-    core_->begin();
-}
-void SqliteConnection::commit() {
-    core_->commit();
-}
-void SqliteConnection::rollback() {
-    core_->rollback();
-}
 sqlite3* SqliteConnection::handle() const {
-    return core_->db();
+    return session_->db();
 }
 const std::string& SqliteConnection::userName() const {
-    return core_->user();
+    return session_->user();
 }
 void SqliteConnection::setRoutineResolver(RoutineResolver resolver) {
-    core_->setResolver(std::move(resolver));
+    session_->setResolver(std::move(resolver));
 }
 
 } // namespace vorta::db::sqlite
+
+template class vorta::db::SessionConnection<vorta::db::sqlite::ConnectionCore>;

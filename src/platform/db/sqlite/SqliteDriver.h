@@ -9,7 +9,7 @@
 // A connection and its statements serve one thread at a time (SQLite's multi-thread mode): a worker thread
 // opens its own connection to the same file, or waits its turn for the shared one.
 
-#include "platform/db/Driver.h"
+#include "platform/db/SessionConnection.h"
 #include "platform/db/sqlite/OracleTranslator.h"
 
 #include <memory>
@@ -32,17 +32,20 @@ void RegisterSqliteDriver();
 
 class ConnectionCore;
 
-class SqliteConnection : public DriverConnection {
+} // namespace vorta::db::sqlite
+
+namespace vorta::db {
+extern template class SessionConnection<sqlite::ConnectionCore>;
+}
+
+namespace vorta::db::sqlite {
+
+class SqliteConnection : public SessionConnection<ConnectionCore> {
 public:
     explicit SqliteConnection(const ConnectParams& params);
     ~SqliteConnection() override;
 
     std::unique_ptr<DriverStatement> prepare(std::string_view text) override;
-
-    bool inTransaction() const override;
-    void startTransaction() override;
-    void commit() override;
-    void rollback() override;
 
     sqlite3* handle() const;
     const std::string& userName() const;
@@ -58,7 +61,6 @@ public:
     plsql::SqliteHost& plsql() { return *plsql_; }
 
 private:
-    std::shared_ptr<ConnectionCore> core_;
     std::unique_ptr<plsql::SqliteHost> plsql_;
 };
 
