@@ -107,3 +107,156 @@ BEGIN
     EXECUTE 'DROP TABLE IF EXISTS ' || v_temporary_name;
 END
 $$;
+
+-- PL/SQL units on the server: their PL/SQL text, by owner, name and type ('PROCEDURE', 'FUNCTION', 'PACKAGE',
+-- 'PACKAGE BODY'), from which a package body is written with its specification's variables.
+CREATE TABLE IF NOT EXISTS vorta_ora.plsql_source (
+    owner  text NOT NULL,
+    name   text NOT NULL,
+    type   text NOT NULL,
+    source text NOT NULL,
+    PRIMARY KEY (owner, name, type)
+);
+DO $$
+BEGIN
+    EXECUTE pg_catalog.format('ALTER TABLE vorta_ora.plsql_source OWNER TO %I',
+                              (SELECT pg_catalog.pg_get_userbyid(datdba) FROM pg_catalog.pg_database
+                                WHERE datname = pg_catalog.current_database()));
+END
+$$;
+GRANT SELECT ON vorta_ora.plsql_source TO PUBLIC;
+
+-- RAISE_APPLICATION_ERROR(-20000 .. -20999, text): the error under SQLSTATE VAnnn, in Oracle's words.
+CREATE OR REPLACE FUNCTION vorta_ora.raise_application_error(p_code numeric, p_message text) RETURNS void
+    LANGUAGE plpgsql
+    AS $$
+BEGIN
+    IF p_code IS NULL OR p_code NOT BETWEEN -20999 AND -20000 OR p_code <> pg_catalog.trunc(p_code) THEN
+        RAISE EXCEPTION USING ERRCODE = 'VA999',
+            MESSAGE = 'ORA-21000: error number argument to raise_application_error of ' ||
+                      coalesce(p_code::text, 'NULL') || ' is out of range';
+    END IF;
+    RAISE EXCEPTION USING ERRCODE = 'VA' || pg_catalog.lpad((-p_code - 20000)::text, 3, '0'),
+        MESSAGE = 'ORA-' || (-p_code)::text || ': ' || coalesce(p_message, '');
+END
+$$;
+
+-- SQLCODE in a handler, from the error's text: Oracle's number of an ORA- error (100 for ORA-01403),
+-- 1 for one without (a user-defined exception).
+CREATE OR REPLACE FUNCTION vorta_ora.sqlcode(p_message text) RETURNS numeric
+    LANGUAGE sql IMMUTABLE
+    AS $$
+    SELECT CASE WHEN m IS NULL THEN 1 WHEN m = '01403' THEN 100 ELSE -(m::numeric) END
+      FROM (SELECT pg_catalog.substring(p_message, 'ORA-([0-9]{5})') AS m) s
+$$;
+
+-- ALTER SESSION SET NLS_x and DBMS_SESSION.SET_NLS: the session's setting vorta_nls.nls_x. DBMS_SESSION's
+-- value is written as a literal ('''DD/MM/YYYY''') and is kept without its quotes.
+CREATE OR REPLACE FUNCTION vorta_ora.set_nls(p_name text, p_value text) RETURNS void
+    LANGUAGE sql
+    AS $$
+    SELECT pg_catalog.set_config('vorta_nls.' || pg_catalog.lower(p_name),
+                                 CASE WHEN p_value LIKE '''%''' AND pg_catalog.length(p_value) >= 2
+                                      THEN pg_catalog.replace(pg_catalog.substr(p_value, 2, pg_catalog.length(p_value) - 2), '''''', '''')
+                                      ELSE p_value END,
+                                 false)
+$$;
+
+-- Oracle functions that PostgreSQL lacks or answers otherwise, as the suite's program units call them.
+
+-- INSTR(text, pattern [, start [, occurrence]]): the position of the occurrence-th match from start (from the
+-- end when start is negative), 0 when there is none.
+CREATE OR REPLACE FUNCTION vorta_ora.instr(p_text text, p_pattern text, p_start numeric DEFAULT 1,
+                                           p_occurrence numeric DEFAULT 1) RETURNS numeric
+    LANGUAGE plpgsql IMMUTABLE
+    AS $$
+DECLARE
+    v_position integer;
+    v_found    integer := 0;
+    v_at       integer;
+BEGIN
+    IF p_text IS NULL OR p_pattern IS NULL OR p_start IS NULL OR p_occurrence IS NULL THEN
+        RETURN NULL;
+    END IF;
+    IF p_start > 0 THEN
+        v_position := p_start;
+        LOOP
+            v_at := pg_catalog.strpos(pg_catalog.substr(p_text, v_position), p_pattern);
+            IF v_at = 0 THEN
+                RETURN 0;
+            END IF;
+            v_position := v_position + v_at - 1;
+            v_found := v_found + 1;
+            IF v_found >= p_occurrence THEN
+                RETURN v_position;
+            END IF;
+            v_position := v_position + 1;
+        END LOOP;
+    END IF;
+    v_position := pg_catalog.length(p_text) + p_start::integer + 1;
+    WHILE v_position >= 1 LOOP
+        IF pg_catalog.substr(p_text, v_position, pg_catalog.length(p_pattern)) = p_pattern THEN
+            v_found := v_found + 1;
+            IF v_found >= p_occurrence THEN
+                RETURN v_position;
+            END IF;
+        END IF;
+        v_position := v_position - 1;
+    END LOOP;
+    RETURN 0;
+END
+$$;
+
+-- TO_CHAR(number): the shortest text of the number, without a zero before the point (.5, -.5).
+CREATE OR REPLACE FUNCTION vorta_ora.to_char(p_number numeric) RETURNS text
+    LANGUAGE sql IMMUTABLE STRICT
+    AS $$
+    SELECT CASE WHEN t LIKE '0.%' THEN pg_catalog.substr(t, 2)
+                WHEN t LIKE '-0.%' THEN '-' || pg_catalog.substr(t, 3)
+                ELSE t END
+      FROM (SELECT pg_catalog.trim_scale(p_number)::text AS t) s
+$$;
+
+-- TO_NUMBER(text).
+CREATE OR REPLACE FUNCTION vorta_ora.to_number(p_text text) RETURNS numeric
+    LANGUAGE sql IMMUTABLE STRICT
+    AS $$ SELECT pg_catalog.btrim(p_text)::numeric $$;
+
+-- TO_DATE(text, format): a date with its time of day.
+CREATE OR REPLACE FUNCTION vorta_ora.to_date(p_text text, p_format text) RETURNS timestamp
+    LANGUAGE sql STABLE STRICT
+    AS $$ SELECT pg_catalog.to_timestamp(p_text, p_format)::timestamp(0) $$;
+
+-- REPLACE(text, search): the text without search.
+CREATE OR REPLACE FUNCTION vorta_ora.replace(p_text text, p_search text) RETURNS text
+    LANGUAGE sql IMMUTABLE
+    AS $$ SELECT CASE WHEN p_search IS NULL THEN p_text ELSE pg_catalog.replace(p_text, p_search, '') END $$;
+
+-- SUBSTR(text, start [, length]) with numbers of any kind: start 0 is 1, a negative start counts from the end;
+-- an empty result is NULL.
+CREATE OR REPLACE FUNCTION vorta_ora.substr(p_text text, p_start numeric, p_length numeric) RETURNS text
+    LANGUAGE sql IMMUTABLE STRICT
+    AS $$
+    SELECT CASE WHEN s < 1 OR p_length < 1 THEN NULL
+                ELSE NULLIF(pg_catalog.substr(p_text, s, pg_catalog.trunc(p_length)::integer), '') END
+      FROM (SELECT CASE WHEN pg_catalog.trunc(p_start) > 0 THEN pg_catalog.trunc(p_start)::integer
+                        WHEN pg_catalog.trunc(p_start) = 0 THEN 1
+                        ELSE pg_catalog.length(p_text) + pg_catalog.trunc(p_start)::integer + 1 END AS s) x
+$$;
+
+CREATE OR REPLACE FUNCTION vorta_ora.substr(p_text text, p_start numeric) RETURNS text
+    LANGUAGE sql IMMUTABLE STRICT
+    AS $$ SELECT vorta_ora.substr(p_text, p_start, pg_catalog.length(p_text)::numeric) $$;
+
+-- LPAD, RPAD and CHR with numbers of any kind.
+CREATE OR REPLACE FUNCTION vorta_ora.lpad(p_text text, p_length numeric, p_fill text DEFAULT ' ') RETURNS text
+    LANGUAGE sql IMMUTABLE STRICT
+    AS $$ SELECT NULLIF(pg_catalog.lpad(p_text, pg_catalog.trunc(p_length)::integer, p_fill), '') $$;
+
+CREATE OR REPLACE FUNCTION vorta_ora.rpad(p_text text, p_length numeric, p_fill text DEFAULT ' ') RETURNS text
+    LANGUAGE sql IMMUTABLE STRICT
+    AS $$ SELECT NULLIF(pg_catalog.rpad(p_text, pg_catalog.trunc(p_length)::integer, p_fill), '') $$;
+
+CREATE OR REPLACE FUNCTION vorta_ora.chr(p_code numeric) RETURNS text
+    LANGUAGE sql IMMUTABLE STRICT
+    AS $$ SELECT pg_catalog.chr(pg_catalog.trunc(p_code)::integer) $$;

@@ -42,6 +42,18 @@ StatementKind OracleStatementWriter::write(std::vector<std::string>& steps) {
     return kind_;
 }
 
+std::vector<std::string> OracleStatementWriter::blockSteps() {
+    std::string text;
+    text.reserve(text_.size());
+    for (std::size_t i = 0; i < tokens_.size(); ++i) {
+        const bool assignment = tokens_[i].isOperator("::") && i + 1 < tokens_.size() &&
+                                tokens_[i + 1].kind == TokenKind::Operator &&
+                                tokens_[i + 1].text.starts_with('=');
+        text += assignment ? std::string_view(":") : tokens_[i].text;
+    }
+    return {text};
+}
+
 OracleStatementWriter::Piece OracleStatementWriter::makePiece(Kind kind, std::string out, std::size_t begin,
                                                               std::size_t end) {
     Piece p;

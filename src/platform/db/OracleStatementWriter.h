@@ -94,8 +94,10 @@ protected:
     // FOR UPDATE ... of a query at `forPiece`; true when nothing after it is to be written.
     virtual bool lockRows(std::vector<Piece>& pieces, std::size_t forPiece) = 0;
     virtual void writeDdl(std::vector<std::string>& steps) = 0;
-    // The steps of an anonymous block.
-    virtual std::vector<std::string> blockSteps() { return {}; }
+    // The steps of an anonymous block: the block as the server receives it from a client that sends "::" as
+    // one colon (the assignment written "::=" becomes ":="; strings, quoted names and comments are left as
+    // they are).
+    virtual std::vector<std::string> blockSteps();
 
     // Pieces.
 

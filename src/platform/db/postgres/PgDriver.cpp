@@ -10,6 +10,7 @@
 #include "platform/db/postgres/PgErrors.h"
 #include "platform/db/postgres/PgRoleStatement.h"
 #include "platform/db/postgres/PgTranslator.h"
+#include "platform/db/postgres/PgUnits.h"
 
 #include <algorithm>
 #include <charconv>
@@ -301,6 +302,7 @@ public:
             throw error;
         }
         user_ = core::UpperCase(PQuser(conn_));
+        units_.emplace([this](const std::string& sql) { return rows(sql); }, user_);
         // The session's own tables of the database's global temporary tables.
         if (loadTemporaryTables())
             run("SELECT " + std::string(kSupportSchema) + ".open_temporary_tables()");
@@ -318,6 +320,7 @@ public:
             return *cached;
         TranslatorContext context;
         context.temporaryTables = &temporaryTables_;
+        context.resolveRoutine = [this](const std::string& name) { return units_->resolve(name); };
         auto translation = std::make_shared<const Translation>(TranslateOracle(text, context));
         translations_.insert(std::string(text), translation);
         return translation;
@@ -333,6 +336,26 @@ public:
         }
         return result;
     }
+
+    // Runs a statement of our own and gives its rows as text.
+    NativeRows rows(const std::string& sql) {
+        const ResultPtr result = run(sql);
+        NativeRows out;
+        for (int row = 0; row < PQntuples(result.get()); ++row) {
+            auto& values = out.emplace_back();
+            for (int column = 0; column < PQnfields(result.get()); ++column)
+                values.push_back(PQgetisnull(result.get(), row, column)
+                                     ? std::nullopt
+                                     : std::optional<std::string>(PQgetvalue(result.get(), row, column)));
+        }
+        return out;
+    }
+
+    PgUnits& units() { return *units_; }
+    const std::set<std::string>& temporaryTables() const { return temporaryTables_; }
+
+    // Forgets the translations, whose stored routines may have changed.
+    void unitsChanged() { translations_.clear(); }
 
     // Runs `sql` with the values bound; a statement of the same text and value types is prepared once.
     ResultPtr execute(const std::string& sql, const std::vector<BoundValue>& values, bool prepare,
@@ -407,6 +430,7 @@ public:
                                     1086);
             run("ROLLBACK TO SAVEPOINT " + savepointName(steps[1]));
             savepoints_.erase(mark + 1, savepoints_.end());
+            units_->forget();
         } else if (inTransaction()) {
             steps.front() == "COMMIT" ? commit() : rollback();
         }
@@ -426,6 +450,7 @@ public:
         if (!inTransaction())
             throw DatabaseError("No transaction active");
         savepoints_.clear();
+        units_->forget();
         run("ROLLBACK");
     }
 
@@ -461,6 +486,7 @@ private:
     long long preparedCount_ = 0;
     std::vector<std::string> savepoints_; // the user's, oldest first
     std::set<std::string> temporaryTables_;
+    std::optional<PgUnits> units_;
 };
 
 namespace {
@@ -497,21 +523,23 @@ public:
             }
             return;
         case StatementKind::Block:
+            run([this] { runBlock(); });
+            return;
         case StatementKind::Unit:
-        case StatementKind::Trigger: {
-            DatabaseError error("ORA-03001: unimplemented feature", 3001);
-            error.addContext(context());
-            throw error;
-        }
+            run([this] {
+                atomically([this] { session_->units().runUnitDdl(text_, &session_->temporaryTables()); });
+                session_->unitsChanged();
+            });
+            return;
+        case StatementKind::Trigger:
+            run([this] {
+                atomically([this] { session_->units().runTriggerDdl(text_, &session_->temporaryTables()); });
+            });
+            return;
         default:
             break;
         }
-        try {
-            runSteps();
-        } catch (DatabaseError& error) {
-            error.addContext(context());
-            throw;
-        }
+        run([this] { runSteps(); });
         const int fields = PQnfields(result_.get());
         for (int c = 0; c < fields; ++c) {
             const Oid type = PQftype(result_.get(), c);
@@ -549,24 +577,48 @@ public:
     long long rowsAffected() const override { return rowsAffected_; }
 
 private:
-    // Inside a transaction a failed statement undoes its own work only (a savepoint of its own); outside one,
-    // a statement of several steps runs in a transaction of its own.
-    void runSteps() {
+    // Runs the statement's work, its errors told with the statement.
+    template <typename Work> void run(Work work) {
+        try {
+            work();
+        } catch (DatabaseError& error) {
+            error.addContext(context());
+            throw;
+        }
+    }
+
+    std::vector<BoundValue> boundValues() const {
         std::vector<BoundValue> values;
         values.reserve(values_.size());
         for (const auto& value : values_)
             values.push_back(bindingOf(value));
-        const bool savepoint = session_->inTransaction();
-        const bool ownTransaction = !savepoint && translation_->steps.size() > 1;
+        return values;
+    }
+
+    // Inside a transaction a failed statement undoes its own work only (a savepoint of its own); outside one,
+    // a statement of several steps runs in a transaction of its own.
+    void runSteps() {
+        const std::vector<BoundValue> values = boundValues();
         const bool prepare =
             translation_->kind == StatementKind::Query || translation_->kind == StatementKind::Dml;
+        atomically(
+            [&] {
+                for (const std::string& step : translation_->steps)
+                    result_ = session_->execute(step, values, prepare, *translation_);
+            },
+            translation_->steps.size() > 1);
+    }
+
+    // The work of one statement, all of it or nothing.
+    template <typename Work> void atomically(Work work, bool several = true) {
+        const bool savepoint = session_->inTransaction();
+        const bool ownTransaction = !savepoint && several;
         if (savepoint)
             session_->run("SAVEPOINT vorta_statement");
         else if (ownTransaction)
             session_->run("BEGIN");
         try {
-            for (const std::string& step : translation_->steps)
-                result_ = session_->execute(step, values, prepare, *translation_);
+            work();
             if (savepoint)
                 session_->run("RELEASE SAVEPOINT vorta_statement");
             else if (ownTransaction)
@@ -582,6 +634,54 @@ private:
                 // The statement's own failure is the one to report.
             }
             throw;
+        }
+    }
+
+    // An anonymous block runs as a function of the session's own, its values as the function's arguments
+    // (a NULL stands in the block as NULL); the block is one statement, all of it or nothing.
+    void runBlock() {
+        const std::vector<BoundValue> all = boundValues();
+        std::vector<BlockBind> binds;
+        std::vector<BoundValue> values;
+        std::string arguments;
+        for (std::size_t k = 0; k < all.size(); ++k) {
+            const BoundValue& v = all[k];
+            binds.push_back({translation_->parameterNames[k], v.null ? std::string() : blockType(v.type)});
+            if (v.null)
+                continue;
+            values.push_back(v);
+            arguments += (arguments.empty() ? "$" : ", $") + std::to_string(values.size());
+        }
+        try {
+            atomically(
+                [&] {
+                    const std::string function = session_->units().blockFunction(
+                        translation_->steps.at(0), binds, &session_->temporaryTables());
+                    result_ = session_->execute("SELECT " + function + "(" + arguments + ")", values, false,
+                                                *translation_);
+                },
+                false);
+        } catch (const DatabaseError&) {
+            // Undone with the statement, the block's function may be gone.
+            session_->units().forget();
+            throw;
+        }
+        const bool committed = std::string_view(PQgetvalue(result_.get(), 0, 0)) == "t";
+        result_.reset();
+        if (committed && session_->inTransaction())
+            session_->commit();
+    }
+
+    static std::string blockType(Oid type) {
+        switch (type) {
+        case kNumeric:
+            return "numeric";
+        case kTimestamp:
+            return "timestamp(0)";
+        case kBytea:
+            return "bytea";
+        default:
+            return "text";
         }
     }
 

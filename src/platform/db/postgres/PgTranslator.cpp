@@ -197,6 +197,9 @@ public:
         result_.kind = write(result_.steps);
         if (result_.kind == StatementKind::Dml || result_.kind == StatementKind::Ddl)
             result_.verb = sig(0)->folded();
+        // A trigger's :NEW and :OLD are no parameters of the statement.
+        if (result_.kind == StatementKind::Unit || result_.kind == StatementKind::Trigger)
+            result_.parameterNames.clear();
         return std::move(result_);
     }
 

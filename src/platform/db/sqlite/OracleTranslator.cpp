@@ -50,20 +50,6 @@ private:
     // a || b -> ORA_CONCAT(a, b)
     std::pair<std::string_view, std::string_view> concatCall() const override { return {"ORA_CONCAT(", ")"}; }
 
-    // The block as the server receives it from a client that sends "::" as one colon: the assignment written
-    // "::=" becomes ":=". Strings, quoted names and comments are left as they are.
-    std::vector<std::string> blockSteps() override {
-        std::string text;
-        text.reserve(text_.size());
-        for (std::size_t i = 0; i < tokens_.size(); ++i) {
-            const bool assignment = tokens_[i].isOperator("::") && i + 1 < tokens_.size() &&
-                                    tokens_[i + 1].kind == TokenKind::Operator &&
-                                    tokens_[i + 1].text.starts_with('=');
-            text += assignment ? std::string_view(":") : tokens_[i].text;
-        }
-        return {text};
-    }
-
     Piece nameOrCall(const std::vector<NamePart>& parts, std::size_t& i, Piece a) override {
         const NamePart& head = parts.front();
         if (parts.size() == 1 && !head.quoted) {

@@ -4,6 +4,7 @@
 #include "platform/db/CommandStatement.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/SqlTokenizer.h"
+#include "platform/db/TriggerDdl.h"
 #include "platform/db/sqlite/SqliteErrors.h"
 #include "platform/db/sqlite/plsql/Interpreter.h"
 #include "platform/db/sqlite/plsql/Plsql.h"
@@ -19,26 +20,7 @@
 namespace vorta::db::sqlite {
 namespace {
 
-// ORA-04079: what a trigger definition may not contain here (statement-level triggers, WHEN, REFERENCING...).
-constexpr const char* kInvalidTrigger = "invalid trigger definition";
-
 constexpr const char* kFireFunction = "ORA_FIRE_TRIGGER";
-
-// The events of a trigger and the suffix of SQLite's trigger for each.
-struct Event {
-    const char* word;
-    char letter;
-    bool oldRow, newRow;
-};
-constexpr Event kEvents[] = {
-    {"INSERT", 'I', false, true}, {"UPDATE", 'U', true, true}, {"DELETE", 'D', true, false}};
-
-const Event* EventOf(char letter) {
-    for (const Event& event : kEvents)
-        if (event.letter == letter)
-            return &event;
-    return nullptr;
-}
 
 struct StmtFinalizer {
     void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
@@ -85,115 +67,6 @@ std::vector<Column> ColumnsOf(sqlite3* db, const std::string& table) {
     return columns;
 }
 
-struct TriggerDdl {
-    bool drop = false;
-    bool replace = false;
-    std::string name;  // OWNER.NAME
-    std::string table; // OWNER.TABLE
-    // When the statement named the table without its owner: that name, which a table created without an
-    // owner has.
-    std::string bareTable;
-    bool before = true;
-    std::vector<const Event*> events;
-    std::string body; // the PL/SQL block, as written
-};
-
-class DdlParser {
-public:
-    DdlParser(std::string_view text, std::string schema, std::string context)
-        : text_(text), schema_(std::move(schema)), context_(std::move(context)) {
-        for (const SqlToken& token : TokenizeSql(text))
-            if (!token.isTrivia())
-                words_.push_back(token);
-    }
-
-    // ddl := CREATE [ OR REPLACE ] TRIGGER name timing event { OR event } ON name FOR EACH ROW block
-    //      | DROP TRIGGER name
-    std::optional<TriggerDdl> parse() {
-        TriggerDdl ddl;
-        if (accept("DROP")) {
-            if (!accept("TRIGGER"))
-                return std::nullopt;
-            ddl.drop = true;
-            ddl.name = qualifiedName();
-            if (pos_ < words_.size())
-                Fail(933, "SQL command not properly ended", context_);
-            return ddl;
-        }
-        if (!accept("CREATE"))
-            return std::nullopt;
-        if (accept("OR")) {
-            expect("REPLACE");
-            ddl.replace = true;
-        }
-        if (!accept("EDITIONABLE"))
-            accept("NONEDITIONABLE");
-        if (!accept("TRIGGER"))
-            return std::nullopt;
-        ddl.name = qualifiedName();
-        if (accept("AFTER"))
-            ddl.before = false;
-        else if (!accept("BEFORE"))
-            Fail(4079, kInvalidTrigger, context_);
-        do {
-            const auto event = std::find_if(std::begin(kEvents), std::end(kEvents),
-                                            [&](const Event& e) { return is(e.word); });
-            if (event == std::end(kEvents))
-                Fail(4079, kInvalidTrigger, context_);
-            ++pos_;
-            ddl.events.push_back(event);
-        } while (accept("OR"));
-        if (!accept("ON"))
-            Fail(4079, kInvalidTrigger, context_);
-        const bool qualified = pos_ + 1 < words_.size() && words_[pos_ + 1].isOperator(".");
-        ddl.table = qualifiedName();
-        if (!qualified)
-            ddl.bareTable = words_[pos_ - 1].folded();
-        if (!accept("FOR") || !accept("EACH") || !accept("ROW") || !(is("DECLARE") || is("BEGIN")))
-            Fail(4079, kInvalidTrigger, context_);
-        ddl.body = std::string(text_.substr(words_[pos_].offset));
-        while (!ddl.body.empty() && std::isspace(static_cast<unsigned char>(ddl.body.back())))
-            ddl.body.pop_back();
-        return ddl;
-    }
-
-private:
-    bool is(std::string_view word) const { return pos_ < words_.size() && words_[pos_].isWord(word); }
-    bool accept(std::string_view word) {
-        if (!is(word))
-            return false;
-        ++pos_;
-        return true;
-    }
-    void expect(std::string_view word) {
-        if (!accept(word))
-            Fail(4079, kInvalidTrigger, context_);
-    }
-    bool isName() const {
-        return pos_ < words_.size() && (words_[pos_].kind == TokenKind::Identifier ||
-                                        words_[pos_].kind == TokenKind::QuotedIdentifier);
-    }
-    // name := identifier [ '.' identifier ]
-    std::string qualifiedName() {
-        if (!isName())
-            Fail(4079, kInvalidTrigger, context_);
-        std::string first = words_[pos_++].folded();
-        if (pos_ < words_.size() && words_[pos_].isOperator(".")) {
-            ++pos_;
-            if (!isName())
-                Fail(4079, kInvalidTrigger, context_);
-            return first + "." + words_[pos_++].folded();
-        }
-        return schema_ + "." + first;
-    }
-
-    std::string_view text_;
-    std::string schema_;
-    std::string context_;
-    std::vector<SqlToken> words_;
-    std::size_t pos_ = 0;
-};
-
 class TriggerStatement final : public CommandStatement {
 public:
     TriggerStatement(sqlite3* db, TriggerDdl ddl, std::string context)
@@ -236,7 +109,7 @@ private:
         run("INSERT OR REPLACE INTO " + QuotedName(kTriggerTable) +
                 " (NAME, TABLE_NAME, COLUMNS, BODY) VALUES (?1, ?2, ?3, ?4)",
             {ddl_.name, ddl_.table, names, ddl_.body});
-        for (const Event* event : ddl_.events) {
+        for (const TriggerEvent* event : ddl_.events) {
             std::string args = StringLiteral(ddl_.name) + ", '" + event->letter + "'";
             for (const char* row : {"OLD", "NEW"})
                 if ((row[0] == 'O' && event->oldRow) || (row[0] == 'N' && event->newRow))
@@ -256,7 +129,7 @@ private:
     }
 
     void dropNative() {
-        for (const Event& event : kEvents)
+        for (const TriggerEvent& event : kTriggerEvents)
             exec("DROP TRIGGER IF EXISTS " + QuotedName(ddl_.name + "$" + event.letter));
     }
 
@@ -354,7 +227,7 @@ void FireTrigger(sqlite3_context* context, int argc, sqlite3_value** argv) {
     auto& firing = *static_cast<Firing*>(sqlite3_user_data(context));
     try {
         const std::string name = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-        const Event* event = EventOf(static_cast<char>(sqlite3_value_text(argv[1])[0]));
+        const TriggerEvent* event = TriggerEventOf(static_cast<char>(sqlite3_value_text(argv[1])[0]));
         const Firing::Compiled& trigger = CompiledTrigger(sqlite3_context_db_handle(context), firing, name);
         const std::size_t n = trigger.columns.size();
         if (!event || argc != static_cast<int>(2 + n * ((event->oldRow ? 1 : 0) + (event->newRow ? 1 : 0))))
@@ -380,7 +253,7 @@ void FireTrigger(sqlite3_context* context, int argc, sqlite3_value** argv) {
 std::unique_ptr<DriverStatement> PrepareTriggerStatement(sqlite3* db, std::string_view text,
                                                          const std::string& schema) {
     std::string context = "SQL: " + std::string(text);
-    std::optional<TriggerDdl> ddl = DdlParser(text, schema, context).parse();
+    std::optional<TriggerDdl> ddl = ParseTriggerDdl(text, schema, context);
     if (!ddl)
         Fail(900, "invalid SQL statement", context);
     return std::make_unique<TriggerStatement>(db, std::move(*ddl), std::move(context));

@@ -1,0 +1,891 @@
+#include "platform/db/postgres/PlpgsqlGenerator.h"
+
+#include "platform/core/Text.h"
+#include "platform/db/DatabaseError.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace vorta::db::postgres {
+namespace {
+
+using plsql::DataType;
+using plsql::Expr;
+using plsql::StatementList;
+using plsql::Target;
+using plsql::TokenRange;
+using plsql::Unit;
+
+constexpr const char* kRowCount = "vorta$rowcount";
+constexpr const char* kCommitted = "vorta$commit";
+// Locals and parameters win over columns of the same name, as in the embedded runner.
+constexpr const char* kBodyHeader = "#variable_conflict use_variable\n";
+
+[[noreturn]] void Unsupported(const std::string& what) {
+    throw OracleError(3001, "unimplemented feature", "PL/SQL on the server: " + what);
+}
+
+std::string Joined(const std::vector<std::string>& parts, std::size_t from = 0) {
+    std::string out;
+    for (std::size_t k = from; k < parts.size(); ++k)
+        out += (k > from ? "." : "") + parts[k];
+    return out;
+}
+
+std::string PgType(const DataType& type) {
+    switch (type.base) {
+    case DataType::Base::Number:
+        if (type.length > 0)
+            return "numeric(" + std::to_string(type.length) +
+                   (type.scale >= 0 ? ", " + std::to_string(type.scale) : std::string()) + ")";
+        return "numeric";
+    case DataType::Base::Integer:
+        return "numeric(38)";
+    case DataType::Base::Text:
+        return type.length > 0 ? "varchar(" + std::to_string(type.length) + ")" : "varchar";
+    case DataType::Base::Date:
+        return "timestamp(0)";
+    case DataType::Base::Boolean:
+        return "boolean";
+    case DataType::Base::Lob:
+    case DataType::Base::Any:
+        return "text";
+    case DataType::Base::Anchored:
+        break;
+    }
+    std::string anchored;
+    for (std::size_t k = 0; k < type.anchor.size(); ++k)
+        anchored += (k ? "." : "") + PgName(type.anchor[k]);
+    return anchored + (type.rowType ? "%ROWTYPE" : "%TYPE");
+}
+
+// Oracle keeps no empty strings: text that would be '' is NULL.
+bool HoldsText(const DataType& type) {
+    return type.base == DataType::Base::Text || type.base == DataType::Base::Lob;
+}
+
+std::string Dollar(const std::string& body) {
+    return "$vorta$\n" + body + "$vorta$";
+}
+
+std::string SettingName(const std::string& owner, const std::string& package, const std::string& variable) {
+    return "vorta_pkg." + PgFolded(owner) + "$" + PgFolded(package) + (variable.empty() ? "" : "$") +
+           PgFolded(variable);
+}
+
+// The parts of a package that the generator of each of its units needs.
+struct PackageShape {
+    std::string owner, name;
+    std::map<std::string, DataType> variables; // spec's and body's
+    std::set<std::string> members;             // procedures and functions
+};
+
+void AddDeclarations(PackageShape& shape, const std::vector<plsql::Declaration>& declarations) {
+    for (const auto& d : declarations) {
+        if (const auto* v = std::get_if<plsql::VarDecl>(&d))
+            shape.variables[v->name] = v->type;
+        else if (const auto* s = std::get_if<std::shared_ptr<const plsql::Subprogram>>(&d))
+            shape.members.insert((*s)->name);
+    }
+}
+
+class Generator {
+public:
+    Generator(const Unit& unit, const PackageShape* package, const PlpgsqlContext& context)
+        : unit_(unit), package_(package), context_(context) {}
+
+    enum class Mode { Routine, Trigger, Block };
+
+    void setMode(Mode mode) { mode_ = mode; }
+    void setBinds(const std::vector<BlockBind>& binds) {
+        for (const auto& b : binds)
+            (b.pgType.empty() ? nullBinds_ : binds_).insert(b.name);
+    }
+
+    // DECLARE part plus BEGIN ... EXCEPTION ... END of a block, with the variables every body needs.
+    std::string body(const plsql::Block& block, const std::vector<std::string>& locals,
+                     const std::string& tail = {}) {
+        scopes_.emplace_back(locals.begin(), locals.end());
+        std::string out = kBodyHeader;
+        out += "DECLARE\n    " + std::string(kRowCount) + " bigint := 0;\n";
+        if (mode_ == Mode::Block)
+            out += "    " + std::string(kCommitted) + " boolean := false;\n";
+        out += declarations(block.declarations);
+        const std::string inner = statements(block.body) + handlers(block.handlers);
+        // What follows the block's own statements runs also after one of its handlers.
+        out += "BEGIN\n" + (tail.empty() || block.handlers.empty() ? inner : "BEGIN\n" + inner + "END;\n") +
+               tail + "END\n";
+        scopes_.pop_back();
+        return out;
+    }
+
+    // Statements of a package's initialisation: its variables' defaults, then its BEGIN part.
+    std::string initialization(const std::vector<plsql::Declaration>& declarations,
+                               const std::optional<StatementList>& begin) {
+        scopes_.emplace_back();
+        std::string out;
+        for (const auto& d : declarations)
+            if (const auto* v = std::get_if<plsql::VarDecl>(&d); v && v->init)
+                out += "    PERFORM " + accessor(package_->owner, package_->name, v->name) + "$set(" +
+                       value(*v->init, v->type) + ");\n";
+        if (begin)
+            out += statements(*begin);
+        scopes_.pop_back();
+        return out;
+    }
+
+    std::string pgExpression(const Expr& e) { return translateExpression(oracleText(e.range)); }
+
+private:
+    // --- declarations ----------------------------------------------------------------------------------
+
+    std::string declarations(const std::vector<plsql::Declaration>& list) {
+        std::string out;
+        for (const auto& d : list) {
+            if (const auto* v = std::get_if<plsql::VarDecl>(&d)) {
+                out += "    " + PgName(v->name) + (v->constant ? " CONSTANT " : " ") + PgType(v->type);
+                if (v->notNull)
+                    out += " NOT NULL";
+                if (v->init)
+                    out += " := " + value(*v->init, v->type);
+                out += ";\n";
+                scopes_.back().insert(v->name);
+            } else if (const auto* e = std::get_if<plsql::ExceptionDecl>(&d)) {
+                exceptions_[e->name] = "VU" + Digits(++userExceptions_);
+            } else if (const auto* i = std::get_if<plsql::ExceptionInit>(&d)) {
+                exceptions_[i->name] = StateOfCode(i->code);
+            } else if (const auto* c = std::get_if<plsql::CursorDecl>(&d)) {
+                out += "    " + PgName(c->name) + " CURSOR";
+                if (!c->params.empty()) {
+                    out += " (";
+                    for (std::size_t k = 0; k < c->params.size(); ++k)
+                        out += (k ? ", " : "") + PgName(c->params[k].name) + " " + PgType(c->params[k].type);
+                    out += ")";
+                }
+                scopes_.back().insert(c->name);
+                for (const auto& p : c->params)
+                    scopes_.back().insert(p.name);
+                out += " FOR " + translateSql(c->query, StatementKind::Query) + ";\n";
+            } else {
+                Unsupported("local procedures and functions");
+            }
+        }
+        return out;
+    }
+
+    static std::string Digits(int n) {
+        std::string s = std::to_string(n % 1000);
+        return std::string(3 - s.size(), '0') + s;
+    }
+
+    // The SQLSTATE a PRAGMA EXCEPTION_INIT code stands for: application errors VA000 to VA999, Oracle's own
+    // errors that the server raises under a state of its own.
+    static std::string StateOfCode(int code) {
+        if (code <= -20000 && code >= -20999)
+            return "VA" + Digits(-code - 20000);
+        switch (code) {
+        case -1:
+            return "23505";
+        case 100:
+        case -1403:
+            return "P0002";
+        case -1422:
+            return "P0003";
+        case -1476:
+            return "22012";
+        case -1400:
+            return "23502";
+        case -2291:
+        case -2292:
+            return "23503";
+        default:
+            Unsupported("PRAGMA EXCEPTION_INIT for error " + std::to_string(code));
+        }
+    }
+
+    // --- statements ------------------------------------------------------------------------------------
+
+    std::string statements(const StatementList& list) {
+        std::string out;
+        for (std::size_t k = 0; k < list.size(); ++k) {
+            const bool last = k + 1 == list.size() && scopes_.size() == 1;
+            out += statement(list[k], last);
+        }
+        return out;
+    }
+
+    std::string statement(const plsql::Statement& s, bool lastOfBlock) {
+        return std::visit([&](const auto& node) { return emit(node, lastOfBlock); }, s.node);
+    }
+
+    std::string emit(const plsql::NullStmt&, bool) { return "NULL;\n"; }
+
+    std::string emit(const plsql::AssignStmt& a, bool) { return assign(a.target, pgExpressionFor(a)); }
+
+    std::string pgExpressionFor(const plsql::AssignStmt& a) {
+        const std::string e = pgExpression(a.value);
+        return targetHoldsText(a.target) ? "nullif(" + e + ", '')" : e;
+    }
+
+    std::string emit(const plsql::IfStmt& s, bool) {
+        std::string out;
+        for (std::size_t k = 0; k < s.branches.size(); ++k) {
+            out += (k ? "ELSIF " : "IF ") + condition(s.branches[k].first) + " THEN\n";
+            out += statements(s.branches[k].second);
+        }
+        if (s.otherwise)
+            out += "ELSE\n" + statements(*s.otherwise);
+        return out + "END IF;\n";
+    }
+
+    std::string emit(const plsql::CaseStmt& s, bool) {
+        std::string out = "CASE";
+        if (s.selector)
+            out += " " + pgExpression(*s.selector);
+        out += "\n";
+        for (const auto& [choice, body] : s.choices.branches)
+            out += "WHEN " + (s.selector ? pgExpression(choice) : condition(choice)) + " THEN\n" +
+                   statements(body);
+        if (s.choices.otherwise)
+            out += "ELSE\n" + statements(*s.choices.otherwise);
+        return out + "END CASE;\n";
+    }
+
+    static std::string Label(const std::string& label) {
+        return label.empty() ? std::string() : "<<" + PgName(label) + ">>\n";
+    }
+
+    std::string emit(const plsql::LoopStmt& s, bool) {
+        std::string out = Label(s.label);
+        if (s.whileCondition)
+            out += "WHILE " + condition(*s.whileCondition) + " ";
+        return out + "LOOP\n" + statements(s.body) + "END LOOP;\n";
+    }
+
+    std::string emit(const plsql::ForRangeStmt& s, bool) {
+        const std::string low = pgExpression(s.low), high = pgExpression(s.high);
+        std::string out = Label(s.label) + "FOR " + PgName(s.variable) + " IN " +
+                          (s.reverse ? "REVERSE " + high + " .. " + low : low + " .. " + high) + " LOOP\n";
+        scopes_.push_back({s.variable});
+        out += statements(s.body);
+        scopes_.pop_back();
+        return out + "END LOOP;\n";
+    }
+
+    std::string emit(const plsql::ForCursorStmt& s, bool) {
+        const std::string record = PgName(s.record);
+        std::string source;
+        if (s.query) {
+            source = translateSql(*s.query, StatementKind::Query);
+        } else {
+            source = PgName(s.cursor);
+            if (!s.args.empty())
+                source += "(" + arguments(s.args) + ")";
+        }
+        scopes_.push_back({s.record});
+        std::string loop = Label(s.label) + "FOR " + record + " IN " + source + " LOOP\n" +
+                           statements(s.body) + "END LOOP;\n";
+        scopes_.pop_back();
+        if (!s.query)
+            return loop;
+        return "DECLARE\n    " + record + " record;\nBEGIN\n" + loop + "END;\n";
+    }
+
+    std::string emit(const plsql::ExitStmt& s, bool) {
+        std::string out = s.isContinue ? "CONTINUE" : "EXIT";
+        if (!s.label.empty())
+            out += " " + PgName(s.label);
+        if (s.when)
+            out += " WHEN " + condition(*s.when);
+        return out + ";\n";
+    }
+
+    std::string emit(const plsql::ReturnStmt& s, bool) {
+        if (mode_ == Mode::Trigger)
+            return triggerReturn();
+        if (mode_ == Mode::Block)
+            return "RETURN " + std::string(kCommitted) + ";\n";
+        if (!s.value)
+            return "RETURN;\n";
+        const std::string e = pgExpression(*s.value);
+        return "RETURN " + (returnsText_ ? "nullif(" + e + ", '')" : e) + ";\n";
+    }
+
+    static std::string triggerReturn() {
+        return "IF TG_OP = 'DELETE' THEN RETURN OLD; END IF;\nRETURN NEW;\n";
+    }
+
+    std::string emit(const plsql::RaiseStmt& s, bool) {
+        if (s.name.empty())
+            return "RAISE;\n";
+        const std::string name = Joined(s.name);
+        if (const auto it = exceptions_.find(name); it != exceptions_.end()) {
+            const std::string& state = it->second;
+            const std::string message = state.starts_with("VA")
+                                            ? "ORA-20" + state.substr(2) + ": "
+                                            : "ORA-06510: PL/SQL: unhandled user-defined exception";
+            return "RAISE EXCEPTION USING ERRCODE = '" + state + "', MESSAGE = " + PgString(message) + ";\n";
+        }
+        return "RAISE " + PredefinedCondition(name) + ";\n";
+    }
+
+    // PostgreSQL's condition for one of Oracle's predefined exceptions.
+    static std::string PredefinedCondition(const std::string& name) {
+        static const std::map<std::string, std::string> conditions = {
+            {"NO_DATA_FOUND", "no_data_found"},
+            {"TOO_MANY_ROWS", "too_many_rows"},
+            {"ZERO_DIVIDE", "division_by_zero"},
+            {"DUP_VAL_ON_INDEX", "unique_violation"},
+            {"INVALID_NUMBER", "invalid_text_representation"},
+            {"VALUE_ERROR", "invalid_text_representation"},
+            {"CASE_NOT_FOUND", "case_not_found"},
+        };
+        const auto it = conditions.find(name);
+        if (it == conditions.end())
+            throw OracleError(6550, "PLS-00201: identifier '" + name + "' must be declared");
+        return it->second;
+    }
+
+    std::string handlers(const std::vector<plsql::Handler>& list) {
+        if (list.empty())
+            return {};
+        std::string out = "EXCEPTION\n";
+        for (const auto& h : list) {
+            std::string conditions;
+            if (h.others) {
+                conditions = "OTHERS";
+            } else {
+                for (const auto& n : h.names) {
+                    const std::string name = Joined(n);
+                    std::string c;
+                    if (const auto it = exceptions_.find(name); it != exceptions_.end())
+                        c = "SQLSTATE '" + it->second + "'";
+                    else if (name == "VALUE_ERROR")
+                        c = "invalid_text_representation OR numeric_value_out_of_range OR "
+                            "string_data_right_truncation";
+                    else
+                        c = PredefinedCondition(name);
+                    conditions += (conditions.empty() ? "" : " OR ") + c;
+                }
+            }
+            out += "WHEN " + conditions + " THEN\n" + statements(h.body);
+        }
+        return out;
+    }
+
+    std::string emit(const plsql::CallStmt& s, bool) {
+        const std::string name = Joined(s.name);
+        if (name == "RAISE_APPLICATION_ERROR") {
+            if (s.args.size() < 2 || s.args.size() > 3)
+                throw OracleError(6550, "PLS-00306: wrong number or types of arguments in call to "
+                                        "'RAISE_APPLICATION_ERROR'");
+            return "PERFORM " + std::string(kSupportSchema) + ".raise_application_error(" +
+                   pgExpression(s.args[0].value) + ", " + pgExpression(s.args[1].value) + ");\n";
+        }
+        if (name == "DBMS_OUTPUT.PUT_LINE" || name == "DBMS_OUTPUT.ENABLE" || name == "DBMS_OUTPUT.DISABLE")
+            return "NULL;\n";
+        if (name == "DBMS_SESSION.SET_NLS") {
+            if (s.args.size() != 2)
+                throw OracleError(6550, "PLS-00306: wrong number or types of arguments in call to 'SET_NLS'");
+            return "PERFORM " + std::string(kSupportSchema) + ".set_nls(" + pgExpression(s.args[0].value) +
+                   ", " + pgExpression(s.args[1].value) + ");\n";
+        }
+        std::string oracle = qualifiedCall(s.name) + "(";
+        for (std::size_t k = 0; k < s.args.size(); ++k) {
+            oracle += k ? ", " : "";
+            if (!s.args[k].name.empty())
+                oracle += s.args[k].name + " => ";
+            oracle += oracleText(s.args[k].value.range);
+        }
+        return "PERFORM " + translateExpression(oracle + ")") + ";\n";
+    }
+
+    // The name of a called unit, qualified as the server keeps it: a member of this package or a standalone
+    // unit of the unit's own schema when it names no owner.
+    std::string qualifiedCall(const std::vector<std::string>& name) {
+        if (package_ && name.size() == 1 && package_->members.contains(name[0]))
+            return package_->owner + "." + package_->name + "." + name[0];
+        if (package_ && name.size() == 2 && name[0] == package_->name)
+            return package_->owner + "." + Joined(name);
+        if (name.size() <= 2 && context_.resolveRoutine &&
+            context_.resolveRoutine(context_.schema + "." + Joined(name)))
+            return context_.schema + "." + Joined(name);
+        return Joined(name);
+    }
+
+    std::string emit(const plsql::SqlStmt& s, bool) {
+        if (!s.returningInto.empty())
+            Unsupported("RETURNING ... INTO");
+        return translateSql(s.text, StatementKind::Dml) + ";\n" + rowCount();
+    }
+
+    static std::string rowCount() { return "GET DIAGNOSTICS " + std::string(kRowCount) + " = ROW_COUNT;\n"; }
+
+    std::string emit(const plsql::SelectIntoStmt& s, bool) {
+        const std::string query = translateSql(s.query, StatementKind::Query);
+        // Package variables are written through their setters: the row goes into locals first.
+        std::string declare, targets, after;
+        for (std::size_t k = 0; k < s.targets.size(); ++k) {
+            const Target& t = s.targets[k];
+            targets += k ? ", " : "";
+            if (auto variable = packageVariable(t.name)) {
+                const std::string local = "vorta$into" + std::to_string(k);
+                declare += "    " + local + " " + PgType(variable->type) + ";\n";
+                targets += local;
+                after += "PERFORM " + variable->accessor + "$set(" + local + ");\n";
+            } else {
+                targets += targetName(t);
+            }
+        }
+        std::string out = query + "\n  INTO STRICT " + targets + ";\n" + rowCount() + after;
+        if (declare.empty())
+            return out;
+        return "DECLARE\n" + declare + "BEGIN\n" + out + "END;\n";
+    }
+
+    std::string emit(const plsql::ExecuteImmediateStmt&, bool) { Unsupported("EXECUTE IMMEDIATE"); }
+
+    // A function cannot end the transaction that runs it: a block's last COMMIT is left to the caller; any
+    // other fails when it is reached.
+    std::string emit(const plsql::CommitStmt&, bool lastOfBlock) {
+        if (mode_ != Mode::Block || !lastOfBlock)
+            return "RAISE EXCEPTION 'ORA-03001: unimplemented feature' USING DETAIL = 'COMMIT inside a "
+                   "program "
+                   "unit on the server';\n";
+        return std::string(kCommitted) + " := true;\n";
+    }
+
+    std::string emit(const plsql::RollbackStmt&, bool) { Unsupported("ROLLBACK inside PL/SQL"); }
+
+    std::string emit(const plsql::BlockStmt& s, bool) {
+        scopes_.emplace_back();
+        std::string out;
+        if (!s.block->declarations.empty())
+            out += "DECLARE\n" + declarations(s.block->declarations);
+        out += "BEGIN\n" + statements(s.block->body) + handlers(s.block->handlers) + "END;\n";
+        scopes_.pop_back();
+        return out;
+    }
+
+    std::string emit(const plsql::OpenStmt& s, bool) {
+        std::string out = "OPEN " + PgName(s.cursor);
+        if (!s.args.empty())
+            out += "(" + arguments(s.args) + ")";
+        return out + ";\n";
+    }
+
+    std::string emit(const plsql::FetchStmt& s, bool) {
+        std::string out = "FETCH " + PgName(s.cursor) + " INTO ";
+        for (std::size_t k = 0; k < s.targets.size(); ++k)
+            out += (k ? ", " : "") + targetName(s.targets[k]);
+        return out + ";\n";
+    }
+
+    std::string emit(const plsql::CloseStmt& s, bool) { return "CLOSE " + PgName(s.cursor) + ";\n"; }
+
+    // --- names -----------------------------------------------------------------------------------------
+
+    bool isLocal(const std::string& name) const {
+        for (const auto& scope : scopes_)
+            if (scope.contains(name))
+                return true;
+        return false;
+    }
+
+    struct VariableRef {
+        std::string accessor; // owner.pkg$var
+        DataType type;
+    };
+
+    static std::string accessor(const std::string& owner, const std::string& package,
+                                const std::string& name) {
+        return PgRoutineName(owner, package, name);
+    }
+
+    // A package variable named by an assignment or INTO target: VAR (this package's), PKG.VAR,
+    // OWNER.PKG.VAR.
+    std::optional<VariableRef> packageVariable(const std::vector<std::string>& name) const {
+        if (name.empty() || name[0].starts_with(":") || isLocal(name[0]))
+            return std::nullopt;
+        if (package_) {
+            const std::string* variable = nullptr;
+            if (name.size() == 1)
+                variable = &name[0];
+            else if (name.size() == 2 && name[0] == package_->name)
+                variable = &name[1];
+            else if (name.size() == 3 && name[0] == package_->owner && name[1] == package_->name)
+                variable = &name[2];
+            if (variable) {
+                const auto it = package_->variables.find(*variable);
+                if (it != package_->variables.end())
+                    return VariableRef{accessor(package_->owner, package_->name, *variable), it->second};
+            }
+        }
+        if (name.size() < 2 || name.size() > 3)
+            return std::nullopt;
+        const std::string owner = name.size() == 3 ? name[0] : context_.schema;
+        const std::string& package = name[name.size() - 2];
+        const std::string& variable = name.back();
+        if (!context_.resolveRoutine(owner + "." + package + "." + variable))
+            return std::nullopt;
+        DataType unknown;
+        unknown.base = DataType::Base::Any;
+        return VariableRef{accessor(owner, package, variable), unknown};
+    }
+
+    std::string targetName(const Target& t) const {
+        if (t.name[0].starts_with(":"))
+            return bindTarget(t);
+        std::string out;
+        for (std::size_t k = 0; k < t.name.size(); ++k)
+            out += (k ? "." : "") + PgName(t.name[k]);
+        return out;
+    }
+
+    std::string bindTarget(const Target& t) const {
+        const std::string bind = t.name[0].substr(1);
+        if (mode_ == Mode::Trigger && (bind == "NEW" || bind == "OLD") && t.name.size() == 2)
+            return bind + "." + PgName(t.name[1]);
+        if (mode_ == Mode::Block && binds_.contains(bind) && t.name.size() == 1)
+            return BindName(bind);
+        throw OracleError(6550, "PLS-00049: bad bind variable '" + Joined(t.name) + "'");
+    }
+
+    static std::string BindName(const std::string& bind) { return PgName("vorta$bind$" + PgFolded(bind)); }
+
+    bool targetHoldsText(const Target& t) const {
+        if (auto variable = packageVariable(t.name))
+            return HoldsText(variable->type);
+        return t.name.size() == 1 && textLocals_.contains(t.name[0]);
+    }
+
+    std::string assign(const Target& t, const std::string& value) {
+        if (auto variable = packageVariable(t.name))
+            return "PERFORM " + variable->accessor + "$set(" + value + ");\n";
+        return targetName(t) + " := " + value + ";\n";
+    }
+
+    // An initial or default value of a variable of that type.
+    std::string value(const Expr& e, const DataType& type) {
+        const std::string v = pgExpression(e);
+        return HoldsText(type) ? "nullif(" + v + ", '')" : v;
+    }
+
+    std::string condition(const Expr& e) { return pgExpression(e); }
+
+    std::string arguments(const std::vector<plsql::Arg>& args) {
+        std::string out;
+        for (std::size_t k = 0; k < args.size(); ++k) {
+            out += k ? ", " : "";
+            if (!args[k].name.empty())
+                out += PgName(args[k].name) + " => ";
+            out += pgExpression(args[k].value);
+        }
+        return out;
+    }
+
+    // --- text --------------------------------------------------------------------------------------------
+
+    const SqlToken* significant(std::size_t& k, std::size_t last) const {
+        while (k < last && unit_.tokens[k].isTrivia())
+            ++k;
+        return k < last ? &unit_.tokens[k] : nullptr;
+    }
+
+    // The Oracle text of a range, with PL/SQL's own names made into what the translation understands: this
+    // package's variables and members qualified with owner and package, SQL%ROWCOUNT and its kin,
+    // cursor attributes, :NEW and :OLD, the block's binds.
+    std::string oracleText(TokenRange range) const {
+        std::string out;
+        bool afterDot = false;
+        for (std::size_t k = range.first; k < range.last; ++k) {
+            const SqlToken& t = unit_.tokens[k];
+            if (t.isTrivia()) {
+                out += t.text;
+                continue;
+            }
+            if (t.kind == TokenKind::Parameter) {
+                out += bindText(t.parameterName());
+                afterDot = false;
+                continue;
+            }
+            if (t.kind == TokenKind::Identifier && !afterDot) {
+                std::size_t next = k + 1;
+                const SqlToken* n = significant(next, range.last);
+                if (n && n->isOperator("%")) {
+                    std::size_t attributeAt = next + 1;
+                    const SqlToken* attribute = significant(attributeAt, range.last);
+                    if (attribute && attribute->kind == TokenKind::Identifier) {
+                        if (auto text = attributeText(t.folded(), attribute->folded())) {
+                            out += *text;
+                            k = attributeAt;
+                            continue;
+                        }
+                    }
+                }
+                out += nameText(t, n);
+                afterDot = false;
+                continue;
+            }
+            afterDot = t.isOperator(".");
+            out += t.text;
+        }
+        return out;
+    }
+
+    std::string bindText(const std::string& bind) const {
+        if (mode_ == Mode::Trigger && (bind == "NEW" || bind == "OLD"))
+            return bind;
+        if (mode_ == Mode::Block && binds_.contains(bind))
+            return "VORTA$BIND$" + bind;
+        // A bind without a value of a type (NULL) stands as NULL, whose type the server infers.
+        if (mode_ == Mode::Block && nullBinds_.contains(bind))
+            return "NULL";
+        throw OracleError(6550, "PLS-00049: bad bind variable '" + bind + "'");
+    }
+
+    std::optional<std::string> attributeText(const std::string& name, const std::string& attribute) const {
+        const bool sql = name == "SQL";
+        if (attribute == "ROWCOUNT" && sql)
+            return std::string(kRowCount);
+        if (attribute == "FOUND")
+            return sql ? "(" + std::string(kRowCount) + " > 0)" : "FOUND";
+        if (attribute == "NOTFOUND")
+            return sql ? "(" + std::string(kRowCount) + " = 0)" : "(NOT FOUND)";
+        if (attribute == "ISOPEN" && sql)
+            return "FALSE";
+        return std::nullopt;
+    }
+
+    // One unquoted name that starts a (maybe dotted) reference.
+    std::string nameText(const SqlToken& t, const SqlToken* next) const {
+        const std::string name = t.folded();
+        if (name == "SQLCODE")
+            return std::string(kSupportSchema) + ".sqlcode(SQLERRM)";
+        if (!package_ || isLocal(name))
+            return std::string(t.text);
+        const bool dotted = next && next->isOperator(".");
+        const bool call = next && next->isOperator("(");
+        if (!dotted && (package_->variables.contains(name) || (call && package_->members.contains(name))))
+            return package_->owner + "." + package_->name + "." + name;
+        if (dotted && name == package_->name)
+            return package_->owner + "." + name;
+        return std::string(t.text);
+    }
+
+    // --- translation ---------------------------------------------------------------------------------------
+
+    std::optional<std::string> resolve(const std::string& dotted) const {
+        if (package_) {
+            const std::string prefix = package_->owner + "." + package_->name + ".";
+            if (dotted.starts_with(prefix)) {
+                const std::string member = dotted.substr(prefix.size());
+                if (package_->variables.contains(member) || package_->members.contains(member))
+                    return accessor(package_->owner, package_->name, member);
+            }
+        }
+        if (!context_.resolveRoutine)
+            return std::nullopt;
+        // Names without owner are first looked for in the unit's own schema.
+        if (std::count(dotted.begin(), dotted.end(), '.') == 1)
+            if (auto own = context_.resolveRoutine(context_.schema + "." + dotted))
+                return own;
+        return context_.resolveRoutine(dotted);
+    }
+
+    Translation translate(const std::string& oracle) const {
+        TranslatorContext context;
+        context.resolveRoutine = [this](const std::string& dotted) { return resolve(dotted); };
+        context.temporaryTables = context_.temporaryTables;
+        Translation t;
+        try {
+            t = TranslateOracle(oracle, context);
+        } catch (DatabaseError& error) {
+            error.addContext("PL/SQL: " + oracle);
+            throw;
+        }
+        if (t.steps.size() != 1 || !t.parameterNames.empty())
+            Unsupported(oracle);
+        return t;
+    }
+
+    std::string translateExpression(const std::string& oracle) const {
+        // Named, so that the translation adds no name of its own.
+        const std::string select = translate("SELECT " + oracle + " AS VORTA_EXPRESSION").steps[0];
+        constexpr std::string_view prefix = "select ", suffix = " as vorta_expression";
+        if (!select.starts_with(prefix) || !select.ends_with(suffix))
+            Unsupported(oracle + " (" + select + ")");
+        return "(" + select.substr(prefix.size(), select.size() - prefix.size() - suffix.size()) + ")";
+    }
+
+    std::string translateSql(const plsql::SqlText& text, StatementKind kind) const {
+        std::string oracle;
+        for (const TokenRange& r : text.ranges)
+            oracle += oracleText(r) + " ";
+        const Translation t = translate(oracle);
+        if (t.kind != kind)
+            Unsupported(oracle);
+        return t.steps[0];
+    }
+
+public:
+    void noteTextLocal(const std::string& name) { textLocals_.insert(name); }
+    void setReturnsText(bool text) { returnsText_ = text; }
+
+private:
+    const Unit& unit_;
+    const PackageShape* package_;
+    const PlpgsqlContext& context_;
+    Mode mode_ = Mode::Routine;
+    bool returnsText_ = false;
+    std::set<std::string> binds_, nullBinds_;
+    std::vector<std::set<std::string>> scopes_;
+    std::set<std::string> textLocals_;
+    std::map<std::string, std::string> exceptions_; // name -> SQLSTATE
+    int userExceptions_ = 0;
+};
+
+void NoteTextLocals(Generator& g, const plsql::Block& block) {
+    for (const auto& d : block.declarations)
+        if (const auto* v = std::get_if<plsql::VarDecl>(&d); v && HoldsText(v->type))
+            g.noteTextLocal(v->name);
+}
+
+// Every function runs with the unit owner's schema first, as Oracle resolves a unit's names in its owner's
+// schema.
+std::string FunctionOptions(const std::string& owner) {
+    return " LANGUAGE plpgsql SET search_path = " + PgName(owner) + ", " + std::string(kSupportSchema) +
+           ", pg_catalog, public AS ";
+}
+
+std::string RoutineDdl(const plsql::Subprogram& s, const Unit& unit, const PackageShape* package,
+                       const std::string& owner, const std::string& pgName, const PlpgsqlContext& context) {
+    std::string params;
+    std::vector<std::string> locals;
+    for (std::size_t k = 0; k < s.params.size(); ++k) {
+        const plsql::Param& p = s.params[k];
+        if (p.mode != plsql::ParamMode::In)
+            Unsupported("OUT and IN OUT parameters (" + s.name + ")");
+        params += (k ? ", " : "") + PgName(p.name) + " " + PgType(p.type);
+        if (p.defaultValue) {
+            Generator defaults(unit, package, context);
+            params += " DEFAULT " + defaults.pgExpression(*p.defaultValue);
+        }
+        locals.push_back(p.name);
+    }
+    Generator g(unit, package, context);
+    g.setMode(Generator::Mode::Routine);
+    NoteTextLocals(g, *s.body);
+    for (const auto& p : s.params)
+        if (HoldsText(p.type))
+            g.noteTextLocal(p.name);
+    g.setReturnsText(s.returnType && HoldsText(*s.returnType));
+    std::string returns = s.isFunction ? PgType(*s.returnType) : "void";
+    // A function that reaches its end without RETURN fails as Oracle's does (ORA-06503).
+    const std::string tail =
+        s.isFunction ? "RAISE EXCEPTION 'ORA-06503: PL/SQL: Function returned without value';\n" : "";
+    return "CREATE OR REPLACE FUNCTION " + pgName + "(" + params + ") RETURNS " + returns +
+           FunctionOptions(owner) + Dollar(g.body(*s.body, locals, tail));
+}
+
+// The accessors of a package's variables and its initialisation function.
+std::vector<std::string> PackageStateDdl(const PackageShape& shape, const std::string& init) {
+    std::vector<std::string> ddl;
+    const std::string initName = PgRoutineName(shape.owner, shape.name, "") + "$init";
+    const std::string flag = SettingName(shape.owner, shape.name, "");
+    ddl.push_back("CREATE OR REPLACE FUNCTION " + initName + "() RETURNS void" +
+                  FunctionOptions(shape.owner) +
+                  Dollar(std::string(kBodyHeader) + "DECLARE\n    " + kRowCount +
+                         " bigint := 0;\nBEGIN\nIF current_setting(" + PgString(flag) +
+                         ", true) IS DISTINCT FROM 'v' THEN\n    PERFORM set_config(" + PgString(flag) +
+                         ", 'v', false);\n" + init + "END IF;\nEND\n"));
+    for (const auto& [variable, type] : shape.variables) {
+        const std::string name = PgRoutineName(shape.owner, shape.name, variable);
+        const std::string setting = PgString(SettingName(shape.owner, shape.name, variable));
+        const std::string pgType = PgType(type);
+        // A value is kept as 'v' and its text, NULL as ''.
+        ddl.push_back("CREATE OR REPLACE FUNCTION " + name + "() RETURNS " + pgType +
+                      FunctionOptions(shape.owner) +
+                      Dollar("DECLARE\n    v " + pgType + ";\n    s text;\nBEGIN\n    PERFORM " + initName +
+                             "();\n    s := current_setting(" + setting +
+                             ", true);\n    IF s LIKE 'v%' THEN\n        v := substr(s, 2);\n    END IF;\n"
+                             "    RETURN v;\nEND\n"));
+        ddl.push_back(
+            "CREATE OR REPLACE FUNCTION " + name + "$set(p_value " + pgType + ") RETURNS void" +
+            FunctionOptions(shape.owner) +
+            Dollar("BEGIN\n    PERFORM " + initName + "();\n    PERFORM set_config(" + setting +
+                   ", CASE WHEN p_value IS NULL THEN '' ELSE 'v' || p_value::text END, false);\nEND\n"));
+    }
+    return ddl;
+}
+
+std::string OwnerOf(const Unit& unit, const PlpgsqlContext& context) {
+    return unit.owner.empty() ? context.schema : unit.owner;
+}
+
+} // namespace
+
+std::string PgRoutineName(const std::string& owner, const std::string& package, const std::string& name) {
+    if (package.empty())
+        return PgName(owner) + "." + PgName(name);
+    return PgName(owner) + "." + PgName(PgFolded(package) + "$" + PgFolded(name));
+}
+
+std::vector<std::string> GenerateUnit(const Unit& unit, const Unit* specification,
+                                      const PlpgsqlContext& context) {
+    const std::string owner = OwnerOf(unit, context);
+    if (unit.kind == Unit::Kind::Procedure || unit.kind == Unit::Kind::Function)
+        return {RoutineDdl(*unit.subprogram, unit, nullptr, owner,
+                           PgRoutineName(owner, {}, unit.subprogram->name), context)};
+    if (unit.kind != Unit::Kind::Package && unit.kind != Unit::Kind::PackageBody)
+        Unsupported("this unit");
+
+    PackageShape shape{owner, unit.name, {}, {}};
+    if (specification)
+        AddDeclarations(shape, specification->declarations);
+    AddDeclarations(shape, unit.declarations);
+
+    std::string init;
+    if (specification) {
+        Generator specInit(*specification, &shape, context);
+        init += specInit.initialization(specification->declarations, std::nullopt);
+    }
+    Generator unitInit(unit, &shape, context);
+    init += unitInit.initialization(unit.declarations, unit.initialization);
+    std::vector<std::string> ddl = PackageStateDdl(shape, init);
+    if (unit.kind == Unit::Kind::PackageBody)
+        for (const auto& d : unit.declarations)
+            if (const auto* s = std::get_if<std::shared_ptr<const plsql::Subprogram>>(&d); s && (*s)->body)
+                ddl.push_back(RoutineDdl(**s, unit, &shape, owner,
+                                         PgRoutineName(owner, unit.name, (*s)->name), context));
+    return ddl;
+}
+
+std::string GenerateTriggerFunction(const Unit& block, const std::string& functionName,
+                                    const PlpgsqlContext& context) {
+    Generator g(block, nullptr, context);
+    g.setMode(Generator::Mode::Trigger);
+    NoteTextLocals(g, *block.block);
+    return "CREATE OR REPLACE FUNCTION " + functionName + "() RETURNS trigger" +
+           FunctionOptions(context.schema) +
+           Dollar(g.body(*block.block, {}, "IF TG_OP = 'DELETE' THEN RETURN OLD; END IF;\nRETURN NEW;\n"));
+}
+
+std::string GenerateBlockFunction(const Unit& block, const std::string& functionName,
+                                  const std::vector<BlockBind>& binds, const PlpgsqlContext& context) {
+    Generator g(block, nullptr, context);
+    g.setMode(Generator::Mode::Block);
+    g.setBinds(binds);
+    NoteTextLocals(g, *block.block);
+    std::string params;
+    for (const BlockBind& b : binds)
+        if (!b.pgType.empty())
+            params +=
+                (params.empty() ? "" : ", ") + PgName("vorta$bind$" + PgFolded(b.name)) + " " + b.pgType;
+    return "CREATE OR REPLACE FUNCTION " + functionName + "(" + params + ") RETURNS boolean" +
+           FunctionOptions(context.schema) +
+           Dollar(g.body(*block.block, {}, "RETURN " + std::string(kCommitted) + ";\n"));
+}
+
+} // namespace vorta::db::postgres

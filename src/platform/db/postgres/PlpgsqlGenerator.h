@@ -1,0 +1,60 @@
+#pragma once
+
+// PL/SQL program units, triggers and blocks as PL/pgSQL functions on the server, written from the PL/SQL
+// runner's parse tree, so that a stored function called inside SQL runs inside the server.
+//
+// Names on the server (each part as PgName spells it):
+//   procedure or function OWNER.NAME         owner.name (a procedure is a function returning void)
+//   package member OWNER.PKG.NAME            owner.pkg$name
+//   package variable OWNER.PKG.VAR           owner.pkg$var() reads it, owner.pkg$var$set(value) writes it
+//   package initialisation                   owner.pkg$$init(), run by every reader and writer of a variable
+// Package variables live in the session's settings (vorta_pkg.owner$pkg$var), so each connection has its own
+// and every function of the session sees the same ones; the package's initialisation (its variables'
+// defaults and its BEGIN part) runs once per session, on first use.
+//
+// Inside a unit, SQL and expressions go through the dialect's translation; variables win over columns of the
+// same name, as in the embedded runner. Not supported (ORA-03001 when the unit is created): EXECUTE
+// IMMEDIATE, local procedures and functions, SAVEPOINT and ROLLBACK TO, ROLLBACK, OUT parameters; COMMIT
+// only as an anonymous block's last statement (elsewhere it fails with ORA-03001 when it is reached).
+
+#include "platform/db/postgres/PgTranslator.h"
+#include "platform/db/sqlite/plsql/Ast.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vorta::db::postgres {
+
+namespace plsql = sqlite::plsql;
+
+struct PlpgsqlContext {
+    std::string schema; // upper case: the owner of units and blocks that name none
+    // Stored routines and package variables on the server (the translator's resolver).
+    RoutineResolver resolveRoutine;
+    const std::set<std::string>* temporaryTables = nullptr;
+};
+
+// owner.name or owner.package$name, as the server names it; `package` empty for a standalone unit.
+std::string PgRoutineName(const std::string& owner, const std::string& package, const std::string& name);
+
+// PostgreSQL's statements that create a procedure, function, package or package body. A package body needs
+// its package's specification (null when it has none yet).
+std::vector<std::string> GenerateUnit(const plsql::Unit& unit, const plsql::Unit* specification,
+                                      const PlpgsqlContext& context);
+
+// A row trigger's block as a trigger function named `functionName` (schema-qualified).
+std::string GenerateTriggerFunction(const plsql::Unit& block, const std::string& functionName,
+                                    const PlpgsqlContext& context);
+
+struct BlockBind {
+    std::string name;   // upper case, no colon
+    std::string pgType; // the parameter's type on the server; empty for a NULL, which the block reads as NULL
+};
+
+// An anonymous block as a function of its binds that have a type, in that order, returning true when the
+// block ended with COMMIT (the caller commits) and false otherwise.
+std::string GenerateBlockFunction(const plsql::Unit& block, const std::string& functionName,
+                                  const std::vector<BlockBind>& binds, const PlpgsqlContext& context);
+
+} // namespace vorta::db::postgres

@@ -1,0 +1,199 @@
+// The suite's program units and the module's blocks on the server: the units of db/units, written as
+// PL/pgSQL, called from SQL and from blocks, with package state per connection.
+
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Driver.h"
+#include "platform/db/Query.h"
+#include "platform/db/SqlScript.h"
+#include "support/PgTestServer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+
+namespace vorta::testing {
+namespace {
+
+using core::Variant;
+using NamedValues = std::vector<std::pair<std::string, Variant>>;
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class PgPlsqlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* owner : {"vorta", "vorta_fis", "vorta_mat", "vorta_ven", "vorta_pcp", "vorta_pec"})
+            server_.AdminExecute(std::string("CREATE SCHEMA ") + owner + " AUTHORIZATION conferente");
+        Open("PG_TESTE");
+    }
+
+    db::Database& Open(const std::string& alias) {
+        auto database = std::make_unique<db::Database>(alias, "PostgreSQL");
+        for (const auto& [name, value] : server_.Params())
+            database->Params().Add(name + "=" + value);
+        database->Open();
+        databases_.push_back(std::move(database));
+        return *databases_.back();
+    }
+
+    // Runs the suite's scripts of one folder of db/, in name order, as vorta-mkdb does.
+    void RunScripts(const std::string& folder) {
+        const auto connection = db::OpenConnection("PostgreSQL", server_.Params());
+        std::vector<std::filesystem::path> scripts;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(VORTA_DB_DIR) / folder))
+            scripts.push_back(entry.path());
+        std::sort(scripts.begin(), scripts.end());
+        for (const auto& script : scripts)
+            for (const std::string& statement : db::SplitSqlScript(ReadFile(script))) {
+                try {
+                    connection->prepare(statement)->execute();
+                } catch (const db::DatabaseError& error) {
+                    FAIL() << script.filename() << ": " << error.what() << "\n"
+                           << error.context() << "\n"
+                           << statement;
+                }
+            }
+    }
+
+    void Suite() {
+        RunScripts("schema");
+        ASSERT_FALSE(HasFatalFailure());
+        RunScripts("units");
+        ASSERT_FALSE(HasFatalFailure());
+    }
+
+    void Execute(const std::string& sql, const NamedValues& values = {},
+                 const std::string& alias = "PG_TESTE") {
+        db::Query query(alias);
+        query.SQL().SetText(sql);
+        for (const auto& [name, value] : values)
+            query.ParamByName(name).SetValue(value);
+        query.ExecSQL();
+    }
+
+    Variant Scalar(const std::string& sql, const NamedValues& values = {},
+                   const std::string& alias = "PG_TESTE") {
+        db::Query query(alias);
+        query.SQL().SetText(sql);
+        for (const auto& [name, value] : values)
+            query.ParamByName(name).SetValue(value);
+        query.Open();
+        return query.Eof() ? Variant::Null() : query.Fields(0).Value();
+    }
+
+    db::DatabaseError Failure(const std::string& sql, const NamedValues& values = {},
+                              const std::string& alias = "PG_TESTE") {
+        try {
+            if (sql.starts_with("SELECT"))
+                Scalar(sql, values, alias);
+            else
+                Execute(sql, values, alias);
+        } catch (const db::DatabaseError& error) {
+            return error;
+        }
+        ADD_FAILURE() << "no error from: " << sql;
+        return db::DatabaseError("");
+    }
+
+    PgTestDatabase server_;
+    std::vector<std::unique_ptr<db::Database>> databases_;
+};
+
+TEST_F(PgPlsqlTest, SuiteUnitsLoadAndTheirFunctionsRunInsideSql) {
+    ASSERT_NO_FATAL_FAILURE(Suite());
+    struct Case {
+        const char* call;
+        Variant expected;
+    } cases[] = {
+        {"VORTA.FORMATA_CNPJ('12345678000195')", Variant("12.345.678/0001-95")},
+        {"VORTA.FORMATA_CNPJ('123.456.789-09')", Variant("123.456.789-09")},
+        {"VORTA.FORMATA_CNPJ('1234')", Variant("00.000.000/0012-34")},
+        {"VORTA.FORMATA_CNPJ('---')", Variant::Null()},
+        {"VORTA.SO_ALFANUMERICO('ab.12-c')", Variant("AB12C")},
+        {"VORTA.SO_NUMERO('abc')", Variant::Null()},
+        {"VORTA.PKG_ERRO.MENSAGEM_ERRO('ORA-20001: Falhou\nlinha 2')", Variant("Falhou")},
+        {"VORTA.PKG_ERRO.MENSAGEM_ERRO('sem codigo')", Variant("sem codigo")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Scalar(std::string("SELECT ") + c.call + " FROM DUAL").toString(), c.expected.toString())
+            << c.call;
+}
+
+TEST_F(PgPlsqlTest, PackageStateIsPerConnectionAndSharedByBlocksAndSql) {
+    ASSERT_NO_FATAL_FAILURE(Suite());
+    Execute("INSERT INTO VORTA.USUARIO (USUARIO, NOME) VALUES ('CONFERENTE', 'C')");
+    for (int empresa : {3, 2})
+        Execute("INSERT INTO VORTA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('CONFERENTE', :e)",
+                {{"e", Variant(empresa)}});
+    // The initialisation runs on first use: the lowest company of the user.
+    EXPECT_EQ(Scalar("SELECT VORTA.PKG_VORTA.GET_EMPRESA FROM DUAL").toInt(), 2);
+    Execute("BEGIN VORTA.SET_NLS_PARAMETERS; END;");
+    Execute("BEGIN VORTA.PKG_VORTA.SET_EMPRESA(:empresa); END;", {{"empresa", Variant(3)}});
+    EXPECT_EQ(Scalar("SELECT VORTA.PKG_VORTA.GET_EMPRESA() FROM DUAL").toInt(), 3);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA.USUARIO_EMPRESA E"
+                     " WHERE VORTA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1 AND E.CODIGO_EMPRESA = 3")
+                  .toInt(),
+              1);
+    Open("OUTRA");
+    EXPECT_EQ(Scalar("SELECT VORTA.PKG_VORTA.GET_EMPRESA FROM DUAL", {}, "OUTRA").toInt(), 2);
+    EXPECT_EQ(Scalar("SELECT VORTA.PKG_VORTA.GET_EMPRESA FROM DUAL").toInt(), 3);
+}
+
+TEST_F(PgPlsqlTest, BlocksAreAtomicAndKeepOracleErrors) {
+    ASSERT_NO_FATAL_FAILURE(Suite());
+    const db::DatabaseError missing = Failure("BEGIN VORTA_MAT.GERA_CONFERENCIA_FISICA_OC(2024, 999); END;");
+    EXPECT_EQ(missing.code(), 20001);
+    EXPECT_STREQ(missing.what(), "ORA-20001: Ordem de compra 2024/999 não encontrada!");
+
+    // A failed block leaves none of its changes; the module's "::=" is an assignment.
+    const char* const block =
+        "DECLARE V_N NUMBER ::= :n; BEGIN "
+        "INSERT INTO VORTA.USUARIO (USUARIO, NOME) VALUES ('X', 'X'); "
+        "SELECT CODIGO_EMPRESA INTO V_N FROM VORTA.USUARIO_EMPRESA WHERE CODIGO_EMPRESA = V_N; "
+        "END;";
+    EXPECT_EQ(Failure(block, {{"n", Variant(1)}}).code(), 1403);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA.USUARIO").toInt(), 0);
+    EXPECT_EQ(Failure("BEGIN NAO_EXISTE; END;").code(), 904);
+}
+
+TEST_F(PgPlsqlTest, TriggersSeeRowsAndPackageVariables) {
+    ASSERT_NO_FATAL_FAILURE(Suite());
+    Execute(
+        "INSERT INTO VORTA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, NUMERO_CAIXA, PESO) VALUES (1, 'CX1', 2.5)");
+    Execute("INSERT INTO VORTA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, NUMERO_CAIXA, PESO) VALUES (2, 'CX2', 3)");
+    Execute("DELETE FROM VORTA_PCP.LOTE_ENTRADA WHERE ID_LOTE_ENTRADA = 2");
+    // As the label job undoes a lot: the reason reaches the trigger through the package's variables.
+    Execute("BEGIN "
+            "   vorta_pcp.pkg_lote_entrada.v_cancelando_impressao ::= 1; "
+            "   vorta_pcp.pkg_lote_entrada.v_motivo_nao_impressao ::= :motivo; "
+            "   DELETE FROM vorta_pcp.lote_entrada WHERE id_lote_entrada = :id_lote_entrada; "
+            "   vorta_pcp.pkg_lote_entrada.v_cancelando_impressao ::= 0; "
+            "EXCEPTION WHEN OTHERS THEN "
+            "   vorta_pcp.pkg_lote_entrada.v_cancelando_impressao ::= 0; RAISE; "
+            "END;",
+            {{"motivo", Variant("Impressora sem papel")}, {"id_lote_entrada", Variant(1)}});
+    db::Query rows("PG_TESTE");
+    rows.SQL().SetText("SELECT ID_LOTE_ENTRADA, NUMERO_CAIXA, PESO, MOTIVO, USUARIO FROM "
+                       "VORTA_PCP.LOTE_ENTRADA_NAO_IMPRESSO");
+    rows.Open();
+    ASSERT_FALSE(rows.Eof());
+    EXPECT_EQ(rows.Fields(0).Value().toInt(), 1);
+    EXPECT_EQ(rows.Fields(1).Value().toString(), "CX1");
+    EXPECT_EQ(rows.Fields(2).Value().toDouble(), 2.5);
+    EXPECT_EQ(rows.Fields(3).Value().toString(), "Impressora sem papel");
+    EXPECT_EQ(rows.Fields(4).Value().toString(), "CONFERENTE");
+    rows.Next();
+    EXPECT_TRUE(rows.Eof());
+}
+
+} // namespace
+} // namespace vorta::testing
