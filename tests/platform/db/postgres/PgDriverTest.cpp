@@ -1,10 +1,10 @@
 // The server engine through the access layer: Oracle-dialect statements on a database of the test's own.
 
+#include "PgLayerTest.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/postgres/PgTranslator.h"
-#include "support/PgTestServer.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,54 +25,9 @@ using db::postgres::PgFolded;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-using NamedValues = std::vector<std::pair<std::string, Variant>>;
-
-class PgDriverTest : public ::testing::Test {
+class PgDriverTest : public PgLayerTest {
 protected:
     void SetUp() override { Open("PG_TESTE"); }
-
-    db::Database& Open(const std::string& alias, const std::string& user = "CONFERENTE") {
-        auto database = std::make_unique<db::Database>(alias, "PostgreSQL");
-        for (const auto& [name, value] : server_.Params(user))
-            database->Params().Add(name + "=" + value);
-        database->Open();
-        databases_.push_back(std::move(database));
-        return *databases_.back();
-    }
-
-    void Execute(const std::string& sql, const NamedValues& values = {},
-                 const std::string& alias = "PG_TESTE") {
-        db::Query query(alias);
-        query.SQL().SetText(sql);
-        for (const auto& [name, value] : values)
-            query.ParamByName(name).SetValue(value);
-        query.ExecSQL();
-    }
-
-    // The first value of the first row.
-    Variant Scalar(const std::string& sql, const NamedValues& values = {},
-                   const std::string& alias = "PG_TESTE") {
-        db::Query query(alias);
-        query.SQL().SetText(sql);
-        for (const auto& [name, value] : values)
-            query.ParamByName(name).SetValue(value);
-        query.Open();
-        return query.Eof() ? Variant::Null() : query.Fields(0).Value();
-    }
-
-    // The error a statement raises; fails the test when it raises none.
-    db::DatabaseError Failure(const std::string& sql, const std::string& alias = "PG_TESTE") {
-        try {
-            if (sql.starts_with("SELECT"))
-                Scalar(sql, {}, alias);
-            else
-                Execute(sql, {}, alias);
-        } catch (const db::DatabaseError& error) {
-            return error;
-        }
-        ADD_FAILURE() << "no error from: " << sql;
-        return db::DatabaseError("");
-    }
 
     // A schema of the suite's kind, with a table of each sort of column.
     void CreateItems() {
@@ -89,9 +44,6 @@ protected:
              })
             Execute(sql);
     }
-
-    PgTestDatabase server_;
-    std::vector<std::unique_ptr<db::Database>> databases_;
 };
 
 TEST_F(PgDriverTest, ValuesGoInBoundAndComeBackTypedUnderOracleNames) {

@@ -1,12 +1,12 @@
 // The suite's program units and the module's blocks on the server: the units of db/units, written as
 // PL/pgSQL, called from SQL and from blocks, with package state per connection.
 
+#include "PgLayerTest.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Driver.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlScript.h"
-#include "support/PgTestServer.h"
 
 #include <filesystem>
 #include <fstream>
@@ -18,7 +18,6 @@ namespace vorta::testing {
 namespace {
 
 using core::Variant;
-using NamedValues = std::vector<std::pair<std::string, Variant>>;
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -27,21 +26,12 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-class PgPlsqlTest : public ::testing::Test {
+class PgPlsqlTest : public PgLayerTest {
 protected:
     void SetUp() override {
         for (const char* owner : {"vorta", "vorta_fis", "vorta_mat", "vorta_ven", "vorta_pcp", "vorta_pec"})
             server_.AdminExecute(std::string("CREATE SCHEMA ") + owner + " AUTHORIZATION conferente");
         Open("PG_TESTE");
-    }
-
-    db::Database& Open(const std::string& alias) {
-        auto database = std::make_unique<db::Database>(alias, "PostgreSQL");
-        for (const auto& [name, value] : server_.Params())
-            database->Params().Add(name + "=" + value);
-        database->Open();
-        databases_.push_back(std::move(database));
-        return *databases_.back();
     }
 
     // Runs the suite's scripts of one folder of db/, in name order, as vorta-mkdb does.
@@ -70,42 +60,6 @@ protected:
         RunScripts("units");
         ASSERT_FALSE(HasFatalFailure());
     }
-
-    void Execute(const std::string& sql, const NamedValues& values = {},
-                 const std::string& alias = "PG_TESTE") {
-        db::Query query(alias);
-        query.SQL().SetText(sql);
-        for (const auto& [name, value] : values)
-            query.ParamByName(name).SetValue(value);
-        query.ExecSQL();
-    }
-
-    Variant Scalar(const std::string& sql, const NamedValues& values = {},
-                   const std::string& alias = "PG_TESTE") {
-        db::Query query(alias);
-        query.SQL().SetText(sql);
-        for (const auto& [name, value] : values)
-            query.ParamByName(name).SetValue(value);
-        query.Open();
-        return query.Eof() ? Variant::Null() : query.Fields(0).Value();
-    }
-
-    db::DatabaseError Failure(const std::string& sql, const NamedValues& values = {},
-                              const std::string& alias = "PG_TESTE") {
-        try {
-            if (sql.starts_with("SELECT"))
-                Scalar(sql, values, alias);
-            else
-                Execute(sql, values, alias);
-        } catch (const db::DatabaseError& error) {
-            return error;
-        }
-        ADD_FAILURE() << "no error from: " << sql;
-        return db::DatabaseError("");
-    }
-
-    PgTestDatabase server_;
-    std::vector<std::unique_ptr<db::Database>> databases_;
 };
 
 TEST_F(PgPlsqlTest, SuiteUnitsLoadAndTheirFunctionsRunInsideSql) {
