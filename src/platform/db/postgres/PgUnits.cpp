@@ -32,7 +32,7 @@ const std::set<std::string>& PgUnits::routines() {
         for (const auto& row : query_("SELECT n.nspname || '.' || p.proname FROM pg_catalog.pg_proc p"
                                       " JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace"
                                       " WHERE n.nspname NOT IN ('pg_catalog', 'information_schema', " +
-                                      PgString(kSupportSchema) + ") AND n.nspname NOT LIKE 'pg\\_%'"))
+                                      StringLiteral(kSupportSchema) + ") AND n.nspname NOT LIKE 'pg\\_%'"))
             routines_->insert(row[0].value_or(""));
     }
     return *routines_;
@@ -64,9 +64,10 @@ std::optional<std::string> PgUnits::resolve(const std::string& dottedName) {
 
 std::optional<std::string> PgUnits::source(const std::string& owner, const std::string& name,
                                            const char* type) {
-    const NativeRows rows = query_("SELECT source FROM " + std::string(kSupportSchema) +
-                                   ".plsql_source WHERE owner = " + PgString(owner) +
-                                   " AND name = " + PgString(name) + " AND type = " + PgString(type));
+    const NativeRows rows =
+        query_("SELECT source FROM " + std::string(kSupportSchema) +
+               ".plsql_source WHERE owner = " + StringLiteral(owner) + " AND name = " + StringLiteral(name) +
+               " AND type = " + StringLiteral(type));
     if (rows.empty())
         return std::nullopt;
     return rows[0][0];
@@ -83,13 +84,13 @@ PlpgsqlContext PgUnits::context(const std::string& schema, const std::set<std::s
 // Drops the functions of a standalone unit (`exact`: the name itself) or of a package (every name that
 // starts with the package's prefix).
 void PgUnits::dropRoutines(const std::string& owner, const std::string& prefix, bool exact) {
-    const std::string condition =
-        exact ? "p.proname = " + PgString(prefix)
-              : "pg_catalog.left(p.proname, " + std::to_string(prefix.size()) + ") = " + PgString(prefix);
+    const std::string condition = exact ? "p.proname = " + StringLiteral(prefix)
+                                        : "pg_catalog.left(p.proname, " + std::to_string(prefix.size()) +
+                                              ") = " + StringLiteral(prefix);
     for (const auto& row : query_("SELECT p.oid::regprocedure::text FROM pg_catalog.pg_proc p"
                                   " JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace"
                                   " WHERE n.nspname = " +
-                                  PgString(PgFolded(owner)) + " AND " + condition))
+                                  StringLiteral(PgFolded(owner)) + " AND " + condition))
         query_("DROP FUNCTION " + row[0].value_or(""));
     routines_.reset();
 }
@@ -131,8 +132,8 @@ void PgUnits::createUnit(const std::string& text, const std::set<std::string>* t
     for (const std::string& statement : ddl)
         query_(statement);
     query_("INSERT INTO " + std::string(kSupportSchema) +
-           ".plsql_source (owner, name, type, source) VALUES (" + PgString(owner) + ", " +
-           PgString(unit->name) + ", " + PgString(TypeName(type)) + ", " + PgString(text) +
+           ".plsql_source (owner, name, type, source) VALUES (" + StringLiteral(owner) + ", " +
+           StringLiteral(unit->name) + ", " + StringLiteral(TypeName(type)) + ", " + StringLiteral(text) +
            ") ON CONFLICT (owner, name, type) DO UPDATE SET source = EXCLUDED.source");
     routines_.reset();
 }
@@ -149,7 +150,8 @@ void PgUnits::runUnitDdl(std::string_view text, const std::set<std::string>* tem
     const std::string typeName = TypeName(ddl->type);
     if (!source(owner, ddl->name, typeName.c_str()))
         throw OracleError(4043, "object " + owner + "." + ddl->name + " does not exist");
-    const std::string where = " WHERE owner = " + PgString(owner) + " AND name = " + PgString(ddl->name);
+    const std::string where =
+        " WHERE owner = " + StringLiteral(owner) + " AND name = " + StringLiteral(ddl->name);
     switch (ddl->type) {
     case plsql::UnitType::Package:
         dropRoutines(owner, PgFolded(ddl->name) + "$", false);
@@ -171,7 +173,7 @@ void PgUnits::runUnitDdl(std::string_view text, const std::set<std::string>* tem
     default:
         dropRoutines(owner, PgFolded(ddl->name), true);
         query_("DELETE FROM " + std::string(kSupportSchema) + ".plsql_source" + where +
-               " AND type = " + PgString(typeName));
+               " AND type = " + StringLiteral(typeName));
     }
 }
 
@@ -181,7 +183,7 @@ std::optional<std::string> PgUnits::triggerTable(const std::string& owner, const
                " JOIN pg_catalog.pg_proc p ON p.oid = t.tgfoid"
                " JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace"
                " WHERE t.tgname = " +
-               PgString(PgFolded(name)) + " AND n.nspname = " + PgString(PgFolded(owner)));
+               StringLiteral(PgFolded(name)) + " AND n.nspname = " + StringLiteral(PgFolded(owner)));
     if (rows.empty())
         return std::nullopt;
     return rows[0][0];

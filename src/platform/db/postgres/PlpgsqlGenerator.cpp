@@ -325,7 +325,8 @@ private:
             const std::string message = state.starts_with("VA")
                                             ? "ORA-20" + state.substr(2) + ": "
                                             : "ORA-06510: PL/SQL: unhandled user-defined exception";
-            return "RAISE EXCEPTION USING ERRCODE = '" + state + "', MESSAGE = " + PgString(message) + ";\n";
+            return "RAISE EXCEPTION USING ERRCODE = '" + state + "', MESSAGE = " + StringLiteral(message) +
+                   ";\n";
         }
         return "RAISE " + PredefinedCondition(name) + ";\n";
     }
@@ -797,12 +798,12 @@ std::vector<std::string> PackageStateDdl(const PackageShape& shape, const std::s
     ddl.push_back("CREATE OR REPLACE FUNCTION " + initName + "() RETURNS void" +
                   FunctionOptions(shape.owner) +
                   Dollar(std::string(kBodyHeader) + "DECLARE\n    " + kRowCount +
-                         " bigint := 0;\nBEGIN\nIF current_setting(" + PgString(flag) +
-                         ", true) IS DISTINCT FROM 'v' THEN\n    PERFORM set_config(" + PgString(flag) +
+                         " bigint := 0;\nBEGIN\nIF current_setting(" + StringLiteral(flag) +
+                         ", true) IS DISTINCT FROM 'v' THEN\n    PERFORM set_config(" + StringLiteral(flag) +
                          ", 'v', false);\n" + init + "END IF;\nEND\n"));
     for (const auto& [variable, type] : shape.variables) {
         const std::string name = PgRoutineName(shape.owner, shape.name, variable);
-        const std::string setting = PgString(SettingName(shape.owner, shape.name, variable));
+        const std::string setting = StringLiteral(SettingName(shape.owner, shape.name, variable));
         const std::string pgType = PgType(type);
         // A value is kept as 'v' and its text, NULL as ''.
         ddl.push_back("CREATE OR REPLACE FUNCTION " + name + "() RETURNS " + pgType +
