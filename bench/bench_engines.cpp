@@ -1,0 +1,194 @@
+// The embedded engine and a PostgreSQL server on the same data, measured in one run: the console's purchase
+// and redispatch lists (as the console opens them, and with every state, for one site and one month), the
+// console's site list (a stored function in its WHERE: VORTA.PERMISSAO_EMPRESA for each site) and one label
+// job of one label (its own connection, box number, lot, template, written to /dev/null). Each is reported
+// as the median time on each engine and their ratio.
+//
+// Build the scaled demo database on both engines with the same options, and run:
+//
+//   build/bin/vorta-mkdb --scale 1000 --date 2026-12-15 /tmp/vorta-scaled.db
+//   build/bin/vorta-mkdb --scale 1000 --date 2026-12-15 postgresql://conferente:SENHA@127.0.0.1:5433/vorta
+//   build/bin/bench_engines --db /tmp/vorta-scaled.db --server postgresql://... [--rounds N] [--month
+//   YYYY-MM]
+//
+// Without --server only the embedded engine is measured. The engines take turns round by round, so that a
+// change of the machine's load falls on both; the first run of each statement on a new connection is not
+// timed.
+
+#include "forms/conferencia/U_ConferenciaFisicaRedespacho.h"
+#include "labels/TelaEtiqueta.h"
+#include "labels/U_GeraEtiquetaProducao.h"
+#include "platform/core/Settings.h"
+#include "platform/core/TDateTime.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseTarget.h"
+#include "platform/ui/Application.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace vorta;
+using Relogio = std::chrono::steady_clock;
+
+class TelaMuda final : public labels::TelaEtiqueta {
+public:
+    void MostraMensagem(const std::string& texto, int, bool) override {
+        std::fprintf(stderr, "label job: %s\n", texto.c_str());
+    }
+};
+
+labels::TEtiqueta UmaEtiqueta() {
+    labels::TEtiqueta etiqueta;
+    etiqueta.imprimeTesteira = true;
+    etiqueta.geraLoteEntrada = true;
+    etiqueta.portaImpressora = "/dev/null";
+    etiqueta.idLayoutImpressao = 1;
+    etiqueta.idIdioma = 1.0;
+    etiqueta.codigoEmpresa = 1.0;
+    etiqueta.idLinhaProducao = 1;
+    etiqueta.qtdEtiquetas = 1;
+    etiqueta.qtdPC = 12;
+    etiqueta.codigoProduto = "1";
+    etiqueta.tela = std::make_shared<TelaMuda>();
+    return etiqueta;
+}
+
+struct Medida {
+    const char* nome;
+    std::function<void()> roda;
+    std::vector<double> ms[2] = {}; // per engine: one median per round
+};
+
+double Mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// The console's period: the month `mes` (YYYY-MM), or the month of the server's date.
+void DefineMes(forms::TF_ConferenciaFisicaRedespacho& console, const std::string& mes) {
+    core::DateParts inicio = core::DecodeDate(console.DataInicial());
+    if (!mes.empty()) {
+        inicio.year = std::stoi(mes.substr(0, 4));
+        inicio.month = std::stoi(mes.substr(5, 2));
+    }
+    const int proximoAno = inicio.month == 12 ? inicio.year + 1 : inicio.year;
+    const int proximoMes = inicio.month == 12 ? 1 : inicio.month + 1;
+    console.DefineDataInicial(core::EncodeDate(inicio.year, inicio.month, 1));
+    console.DefineDataFinal(core::TDateTime(core::EncodeDate(proximoAno, proximoMes, 1).value - 1));
+}
+
+void Estados(forms::TF_ConferenciaFisicaRedespacho& console, bool todos) {
+    for (QCheckBox* caixa :
+         {console.CkB_ConcluidoCompra, console.CkB_Aceito, console.CkB_Recusado, console.CkB_Concluido})
+        caixa->setChecked(todos);
+}
+
+void Reabre(db::Query& lista) {
+    lista.Close();
+    lista.Open();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    std::string arquivo = "/tmp/vorta-scaled.db", servidor, mes, rodadas = "7";
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string opcao = argv[i];
+        std::string* destino = opcao == "--db"       ? &arquivo
+                               : opcao == "--server" ? &servidor
+                               : opcao == "--month"  ? &mes
+                               : opcao == "--rounds" ? &rodadas
+                                                     : nullptr;
+        if (!destino) {
+            std::fprintf(stderr,
+                         "usage: bench_engines [--db FILE] [--server URL] [--rounds N] [--month YYYY-MM]\n");
+            return 2;
+        }
+        *destino = argv[i + 1];
+    }
+    QApplication aplicacaoQt(argc, argv);
+    try {
+        std::vector<db::DatabaseTarget> motores{db::TargetOf(arquivo, core::Settings{})};
+        motores[0].params.emplace_back("USER NAME", "CONFERENTE");
+        if (!servidor.empty())
+            motores.push_back(db::TargetOf(servidor, core::Settings{}));
+        db::Database base("Data_Base", "SQLITE");
+        const auto usa = [&](const db::DatabaseTarget& motor) {
+            base.Close();
+            db::UseTarget(base, motor);
+            base.Open();
+        };
+        usa(motores[0]);
+        ui::Application aplicacao;
+        auto console = std::make_unique<forms::TF_ConferenciaFisicaRedespacho>();
+        console->cmbEmpresa->SetKeyValue(core::Variant(1));
+        DefineMes(*console, mes);
+
+        forms::TF_ConferenciaFisicaRedespacho& c = *console;
+        std::vector<Medida> medidas;
+        const auto lista = [&c](db::Query& consulta, bool todos) {
+            return [&c, &consulta, todos] {
+                Estados(c, todos);
+                Reabre(consulta);
+            };
+        };
+        medidas.push_back({"purchase list, as the console opens", lista(c.Qr_Compras, false)});
+        medidas.push_back({"purchase list, every state", lista(c.Qr_Compras, true)});
+        medidas.push_back({"redispatch list, as the console opens", lista(c.Q_Redespacho, false)});
+        medidas.push_back({"redispatch list, every state", lista(c.Q_Redespacho, true)});
+        medidas.push_back({"site list (stored function in WHERE)", [&] { Reabre(c.Q_Empresa); }});
+        medidas.push_back({"one label job of one label", [&] {
+                               labels::TGeraEtiquetaTesteira::CriarEtq(UmaEtiqueta(), false);
+                               labels::TGeraEtiquetaTesteira::AguardaTrabalhos();
+                           }});
+
+        constexpr int kVezes = 5;
+        const int quantasRodadas = std::max(1, std::stoi(rodadas));
+        for (int rodada = 0; rodada < quantasRodadas; ++rodada) {
+            for (std::size_t m = 0; m < motores.size(); ++m) {
+                usa(motores[m]);
+                for (Medida& medida : medidas) {
+                    medida.roda(); // the statements prepared on this connection
+                    std::vector<double> vezes;
+                    for (int i = 0; i < kVezes; ++i) {
+                        const auto inicio = Relogio::now();
+                        medida.roda();
+                        vezes.push_back(
+                            std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count());
+                    }
+                    medida.ms[m].push_back(Mediana(vezes));
+                }
+            }
+        }
+        std::printf("%d rounds of %d runs; median ms\n", quantasRodadas, kVezes);
+        std::printf("%-42s %12s %12s %8s\n", "", "embedded", "server", "ratio");
+        for (const Medida& medida : medidas) {
+            const double embutido = Mediana(medida.ms[0]);
+            if (motores.size() == 1) {
+                std::printf("%-42s %12.2f\n", medida.nome, embutido);
+                continue;
+            }
+            const double noServidor = Mediana(medida.ms[1]);
+            std::printf("%-42s %12.2f %12.2f %8.2f\n", medida.nome, embutido, noServidor,
+                        noServidor / embutido);
+        }
+        std::printf("rows: purchases %zu, redispatches %zu, sites %zu (last engine, every state)\n",
+                    c.Qr_Compras.RecordCount(), c.Q_Redespacho.RecordCount(), c.Q_Empresa.RecordCount());
+        console.reset();
+    } catch (const std::exception& erro) {
+        std::fprintf(stderr, "%s\n", erro.what());
+        return 1;
+    }
+    return 0;
+}
