@@ -25,6 +25,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace vorta::soak {
@@ -146,8 +147,16 @@ public:
              {console.CkB_AguardandoCompra, console.CkB_ConferenciaFisicaCompra, console.CkB_ConcluidoCompra})
             caixa->setChecked(true);
 
+        // Ready; the day starts for every station at once.
+        std::ofstream(Pronta(plano_.pasta, estacao_)).put('\n');
+        while (!std::filesystem::exists(Largada(plano_.pasta)))
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         const auto fim = Relogio::now() + std::chrono::seconds(plano_.segundos);
         int acoes = 0, pedidas = 0;
+        // The day opens with every station on one of the shared orders: two stations or more ask for its
+        // first check at the same moment.
+        if (!comuns_.empty())
+            Confere(comuns_[static_cast<std::size_t>(estacao_) % comuns_.size()]);
         while (Relogio::now() < fim) {
             std::uniform_int_distribution<int> dado(0, 2);
             const std::vector<Ordem>& grupo =

@@ -44,6 +44,14 @@ fs::path Diario(const fs::path& pasta, int estacao) {
     return pasta / ("estacao-" + std::to_string(estacao) + ".log");
 }
 
+fs::path Pronta(const fs::path& pasta, int estacao) {
+    return pasta / ("pronta-" + std::to_string(estacao));
+}
+
+fs::path Largada(const fs::path& pasta) {
+    return pasta / "largada";
+}
+
 fs::path SaidaEtiquetas(const fs::path& pasta, int estacao) {
     return pasta / ("etiquetas-" + std::to_string(estacao) + ".prn");
 }

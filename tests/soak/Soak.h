@@ -40,6 +40,9 @@ Plano LePlano(const std::filesystem::path& pasta);
 void AbreBanco(db::Database& base, const std::string& banco);
 
 std::filesystem::path Diario(const std::filesystem::path& pasta, int estacao);
+// A station ready to start its day writes its file Pronta; they all start once the file Largada exists.
+std::filesystem::path Pronta(const std::filesystem::path& pasta, int estacao);
+std::filesystem::path Largada(const std::filesystem::path& pasta);
 std::filesystem::path SaidaEtiquetas(const std::filesystem::path& pasta, int estacao);
 
 // The lines of a journal, one event each, its fields separated by tabs:

@@ -20,6 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kSemCodigo = "without an ORA- code";
+
 struct Gravacao {
     double quantidade;
     std::string desfecho;
@@ -92,7 +94,10 @@ bool LeJornal(const fs::path& caminho, Jornais& j) {
         } else if (tipo == "FALHA" && c.size() == 4) {
             const int codigo = std::stoi(c[2]);
             char chave[64];
-            std::snprintf(chave, sizeof chave, "%s ORA-%05d", c[1].c_str(), codigo);
+            if (codigo == 0)
+                std::snprintf(chave, sizeof chave, "%s %s", c[1].c_str(), kSemCodigo);
+            else
+                std::snprintf(chave, sizeof chave, "%s ORA-%05d", c[1].c_str(), codigo);
             auto& [quantas, texto] = j.falhas[chave];
             ++quantas;
             texto = c[3];
@@ -267,8 +272,8 @@ bool Verifica(const Plano& plano, double ultimoLoteAntes, const std::vector<bool
                 caixas.size(), j.lotesRegistrados);
     for (const auto& [chave, falhaAcao] : j.falhas) {
         std::printf("failed %s: %d times (%s)\n", chave.c_str(), falhaAcao.first, falhaAcao.second.c_str());
-        if (chave.ends_with("ORA-00000"))
-            falha(chave, ": a failure without its ORA- code");
+        if (chave.ends_with(kSemCodigo))
+            falha("failed ", chave);
     }
     std::printf("%s: %d faults\n", falha.Quantas() == 0 ? "PASSED" : "FAILED", falha.Quantas());
     return falha.Quantas() == 0;

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -54,9 +55,21 @@ pid_t IniciaEstacao(const fs::path& pasta, int estacao) {
     return pid;
 }
 
-// Waits for the stations until their day and the grace period are over; those still running then are
-// killed. Which ended by themselves with exit code 0.
-std::vector<bool> AguardaEstacoes(std::vector<pid_t> pids, int segundos) {
+// Starts the stations' day once all are ready (or the grace period is over), waits for them until their
+// day and the grace period are over, and kills those still running then. Which ended by themselves with
+// exit code 0.
+std::vector<bool> AguardaEstacoes(const fs::path& pasta, std::vector<pid_t> pids, int segundos) {
+    const auto prontas = [&] {
+        for (std::size_t i = 0; i < pids.size(); ++i)
+            if (!fs::exists(soak::Pronta(pasta, static_cast<int>(i))))
+                return false;
+        return true;
+    };
+    const auto largada = std::chrono::steady_clock::now() + std::chrono::seconds(kFolgaSegundos);
+    while (!prontas() && std::chrono::steady_clock::now() < largada)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::ofstream(soak::Largada(pasta)).put('\n');
+
     std::vector<bool> terminaram(pids.size(), false);
     const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(segundos + kFolgaSegundos);
     std::size_t restantes = pids.size();
@@ -98,7 +111,7 @@ int Coordena(soak::Plano plano, bool pastaTemporaria) {
     std::vector<pid_t> pids;
     for (int i = 0; i < plano.estacoes; ++i)
         pids.push_back(IniciaEstacao(plano.pasta, i));
-    const bool bom = soak::Verifica(plano, ultimoLote, AguardaEstacoes(pids, plano.segundos));
+    const bool bom = soak::Verifica(plano, ultimoLote, AguardaEstacoes(plano.pasta, pids, plano.segundos));
     if (pastaTemporaria && bom)
         fs::remove_all(plano.pasta);
     else
