@@ -15,6 +15,7 @@
 // change of the machine's load falls on both; the first run of each statement on a new connection is not
 // timed.
 
+#include "PedidoEtiquetaDemo.h"
 #include "forms/conferencia/U_ConferenciaFisicaRedespacho.h"
 #include "labels/TelaEtiqueta.h"
 #include "labels/U_GeraEtiquetaProducao.h"
@@ -46,22 +47,6 @@ public:
         std::fprintf(stderr, "label job: %s\n", texto.c_str());
     }
 };
-
-labels::TEtiqueta UmaEtiqueta() {
-    labels::TEtiqueta etiqueta;
-    etiqueta.imprimeTesteira = true;
-    etiqueta.geraLoteEntrada = true;
-    etiqueta.portaImpressora = "/dev/null";
-    etiqueta.idLayoutImpressao = 1;
-    etiqueta.idIdioma = 1.0;
-    etiqueta.codigoEmpresa = 1.0;
-    etiqueta.idLinhaProducao = 1;
-    etiqueta.qtdEtiquetas = 1;
-    etiqueta.qtdPC = 12;
-    etiqueta.codigoProduto = "1";
-    etiqueta.tela = std::make_shared<TelaMuda>();
-    return etiqueta;
-}
 
 struct Medida {
     const char* nome;
@@ -149,7 +134,9 @@ int main(int argc, char** argv) {
         medidas.push_back({"redispatch list, every state", lista(c.Q_Redespacho, true)});
         medidas.push_back({"site list (stored function in WHERE)", [&] { Reabre(c.Q_Empresa); }});
         medidas.push_back({"one label job of one label", [&] {
-                               labels::TGeraEtiquetaTesteira::CriarEtq(UmaEtiqueta(), false);
+                               labels::TGeraEtiquetaTesteira::CriarEtq(
+                                   mkdb::PedidoEtiquetaDemo("/dev/null", std::make_shared<TelaMuda>(), 1),
+                                   false);
                                labels::TGeraEtiquetaTesteira::AguardaTrabalhos();
                            }});
 

@@ -6,6 +6,7 @@
 //   bench_etiquetas [LABELS]
 
 #include "Mkdb.h"
+#include "PedidoEtiquetaDemo.h"
 #include "common/Terminal.h"
 #include "labels/ModeloEtiqueta.h"
 #include "labels/TelaEtiqueta.h"
@@ -99,22 +100,6 @@ double Segundos(Relogio::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-labels::TEtiqueta Pedido(const std::string& porta, std::shared_ptr<Contagem> tela, int quantidade) {
-    labels::TEtiqueta etiqueta;
-    etiqueta.imprimeTesteira = true;
-    etiqueta.geraLoteEntrada = true;
-    etiqueta.portaImpressora = porta;
-    etiqueta.idLayoutImpressao = 1;
-    etiqueta.idIdioma = 1.0;
-    etiqueta.codigoEmpresa = 1.0;
-    etiqueta.idLinhaProducao = 1;
-    etiqueta.qtdEtiquetas = quantidade;
-    etiqueta.qtdPC = 12;
-    etiqueta.codigoProduto = "1";
-    etiqueta.tela = std::move(tela);
-    return etiqueta;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -141,7 +126,8 @@ int main(int argc, char** argv) {
             std::lock_guard lock(mutexTraco);
             enviados.emplace_back(s.text, s.params);
         });
-        labels::TGeraEtiquetaTesteira::CriarEtq(Pedido(impressora.Endereco(), tela, 1), false);
+        labels::TGeraEtiquetaTesteira::CriarEtq(mkdb::PedidoEtiquetaDemo(impressora.Endereco(), tela, 1),
+                                                false);
         labels::TGeraEtiquetaTesteira::AguardaTrabalhos();
     }
 
@@ -149,20 +135,22 @@ int main(int argc, char** argv) {
     auto tela = std::make_shared<Contagem>();
     auto inicio = Relogio::now();
     for (int i = 0; i < n; ++i)
-        labels::TGeraEtiquetaTesteira::CriarEtq(Pedido(impressora.Endereco(), tela, 1), false);
+        labels::TGeraEtiquetaTesteira::CriarEtq(mkdb::PedidoEtiquetaDemo(impressora.Endereco(), tela, 1),
+                                                false);
     labels::TGeraEtiquetaTesteira::AguardaTrabalhos();
     const double porTrabalho = Segundos(Relogio::now() - inicio);
     // 2. One job of n labels.
     auto telaUnica = std::make_shared<Contagem>();
     inicio = Relogio::now();
-    labels::TGeraEtiquetaTesteira::CriarEtq(Pedido(impressora.Endereco(), telaUnica, n), false);
+    labels::TGeraEtiquetaTesteira::CriarEtq(mkdb::PedidoEtiquetaDemo(impressora.Endereco(), telaUnica, n),
+                                            false);
     labels::TGeraEtiquetaTesteira::AguardaTrabalhos();
     const double umTrabalho = Segundos(Relogio::now() - inicio);
 
     // 3. One job of n labels to a device that takes everything at once: the label's own cost, no printer.
     auto telaNula = std::make_shared<Contagem>();
     inicio = Relogio::now();
-    labels::TGeraEtiquetaTesteira::CriarEtq(Pedido("/dev/null", telaNula, n), false);
+    labels::TGeraEtiquetaTesteira::CriarEtq(mkdb::PedidoEtiquetaDemo("/dev/null", telaNula, n), false);
     labels::TGeraEtiquetaTesteira::AguardaTrabalhos();
     const double semImpressora = Segundos(Relogio::now() - inicio);
 

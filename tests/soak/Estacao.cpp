@@ -3,6 +3,7 @@
 // the handlers of the purchase check screen, which is never shown; now and then a label job prints two box
 // labels to the station's file port. Every action's end goes to the journal.
 
+#include "PedidoEtiquetaDemo.h"
 #include "Soak.h"
 #include "common/DocumentKeys.h"
 #include "forms/conferencia/U_ConferenciaFisicaRedespacho.h"
@@ -96,22 +97,6 @@ private:
     int impressas_ = 0;
 };
 
-labels::TEtiqueta PedidoEtiquetas(const std::string& porta, std::shared_ptr<TelaSoak> tela) {
-    labels::TEtiqueta etiqueta;
-    etiqueta.imprimeTesteira = true;
-    etiqueta.geraLoteEntrada = true;
-    etiqueta.portaImpressora = porta;
-    etiqueta.idLayoutImpressao = 1;
-    etiqueta.idIdioma = 1.0;
-    etiqueta.codigoEmpresa = 1.0;
-    etiqueta.idLinhaProducao = 1;
-    etiqueta.qtdEtiquetas = 2;
-    etiqueta.qtdPC = 12;
-    etiqueta.codigoProduto = "1";
-    etiqueta.tela = std::move(tela);
-    return etiqueta;
-}
-
 // An NF-e access key issued by the supplier for the order: series 1, the order's number as the invoice's.
 std::string ChaveNota(const Ordem& ordem) {
     char numero[16];
@@ -164,7 +149,7 @@ public:
             std::uniform_int_distribution<std::size_t> qual(0, grupo.size() - 1);
             Confere(grupo[qual(sorte_)]);
             if (++acoes % 3 == 0) {
-                labels::TGeraEtiquetaTesteira::CriarEtq(PedidoEtiquetas(porta_, tela_), false);
+                labels::TGeraEtiquetaTesteira::CriarEtq(mkdb::PedidoEtiquetaDemo(porta_, tela_, 2), false);
                 pedidas += 2;
             }
         }
