@@ -5,8 +5,10 @@
 #include "platform/core/Settings.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseTarget.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/postgres/SuiteDatabase.h"
 #include "platform/db/sqlite/SuiteFile.h"
 
 #include <QApplication>
@@ -32,13 +34,17 @@ namespace fs = std::filesystem;
 using namespace vorta;
 
 constexpr const char* kUso =
-    "Uso: vorta-host [--db ARQUIVO] [--language N] [--modeless] [--screenshot ARQUIVO.png] [--module "
+    "Uso: vorta-host [--db ARQUIVO|URL] [--language N] [--modeless] [--screenshot ARQUIVO.png] [--module "
     "ARQUIVO]\n"
     "\n"
     "Abre o banco da suíte, carrega o módulo de conferência física e abre a tela de conferência.\n"
     "\n"
-    "  --db ARQUIVO          banco de dados a usar (padrão: o banco de demonstração demo/vorta-demo.db,\n"
-    "                        criado no primeiro uso; ou Arquivo da seção [Banco] das configurações)\n"
+    "  --db ARQUIVO|URL      banco de dados a usar: um arquivo, ou um servidor "
+    "postgresql://servidor:porta/banco\n"
+    "                        (usuário e senha da URL ou das configurações); padrão: o banco da seção "
+    "[Banco]\n"
+    "                        das configurações, ou o banco de demonstração demo/vorta-demo.db, criado no\n"
+    "                        primeiro uso\n"
     "  --language N          idioma passado ao módulo: 1 português, 2 espanhol, 3 inglês (padrão 1)\n"
     "  --modeless            abre a tela sem modalidade e espera que ela seja fechada\n"
     "  --screenshot ARQUIVO  grava uma imagem PNG da primeira janela mostrada e termina\n"
@@ -50,7 +56,7 @@ constexpr const char* kUso =
 constexpr const char* kBancoDemo = "demo/vorta-demo.db";
 
 struct Opcoes {
-    std::optional<fs::path> banco;
+    std::optional<std::string> banco;
     std::string idioma = "1";
     bool semModalidade = false;
     std::optional<fs::path> imagem;
@@ -90,14 +96,8 @@ Opcoes LeOpcoes(const std::vector<std::string_view>& argumentos) {
     return opcoes;
 }
 
-// The database file: the one asked for must exist; the demo database is created on first use.
-fs::path PreparaBanco(const Opcoes& opcoes, const core::Settings& settings) {
-    if (opcoes.banco || !settings.databasePath.empty()) {
-        const fs::path banco = opcoes.banco ? *opcoes.banco : settings.databasePath;
-        if (!fs::is_regular_file(banco))
-            throw Falha("banco de dados não encontrado: " + banco.string());
-        return banco;
-    }
+// The demo database, created on first use.
+fs::path CriaBancoDemo() {
     const fs::path demo = kBancoDemo;
     if (!fs::exists(demo)) {
         fs::create_directories(demo.parent_path());
@@ -118,6 +118,17 @@ fs::path PreparaBanco(const Opcoes& opcoes, const core::Settings& settings) {
         std::cout << "vorta-host: banco de demonstração criado em " << demo.string() << '\n';
     }
     return demo;
+}
+
+// The suite database: the one asked for (a file must exist), the one of the settings, or the demo database,
+// created on first use.
+db::DatabaseTarget PreparaBanco(const Opcoes& opcoes, const core::Settings& settings) {
+    std::optional<db::DatabaseTarget> alvo = db::StationTarget(opcoes.banco, settings);
+    if (!alvo)
+        return *db::StationTarget(CriaBancoDemo().string(), settings);
+    if (!alvo->IsServer() && !fs::is_regular_file(alvo->Path()))
+        throw Falha("banco de dados não encontrado: " + alvo->description);
+    return *alvo;
 }
 
 // The loaded module and its three exports; unloads it when it goes.
@@ -162,14 +173,15 @@ private:
 };
 
 // The parameter rows the module reads when it binds: LANGUAGE, then the connection's parameters. A
-// password is never written: the module borrows the open connection and does not need it.
+// password is never written (nor one inside a server's URL): the module borrows the open connection and does
+// not need it.
 void GravaParametros(db::Database& banco, const std::string& idioma) {
     std::vector<std::pair<std::string, std::string>> parametros{{"LANGUAGE", idioma}};
     for (const std::string& linha : banco.Params().Lines()) {
         const std::size_t igual = linha.find('=');
         const std::string nome = linha.substr(0, igual);
         if (igual != std::string::npos && !core::SameText(nome, "PASSWORD"))
-            parametros.emplace_back(nome, linha.substr(igual + 1));
+            parametros.emplace_back(nome, core::MaskedUrl(linha.substr(igual + 1)));
     }
     db::Transaction transacao(banco);
     db::Query apaga(banco.DatabaseName());
@@ -255,32 +267,32 @@ int Roda(int argc, char** argv) {
 
     QApplication aplicacao(argc, argv);
     const core::Settings settings = core::Settings::Load(core::SettingsFilePath());
-    const fs::path arquivoBanco = PreparaBanco(opcoes, settings);
+    const db::DatabaseTarget alvo = PreparaBanco(opcoes, settings);
 
-    db::Database banco("Vorta_Host", "SQLITE");
-    banco.Params().Add("PATH=" + arquivoBanco.string());
-    banco.Params().Add("USER NAME=" +
-                       (settings.userName.empty() ? std::string("CONFERENTE") : settings.userName));
+    db::Database banco("Vorta_Host", alvo.driverName);
+    db::UseTarget(banco, alvo);
     try {
         banco.Open();
     } catch (const std::exception& erro) {
-        throw Falha("o banco de dados " + arquivoBanco.string() + " não pode ser lido: " + erro.what());
+        throw Falha("o banco de dados " + alvo.description + " não pode ser lido: " + erro.what());
     }
-    // A file whose creation was interrupted (or another program's file) is no suite database: opening the
+    // A database whose creation was interrupted (or another program's) is no suite database: opening the
     // console on it would show an empty list or fail on every start.
-    if (!db::sqlite::IsCompleteSuiteFile(banco.Handle()->Driver()))
-        throw Falha("o arquivo " + arquivoBanco.string() +
-                    " não é um banco da suíte completo (a criação foi interrompida, ou é outro arquivo); "
+    db::DriverConnection& conexao = banco.Handle()->Driver();
+    if (alvo.IsServer() ? !db::postgres::IsCompleteSuiteDatabase(conexao)
+                        : !db::sqlite::IsCompleteSuiteFile(conexao))
+        throw Falha("o banco " + alvo.description +
+                    " não é um banco da suíte completo (a criação foi interrompida, ou é outro banco); "
                     "recrie-o com vorta-mkdb --replace " +
-                    arquivoBanco.string());
+                    alvo.description);
     try {
         IniciaSessao(banco, settings);
     } catch (const std::exception& erro) {
-        throw Falha("o banco de dados " + arquivoBanco.string() + " não pode ser lido: " + erro.what());
+        throw Falha("o banco de dados " + alvo.description + " não pode ser lido: " + erro.what());
     }
 
     Modulo modulo(opcoes.modulo ? *opcoes.modulo : core::LibraryFolder() / VORTA_MODULE_FILE);
-    std::cout << "vorta-host: banco " << arquivoBanco.string() << ", idioma " << opcoes.idioma << '\n';
+    std::cout << "vorta-host: banco " << alvo.description << ", idioma " << opcoes.idioma << '\n';
 
     GravaParametros(banco, opcoes.idioma);
     try {

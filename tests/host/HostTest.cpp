@@ -3,6 +3,7 @@
 #include "Mkdb.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Driver.h"
+#include "support/PgTestServer.h"
 
 #include <QImage>
 #include <QProcess>
@@ -17,7 +18,9 @@
 namespace vorta {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 struct Resultado {
     int codigo = -1;
@@ -133,8 +136,14 @@ TEST_F(HostTest, RefusalsGiveOneMessageAndLeaveNothingBehind) {
         QStringList argumentos;
         const char* mensagem;
     };
+    // A server's database without the suite, reached by a URL that holds the password.
+    const testing::PgTestDatabase servidor;
+    const QString url = QString::fromStdString(servidor.Url());
+    const QString senhaErrada = QString(url).replace(testing::kPgTestPassword, "senha-errada");
     const Caso casos[] = {
         {"banco ausente", {"--db", Caminho("nao-existe.db")}, "banco de dados não encontrado"},
+        {"servidor sem a suíte", {"--db", url}, "não é um banco da suíte completo"},
+        {"senha errada", {"--db", senhaErrada}, "ORA-01017"},
         {"banco ilegível", {"--db", Caminho("lixo.db")}, "não pode ser lido"},
         {"banco incompleto", {"--db", Caminho("incompleto.db")}, "não é um banco da suíte completo"},
         {"módulo ausente",
@@ -146,6 +155,9 @@ TEST_F(HostTest, RefusalsGiveOneMessageAndLeaveNothingBehind) {
         const Resultado resultado = Executa(caso.argumentos);
         EXPECT_EQ(resultado.codigo, 1) << caso.nome;
         EXPECT_THAT(resultado.erros, HasSubstr(caso.mensagem)) << caso.nome;
+        EXPECT_THAT(resultado.erros + resultado.saida,
+                    AllOf(Not(HasSubstr(testing::kPgTestPassword)), Not(HasSubstr("senha-errada"))))
+            << caso.nome;
     }
     EXPECT_EQ(LinhasDeParametro(banco), 0) << "no parameter rows outlive the host's connection";
     EXPECT_FALSE(std::filesystem::exists(pasta_ / "nao-existe.db"));

@@ -1,6 +1,7 @@
 #include "support/PgTestServer.h"
 
 #include "platform/core/Settings.h"
+#include "platform/core/Text.h"
 
 #include <atomic>
 #include <cstdio>
@@ -155,6 +156,12 @@ db::ConnectParams PgTestDatabase::Params(const std::string& user) const {
             {"DATABASE NAME", name_},
             {"USER NAME", user},
             {"PASSWORD", user == "vorta_admin" ? server.adminPassword : std::string(kPgTestPassword)}};
+}
+
+std::string PgTestDatabase::Url(const std::string& user) const {
+    const PgServerAddress& server = TestPgServer();
+    return "postgresql://" + core::LowerCase(user) + ":" + kPgTestPassword + "@" + server.host + ":" +
+           std::to_string(server.port) + "/" + name_;
 }
 
 void PgTestDatabase::AdminExecute(const std::string& sql) const {

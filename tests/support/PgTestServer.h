@@ -35,6 +35,8 @@ public:
     const std::string& Name() const { return name_; }
     // The parameters of a connection to it as `user` (CONFERENTE, OUTRO or vorta_admin).
     db::ConnectParams Params(const std::string& user = "CONFERENTE") const;
+    // The postgresql:// URL of a connection to it as CONFERENTE or OUTRO, password included.
+    std::string Url(const std::string& user = "CONFERENTE") const;
     // Runs PostgreSQL's own SQL in it as the administrator.
     void AdminExecute(const std::string& sql) const;
 

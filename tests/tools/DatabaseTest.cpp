@@ -1,6 +1,7 @@
 // Databases built by vorta-mkdb, read back through the SQLite driver in the suite's dialect.
 
 #include "CheckDigits.h"
+#include "ConnectionRows.h"
 #include "Mkdb.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Driver.h"
@@ -38,27 +39,6 @@ BuildOptions Options(const fs::path& file, std::uint32_t seed) {
 
 std::unique_ptr<db::DriverConnection> Connect(const fs::path& file) {
     return db::OpenConnection("SQLITE", {{"PATH", file.string()}, {"USER NAME", "CONFERENTE"}});
-}
-
-std::vector<std::vector<core::Variant>> Rows(db::DriverConnection& connection, const std::string& sql,
-                                             const std::vector<core::Variant>& params = {}) {
-    auto statement = connection.prepare(sql);
-    for (std::size_t i = 0; i < params.size(); ++i)
-        statement->bind(i, params[i]);
-    statement->execute();
-    std::vector<std::vector<core::Variant>> rows;
-    while (statement->next()) {
-        rows.emplace_back();
-        for (std::size_t c = 0; c < statement->columnCount(); ++c)
-            rows.back().push_back(statement->value(c));
-    }
-    return rows;
-}
-
-core::Variant Scalar(db::DriverConnection& connection, const std::string& sql,
-                     const std::vector<core::Variant>& params = {}) {
-    const auto rows = Rows(connection, sql, params);
-    return rows.empty() || rows[0].empty() ? core::Variant::Null() : rows[0][0];
 }
 
 // One demo database, built once for the tests that only read it.

@@ -13,6 +13,7 @@
 #include "platform/core/Settings.h"
 #include "platform/core/Text.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseTarget.h"
 #include "platform/db/Query.h"
 #include "platform/print/ConfiguracaoImpressao.h"
 #include "platform/print/zpl/DesenhoZpl.h"
@@ -34,10 +35,14 @@ namespace {
 using namespace vorta;
 
 constexpr const char* kUso =
-    "uso: vorta-etiqueta --db ARQUIVO --empresa N --material CODIGO --porta PORTA\n"
+    "uso: vorta-etiqueta [--db ARQUIVO|URL] --empresa N --material CODIGO --porta PORTA\n"
     "                    [--pecas N] [--quantidade N] [--layout ID] [--caixa NUMERO]\n"
-    "     vorta-etiqueta --db ARQUIVO --empresa N --material CODIGO --preview ARQUIVO.png\n"
+    "     vorta-etiqueta [--db ARQUIVO|URL] --empresa N --material CODIGO --preview ARQUIVO.png\n"
     "                    [--pecas N] [--layout ID] [--caixa NUMERO]\n"
+    "  --db          o banco da suíte: um arquivo, ou um servidor postgresql://servidor:porta/banco "
+    "(usuário\n"
+    "                e senha da URL ou das configurações); padrão: o banco da seção [Banco] das "
+    "configurações\n"
     "  --pecas       peças por caixa (padrão 1)\n"
     "  --quantidade  etiquetas a imprimir, uma por caixa (padrão 1)\n"
     "  --layout      layout de etiqueta (padrão: o da empresa nos Parâmetros de Materiais)\n"
@@ -49,7 +54,8 @@ struct ErroUso : std::runtime_error {
 };
 
 struct Opcoes {
-    std::string banco, material, porta, caixa, previa;
+    std::optional<std::string> banco;
+    std::string material, porta, caixa, previa;
     double empresa = 0;
     std::int32_t pecas = 1, quantidade = 1;
     std::optional<double> layout;
@@ -76,13 +82,14 @@ Opcoes LeOpcoes(int argc, char** argv) {
             throw ErroUso("falta o valor de " + nome);
         valores[nome] = argv[++i];
     }
-    for (const char* obrigatoria : {"--db", "--empresa", "--material"})
+    for (const char* obrigatoria : {"--empresa", "--material"})
         if (!valores.contains(obrigatoria))
             throw ErroUso(std::string("falta ") + obrigatoria);
     if (!valores.contains("--porta") && !valores.contains("--preview"))
         throw ErroUso("falta --porta");
     Opcoes opcoes;
-    opcoes.banco = valores["--db"];
+    if (valores.contains("--db"))
+        opcoes.banco = valores["--db"];
     opcoes.empresa = Numero("--empresa", valores["--empresa"]);
     opcoes.material = valores["--material"];
     opcoes.porta = valores["--porta"];
@@ -187,9 +194,10 @@ int Roda(int argc, char** argv) {
     print::DefineConfiguracao(print::ConfiguracaoImpressao::DasConfiguracoes(settings));
 
     db::Database banco("Data_Base", "SQLITE");
-    banco.Params().Add("PATH=" + opcoes.banco);
-    banco.Params().Add("USER NAME=" +
-                       (settings.userName.empty() ? std::string("CONFERENTE") : settings.userName));
+    const std::optional<db::DatabaseTarget> alvo = db::StationTarget(opcoes.banco, settings);
+    if (!alvo)
+        throw ErroUso("falta --db (ou o banco da seção [Banco] das configurações)");
+    db::UseTarget(banco, *alvo);
     banco.Open();
     const std::string& senha = settings.rolePassword.Reveal();
     if (!senha.empty()) {

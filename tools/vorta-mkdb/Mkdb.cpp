@@ -1,9 +1,16 @@
 #include "Mkdb.h"
 
 #include "platform/core/Settings.h"
+#include "platform/core/Text.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/DatabaseTarget.h"
 #include "platform/db/Driver.h"
 #include "platform/db/SqlScript.h"
+#include "platform/db/SuiteSchemas.h"
+#include "platform/db/postgres/PgConnectInfo.h"
+#include "platform/db/postgres/PgDriver.h"
+#include "platform/db/postgres/PgTranslator.h"
+#include "platform/db/postgres/SuiteDatabase.h"
 #include "platform/db/sqlite/SuiteFile.h"
 
 #include <algorithm>
@@ -131,12 +138,20 @@ void RunScript(db::DriverConnection& connection, const fs::path& script) {
     }
 }
 
-// The password travels as a quoted identifier, which can hold anything but a double quote.
+// The password travels as a quoted identifier, which can hold anything but a double quote. A server's roles
+// outlive its databases: one left by an earlier build gets the new password.
 void CreateRole(db::DriverConnection& connection, const std::string& password) {
     if (std::any_of(password.begin(), password.end(),
                     [](char c) { return c == '"' || std::iscntrl(static_cast<unsigned char>(c)); }))
         throw std::runtime_error("the role password may not hold a double quote or a control character");
-    Execute(connection, "CREATE ROLE " + std::string(kSuiteRole) + " IDENTIFIED BY \"" + password + "\"");
+    const std::string identified = std::string(kSuiteRole) + " IDENTIFIED BY \"" + password + "\"";
+    try {
+        Execute(connection, "CREATE ROLE " + identified);
+    } catch (const db::DatabaseError& error) {
+        if (error.code() != 1921)
+            throw;
+        Execute(connection, "ALTER ROLE " + identified);
+    }
 }
 
 } // namespace
@@ -147,30 +162,112 @@ fs::path InstalledScripts() {
 
 namespace {
 
-// Fills the file with the schema, the program units, the role and the demo data, and marks it complete with
-// its last change.
-DemoSummary Fill(db::DriverConnection& connection, const BuildOptions& options,
-                 const std::vector<fs::path>& schema) {
+// The schema, the program units and the role.
+void FillSchema(db::DriverConnection& connection, const BuildOptions& options,
+                const std::vector<fs::path>& schema) {
     for (const fs::path& script : schema)
         RunScript(connection, script);
     for (const fs::path& script : Scripts(options.sourceDir / "units"))
         RunScript(connection, script);
     if (!options.rolePassword.empty())
         CreateRole(connection, options.rolePassword);
-    TransactionGuard transaction(connection);
+}
+
+// The demo data, and the sequences restarted past the keys it wrote.
+DemoSummary FillData(db::DriverConnection& connection, const BuildOptions& options) {
     DemoSummary summary;
-    if (options.withData) {
-        ConnectionSink sink(connection);
-        summary = GenerateDemoData(options.demo, sink);
-        for (const SequenceRestart& restart : summary.sequences) {
-            Execute(connection, "DROP SEQUENCE " + restart.sequence);
-            Execute(connection, "CREATE SEQUENCE " + restart.sequence + " START WITH " +
-                                    std::to_string(restart.startWith) + " INCREMENT BY 1 NOCACHE");
-        }
+    if (!options.withData)
+        return summary;
+    ConnectionSink sink(connection);
+    summary = GenerateDemoData(options.demo, sink);
+    for (const SequenceRestart& restart : summary.sequences) {
+        Execute(connection, "DROP SEQUENCE " + restart.sequence);
+        Execute(connection, "CREATE SEQUENCE " + restart.sequence + " START WITH " +
+                                std::to_string(restart.startWith) + " INCREMENT BY 1 NOCACHE");
     }
+    return summary;
+}
+
+// Fills the file with the schema, the program units, the role and the demo data, and marks it complete with
+// its last change.
+DemoSummary Fill(db::DriverConnection& connection, const BuildOptions& options,
+                 const std::vector<fs::path>& schema) {
+    FillSchema(connection, options, schema);
+    TransactionGuard transaction(connection);
+    const DemoSummary summary = FillData(connection, options);
     db::sqlite::MarkSuiteFileComplete(connection);
     transaction.Commit();
     db::sqlite::MakeSelfContained(connection);
+    return summary;
+}
+
+std::string NativeName(std::string_view name) {
+    std::string quoted = "\"";
+    for (char c : name)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+// The server's database; created (from the server's maintenance database) when it does not exist yet.
+std::unique_ptr<db::DriverConnection> ServerConnection(const db::ConnectParams& params) {
+    const std::string driver(db::postgres::kDriverName);
+    try {
+        return db::OpenConnection(driver, params);
+    } catch (const db::DatabaseError& error) {
+        if (error.code() != 12514)
+            throw;
+    }
+    db::ConnectParams maintenance = params;
+    std::erase_if(maintenance,
+                  [](const auto& param) { return core::SameText(param.first, "DATABASE NAME"); });
+    maintenance.emplace_back("DATABASE NAME", "postgres");
+    auto server = db::OpenConnection(driver, maintenance);
+    dynamic_cast<db::postgres::PgConnection&>(*server).executeNative(
+        "CREATE DATABASE " + NativeName(db::postgres::ConnectInfoOf(params).database));
+    return db::OpenConnection(driver, params);
+}
+
+// The suite in a server's database, in one transaction: the support objects, the schemas, what the scripts
+// make, the demo data and the privileges, then the mark of a complete database.
+DemoSummary BuildOnServer(const BuildOptions& options, const std::vector<fs::path>& schema) {
+    const db::DatabaseTarget& target = *options.server;
+    auto connection = ServerConnection(target.params);
+    auto& server = dynamic_cast<db::postgres::PgConnection&>(*connection);
+    TransactionGuard transaction(*connection);
+
+    std::string schemas(db::postgres::kSupportSchema);
+    for (std::string_view name : db::kSuiteSchemas)
+        schemas += ", " + db::postgres::PgName(name);
+    auto existing =
+        connection->prepare("SELECT COUNT(*) FROM PG_CATALOG.PG_NAMESPACE WHERE NSPNAME = 'vorta'");
+    existing->execute();
+    if (existing->next() && existing->value(0).toInt() > 0) {
+        if (!options.replace)
+            throw std::runtime_error(target.description + " holds a suite database already");
+        server.executeNative("DROP SCHEMA IF EXISTS " + schemas + " CASCADE");
+    }
+    server.executeNative(ReadFile(options.sourceDir / "postgres" / "support.sql"));
+    for (std::string_view name : db::kSuiteSchemas)
+        server.executeNative("CREATE SCHEMA " + db::postgres::PgName(name));
+
+    FillSchema(*connection, options, schema);
+    const DemoSummary summary = FillData(*connection, options);
+    // The suite's role holds the privileges on its objects, and the building login may take it; without the
+    // role, every login of the server works on them.
+    const std::string grantee =
+        options.rolePassword.empty() ? std::string("PUBLIC") : db::postgres::PgName(kSuiteRole);
+    if (!options.rolePassword.empty())
+        server.executeNative("GRANT " + grantee + " TO CURRENT_USER");
+    for (std::string_view name : db::kSuiteSchemas) {
+        const std::string native = db::postgres::PgName(name);
+        server.executeNative(
+            "GRANT USAGE ON SCHEMA " + native + " TO " + grantee + ";" +
+            "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA " + native + " TO " + grantee +
+            ";" + "GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA " + native + " TO " + grantee +
+            ";" + "GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA " + native + " TO " + grantee);
+    }
+    db::postgres::MarkSuiteDatabaseComplete(*connection);
+    transaction.Commit();
     return summary;
 }
 
@@ -191,11 +288,13 @@ void MoveIntoPlace(const fs::path& built, const fs::path& database, bool replace
 } // namespace
 
 DemoSummary BuildDatabase(const BuildOptions& options) {
-    if (fs::exists(options.database) && !options.replace)
-        throw std::runtime_error(options.database.string() + " already exists");
     const std::vector<fs::path> schema = Scripts(options.sourceDir / "schema");
     if (schema.empty())
         throw std::runtime_error("no schema scripts in " + (options.sourceDir / "schema").string());
+    if (options.server)
+        return BuildOnServer(options, schema);
+    if (fs::exists(options.database) && !options.replace)
+        throw std::runtime_error(options.database.string() + " already exists");
 
     // The file is built beside the database under a name of its own and takes the database's name only when
     // complete: a build that is interrupted, even killed, never leaves a half-built database behind.

@@ -80,4 +80,14 @@ std::optional<DatabaseTarget> TargetFromSettings(const core::Settings& settings)
     return TargetOf(settings.databasePath.string(), settings);
 }
 
+std::optional<DatabaseTarget> StationTarget(const std::optional<std::string>& location,
+                                            const core::Settings& settings) {
+    std::optional<DatabaseTarget> target =
+        location ? std::optional(TargetOf(*location, settings)) : TargetFromSettings(settings);
+    if (target && !target->IsServer())
+        target->params.emplace_back("USER NAME",
+                                    settings.userName.empty() ? "CONFERENTE" : settings.userName);
+    return target;
+}
+
 } // namespace vorta::db

@@ -42,4 +42,9 @@ void UseTarget(Database& database, const DatabaseTarget& target);
 // or URL of Arquivo; nullopt when they name none.
 std::optional<DatabaseTarget> TargetFromSettings(const core::Settings& settings);
 
+// The database a station's program opens: `location` when given, else the settings' one (nullopt when neither
+// names one). A file has no logins: its user is the settings' Usuario, else CONFERENTE.
+std::optional<DatabaseTarget> StationTarget(const std::optional<std::string>& location,
+                                            const core::Settings& settings);
+
 } // namespace vorta::db
