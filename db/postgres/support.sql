@@ -79,7 +79,13 @@ CREATE OR REPLACE FUNCTION vorta_ora.create_temporary_table(p_name text, p_tempo
     LANGUAGE plpgsql
     AS $$
 BEGIN
-    IF EXISTS (SELECT 1 FROM vorta_ora.temporary_table WHERE table_name = p_name) THEN
+    -- Another global temporary table, or a table of the database, of that name (folded as Oracle folds it).
+    IF EXISTS (SELECT 1 FROM vorta_ora.temporary_table WHERE table_name = p_name)
+       OR EXISTS (SELECT 1 FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace
+                   WHERE c.relpersistence = 'p'
+                     AND n.nspname OPERATOR(pg_catalog.||) '.' OPERATOR(pg_catalog.||) c.relname
+                         = CASE WHEN p_name = pg_catalog.upper(p_name) THEN pg_catalog.lower(p_name) ELSE p_name END)
+    THEN
         RAISE EXCEPTION 'ORA-00955: name is already used by an existing object';
     END IF;
     INSERT INTO vorta_ora.temporary_table (table_name, temporary_name, definition)

@@ -21,17 +21,21 @@ const DialectCase kCases[] = {
     {"byNullIsNull", {"SELECT 3 / NULL X FROM DUAL"}, {"X", ""}},
     {"textDivisorIsANumber", {"SELECT 3 / ' 1.5' X FROM DUAL"}, {"X", "2"}},
     {"textDivisorThatIsNoNumber", {"SELECT 3 / 'x' FROM DUAL"}, {}, 1722},
-    {"textDivisorUnderNls",
-     {"ALTER SESSION SET NLS_NUMERIC_CHARACTERS = ',.'", "SELECT 3 / '1,5' X FROM DUAL"},
-     {"X", "2"}},
-    {"modByZeroGivesTheDividend", {"SELECT MOD(7, 0) X FROM DUAL"}, {"X", "7"}},
+    DiffersOnServer(kServerNls,
+                    {"textDivisorUnderNls",
+                     {"ALTER SESSION SET NLS_NUMERIC_CHARACTERS = ',.'", "SELECT 3 / '1,5' X FROM DUAL"},
+                     {"X", "2"}}),
+    DiffersOnServer("MOD by zero is PostgreSQL's own MOD on the server, which raises ORA-01476",
+                    {"modByZeroGivesTheDividend", {"SELECT MOD(7, 0) X FROM DUAL"}, {"X", "7"}}),
     {"updateByZeroChangesNothing", WithValues("UPDATE T SET V = 100 / V"), {}, 1476},
-    {"zeroDivideHandlerInPlsql",
-     {"CREATE TABLE R (X VARCHAR2(20))",
-      "DECLARE n NUMBER := 0; BEGIN n := 1 / n; EXCEPTION WHEN ZERO_DIVIDE THEN INSERT INTO R VALUES "
-      "('zero'); END;",
-      "SELECT X FROM R"},
-     {"X", "zero"}},
+    DiffersOnServer(
+        kServerPlsql,
+        {"zeroDivideHandlerInPlsql",
+         {"CREATE TABLE R (X VARCHAR2(20))",
+          "DECLARE n NUMBER := 0; BEGIN n := 1 / n; EXCEPTION WHEN ZERO_DIVIDE THEN INSERT INTO R VALUES "
+          "('zero'); END;",
+          "SELECT X FROM R"},
+         {"X", "zero"}}),
 };
 
 VORTA_DIALECT_CASES(Arithmetic, kCases);

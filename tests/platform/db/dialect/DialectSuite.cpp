@@ -5,8 +5,10 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/StatementClass.h"
+#include "support/PgTestServer.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -53,16 +55,65 @@ bool Skipped(const Engine& engine, const DialectCase& c, unsigned road) {
     return (c.needs | road) & ~engine.capabilities;
 }
 
+// What the case must give: the last step's lines, then the code of the error it must fail with.
+std::string Expected(const DialectCase& c) {
+    return Joined(c.rows) + (c.error ? OracleCode(c.error) : "");
+}
+
+// What the case gave through the layer, in the same terms; the message of an earlier step that failed.
+std::string LayerOutcome(const DialectCase& c) {
+    std::string lines;
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+        const bool last = i + 1 == c.steps.size();
+        Query query("DIALECT");
+        query.SQL().SetText(c.steps[i]);
+        try {
+            if (ClassifyStatement(c.steps[i]).kind == StatementKind::Query) {
+                query.Open();
+                if (last)
+                    lines = Joined(Lines(query));
+            } else {
+                query.ExecSQL();
+            }
+        } catch (const DatabaseError& error) {
+            return last ? lines + OracleCode(error.code()) : c.steps[i] + "\nfailed with: " + error.what();
+        }
+    }
+    return lines;
+}
+
+// Oracle's answer, or on the server engine, for a case marked so, another one.
+void ExpectOraclesAnswer(const Engine& engine, const DialectCase& c, const std::string& outcome) {
+    if (engine.server && c.differsOnServer)
+        EXPECT_NE(outcome, Expected(c)) << engine.name << " gives Oracle's answer now: the known difference ("
+                                        << c.differsOnServer << ") is mended, remove its mark";
+    else
+        EXPECT_EQ(outcome, Expected(c));
+}
+
 } // namespace
+
+DialectCase DiffersOnServer(const char* reason, DialectCase c) {
+    c.differsOnServer = reason;
+    return c;
+}
 
 const std::vector<Engine>& Engines() {
     static const std::vector<Engine> engines = {
-        Engine{
-            "Sqlite", "SQLITE", kShell,
-            [](const std::filesystem::path& folder) {
-                return ConnectParams{{"PATH", (folder / "dialect.db").string()}, {"USER NAME", "CONFERENTE"}};
-            },
-            [](const std::filesystem::path& folder) { return (folder / "dialect.db").string(); }},
+        Engine{"Sqlite", "SQLITE", kShell, false,
+               [](const std::filesystem::path& folder) {
+                   const std::string file = (folder / "dialect.db").string();
+                   return FreshDatabase{{{"PATH", file}, {"USER NAME", "CONFERENTE"}}, file, nullptr};
+               }},
+        Engine{"Postgres", "POSTGRESQL", kShell, true,
+               [](const std::filesystem::path&) {
+                   auto database = std::make_shared<testing::PgTestDatabase>();
+                   // Every Oracle user is a schema: the login's own, where its unqualified names live, and
+                   // the suite's first.
+                   database->AdminExecute("CREATE SCHEMA conferente AUTHORIZATION conferente;"
+                                          "CREATE SCHEMA vorta AUTHORIZATION conferente");
+                   return FreshDatabase{database->Params(), database->Url(), database};
+               }},
     };
     return engines;
 }
@@ -83,33 +134,12 @@ TEST_P(DialectThroughLayer, GivesOraclesAnswer) {
     if (Skipped(engine, c, 0))
         GTEST_SKIP() << engine.name << " cannot run this case";
     const testing::TempFolder folder("vorta-dialect");
+    const FreshDatabase fresh = engine.freshDatabase(folder.path());
     Database database("DIALECT", engine.driver);
-    for (const auto& [name, value] : engine.freshDatabase(folder.path()))
+    for (const auto& [name, value] : fresh.params)
         database.Params().Add(name + "=" + value);
     database.Open();
-    for (std::size_t i = 0; i < c.steps.size(); ++i) {
-        const bool last = i + 1 == c.steps.size();
-        Query query("DIALECT");
-        query.SQL().SetText(c.steps[i]);
-        try {
-            if (ClassifyStatement(c.steps[i]).kind == StatementKind::Query) {
-                query.Open();
-                if (last) {
-                    EXPECT_EQ(Joined(Lines(query)), Joined(c.rows));
-                }
-            } else {
-                query.ExecSQL();
-                if (last) {
-                    EXPECT_TRUE(c.rows.empty()) << "the last step gives no rows";
-                }
-            }
-            if (last && c.error)
-                ADD_FAILURE() << "no " << OracleCode(c.error) << " from: " << c.steps[i];
-        } catch (const DatabaseError& error) {
-            if (!last || error.code() != c.error)
-                ADD_FAILURE() << c.steps[i] << "\nfailed with: " << error.what();
-        }
-    }
+    ExpectOraclesAnswer(engine, c, LayerOutcome(c));
 }
 
 TEST_P(DialectThroughShell, GivesOraclesAnswer) {
@@ -117,25 +147,26 @@ TEST_P(DialectThroughShell, GivesOraclesAnswer) {
     if (Skipped(engine, c, kShell))
         GTEST_SKIP() << "vorta-sql cannot reach " << engine.name;
     const testing::TempFolder folder("vorta-dialect");
+    const FreshDatabase fresh = engine.freshDatabase(folder.path());
     std::string script;
     for (const auto& step : c.steps)
         script += step + (ClassifyStatement(step).isPlsqlSource() ? "\n/\n" : ";\n");
     std::ofstream(folder / "case.sql", std::ios::binary) << script;
-    const std::string command = std::string("'") + VORTA_SQL_PATH + "' '" +
-                                engine.shellTarget(folder.path()) + "' '" + (folder / "case.sql").string() +
-                                "' > '" + (folder / "out").string() + "' 2> '" + (folder / "err").string() +
-                                "'";
+    const std::string command = std::string("'") + VORTA_SQL_PATH + "' '" + fresh.shellTarget + "' '" +
+                                (folder / "case.sql").string() + "' > '" + (folder / "out").string() +
+                                "' 2> '" + (folder / "err").string() + "'";
     const int status = std::system(command.c_str());
-    const std::string out = ReadFile(folder / "out"), err = ReadFile(folder / "err");
     ASSERT_TRUE(WIFEXITED(status)) << command;
-    EXPECT_EQ(out, Joined(c.rows)) << err;
-    if (c.error) {
-        EXPECT_EQ(WEXITSTATUS(status), 1);
-        EXPECT_NE(err.find(OracleCode(c.error)), std::string::npos) << err;
-    } else {
-        EXPECT_EQ(WEXITSTATUS(status), 0);
-        EXPECT_EQ(err, "");
-    }
+    // The output, then the code of the error the case must fail with (the only failure), or whatever went
+    // wrong.
+    std::string outcome = ReadFile(folder / "out");
+    const std::string err = ReadFile(folder / "err");
+    if (c.error && WEXITSTATUS(status) == 1 && err.starts_with(OracleCode(c.error)) &&
+        std::count(err.begin(), err.end(), '\n') == 1)
+        outcome += OracleCode(c.error);
+    else if (WEXITSTATUS(status) != 0 || !err.empty())
+        outcome += "exit status " + std::to_string(WEXITSTATUS(status)) + ": " + err;
+    ExpectOraclesAnswer(engine, c, outcome);
 }
 
 } // namespace vorta::db::dialect

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,15 +22,21 @@ enum Capability : unsigned {
     kShell = 1u << 0, // the engine's databases can be given to vorta-sql
 };
 
+// A new, empty database of a case's own.
+struct FreshDatabase {
+    ConnectParams params;
+    std::string shellTarget;      // what vorta-sql is given to reach it
+    std::shared_ptr<void> keeper; // removes a server's database when the case is done with it
+};
+
 // An engine behind the driver seam, and how a case gets a new, empty database of its own.
 struct Engine {
     std::string name; // in the test names
     std::string driver;
     unsigned capabilities = 0;
-    // The connection parameters of a new database kept in `folder` (which the case removes afterwards).
-    std::function<ConnectParams(const std::filesystem::path& folder)> freshDatabase;
-    // What vorta-sql is given to reach that same database.
-    std::function<std::string(const std::filesystem::path& folder)> shellTarget;
+    bool server = false; // a case's known difference on the server engine applies
+    // A new database; a file of the embedded engine is kept in `folder` (which the case removes afterwards).
+    std::function<FreshDatabase(const std::filesystem::path& folder)> freshDatabase;
 };
 
 const std::vector<Engine>& Engines();
@@ -45,7 +52,23 @@ struct DialectCase {
     // When nonzero, the last step must fail with ORA-<error> (and `rows` is empty).
     int error = 0;
     unsigned needs = 0; // Capability flags
+    // A known difference: why the server engine does not give Oracle's answer yet. The case must then give
+    // another answer there, so that the mark goes once the difference is mended.
+    const char* differsOnServer = nullptr;
 };
+
+// Why cases differ on the server engine.
+inline constexpr const char* kServerPlsql =
+    "PL/SQL blocks and stored units do not run on the server yet (ORA-03001)";
+inline constexpr const char* kServerNls =
+    "ALTER SESSION SET NLS_... has no support function on the server yet (vorta_ora.set_nls)";
+inline constexpr const char* kServerOuterJoin = "the (+) outer join is not translated for the server yet";
+inline constexpr const char* kServerRownum = "ROWNUM is not translated for the server yet (ORA-00904)";
+inline constexpr const char* kServerConnectBy = "CONNECT BY is not translated for the server yet";
+inline constexpr const char* kServerMerge = "MERGE is not translated for the server yet";
+
+// The case, marked as a known difference on the server engine.
+DialectCase DiffersOnServer(const char* reason, DialectCase c);
 
 std::ostream& operator<<(std::ostream& out, const DialectCase& c);
 std::ostream& operator<<(std::ostream& out, const Engine& e);

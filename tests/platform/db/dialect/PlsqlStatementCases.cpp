@@ -12,82 +12,114 @@ std::vector<std::string> Block(std::string block) {
 }
 
 const DialectCase kCases[] = {
-    {"simpleCase",
-     Block("DECLARE n NUMBER := 2; BEGIN FOR i IN 1..3 LOOP CASE i * n WHEN 2 THEN INSERT INTO R VALUES (i, "
-           "'dois'); WHEN 4 THEN INSERT INTO R VALUES (i, 'quatro'); ELSE INSERT INTO R VALUES (i, 'outro'); "
-           "END "
-           "CASE; END LOOP; END;"),
-     {"N\tS", "1\tdois", "2\tquatro", "3\toutro"}},
-    {"searchedCaseTakesTheFirstThatHolds",
-     Block("DECLARE n NUMBER := 5; BEGIN CASE WHEN n > 1 THEN INSERT INTO R VALUES (1, 'maior que 1'); WHEN "
-           "n > 3 "
-           "THEN INSERT INTO R VALUES (2, 'maior que 3'); END CASE; END;"),
-     {"N\tS", "1\tmaior que 1"}},
-    {"caseNullSelectorMatchesNoWhen",
-     Block("DECLARE n NUMBER; BEGIN CASE n WHEN NULL THEN INSERT INTO R VALUES (1, 'null'); END CASE; "
-           "EXCEPTION "
-           "WHEN CASE_NOT_FOUND THEN INSERT INTO R VALUES (2, 'nenhum'); END;"),
-     {"N\tS", "2\tnenhum"}},
-    {"caseNotFound", {"BEGIN CASE 'a' WHEN 'b' THEN NULL; END CASE; END;"}, {}, 6592},
-    {"executeImmediateUsingAndInto",
-     Block(
-         "DECLARE c NUMBER; s VARCHAR2(20); BEGIN EXECUTE IMMEDIATE 'INSERT INTO R VALUES (:1, :2)' USING 1, "
-         "'um'; EXECUTE IMMEDIATE 'SELECT COUNT(*), MAX(S) FROM R WHERE N = :n' INTO c, s USING IN 1; INSERT "
-         "INTO R VALUES (c + 10, s || '!'); END;"),
-     {"N\tS", "1\tum", "11\tum!"}},
-    {"executeImmediateDdlAndBlock",
-     {"CREATE TABLE R (N NUMBER, S VARCHAR2(20))",
-      "DECLARE t VARCHAR2(30) := 'D'; BEGIN EXECUTE IMMEDIATE 'CREATE TABLE ' || t || ' (X NUMBER)'; EXECUTE "
-      "IMMEDIATE 'BEGIN INSERT INTO D VALUES (:a); END;' USING 7; END;",
-      "SELECT X FROM D"},
-     {"X", "7"}},
-    {"executeImmediateRowCount",
-     Block(
-         "BEGIN INSERT INTO R VALUES (1, 'a'); INSERT INTO R VALUES (2, 'b'); EXECUTE IMMEDIATE 'DELETE FROM "
-         "R WHERE N > :1' USING 0; INSERT INTO R VALUES (SQL%ROWCOUNT, 'apagadas'); END;"),
-     {"N\tS", "2\tapagadas"}},
-    {"executeImmediateMissingBind", {"BEGIN EXECUTE IMMEDIATE 'SELECT :a FROM DUAL'; END;"}, {}, 1008},
-    {"executeImmediateExtraBind", {"BEGIN EXECUTE IMMEDIATE 'SELECT 1 FROM DUAL' USING 1; END;"}, {}, 1006},
-    {"executeImmediateNoRow",
-     {"DECLARE n NUMBER; BEGIN EXECUTE IMMEDIATE 'SELECT 1 FROM DUAL WHERE 1 = 0' INTO n; END;"},
-     {},
-     1403},
-    {"executeImmediateNullText", {"DECLARE t VARCHAR2(10); BEGIN EXECUTE IMMEDIATE t; END;"}, {}, 6535},
+    DiffersOnServer(kServerPlsql, {"simpleCase",
+                                   Block("DECLARE n NUMBER := 2; BEGIN FOR i IN 1..3 LOOP CASE i * n WHEN 2 "
+                                         "THEN INSERT INTO R VALUES (i, "
+                                         "'dois'); WHEN 4 THEN INSERT INTO R VALUES (i, 'quatro'); ELSE "
+                                         "INSERT INTO R VALUES (i, 'outro'); "
+                                         "END "
+                                         "CASE; END LOOP; END;"),
+                                   {"N\tS", "1\tdois", "2\tquatro", "3\toutro"}}),
+    DiffersOnServer(kServerPlsql, {"searchedCaseTakesTheFirstThatHolds",
+                                   Block("DECLARE n NUMBER := 5; BEGIN CASE WHEN n > 1 THEN INSERT INTO R "
+                                         "VALUES (1, 'maior que 1'); WHEN "
+                                         "n > 3 "
+                                         "THEN INSERT INTO R VALUES (2, 'maior que 3'); END CASE; END;"),
+                                   {"N\tS", "1\tmaior que 1"}}),
+    DiffersOnServer(
+        kServerPlsql,
+        {"caseNullSelectorMatchesNoWhen",
+         Block("DECLARE n NUMBER; BEGIN CASE n WHEN NULL THEN INSERT INTO R VALUES (1, 'null'); END CASE; "
+               "EXCEPTION "
+               "WHEN CASE_NOT_FOUND THEN INSERT INTO R VALUES (2, 'nenhum'); END;"),
+         {"N\tS", "2\tnenhum"}}),
+    DiffersOnServer(kServerPlsql,
+                    {"caseNotFound", {"BEGIN CASE 'a' WHEN 'b' THEN NULL; END CASE; END;"}, {}, 6592}),
+    DiffersOnServer(kServerPlsql, {"executeImmediateUsingAndInto",
+                                   Block("DECLARE c NUMBER; s VARCHAR2(20); BEGIN EXECUTE IMMEDIATE 'INSERT "
+                                         "INTO R VALUES (:1, :2)' USING 1, "
+                                         "'um'; EXECUTE IMMEDIATE 'SELECT COUNT(*), MAX(S) FROM R WHERE N = "
+                                         ":n' INTO c, s USING IN 1; INSERT "
+                                         "INTO R VALUES (c + 10, s || '!'); END;"),
+                                   {"N\tS", "1\tum", "11\tum!"}}),
+    DiffersOnServer(kServerPlsql, {"executeImmediateDdlAndBlock",
+                                   {"CREATE TABLE R (N NUMBER, S VARCHAR2(20))",
+                                    "DECLARE t VARCHAR2(30) := 'D'; BEGIN EXECUTE IMMEDIATE 'CREATE TABLE ' "
+                                    "|| t || ' (X NUMBER)'; EXECUTE "
+                                    "IMMEDIATE 'BEGIN INSERT INTO D VALUES (:a); END;' USING 7; END;",
+                                    "SELECT X FROM D"},
+                                   {"X", "7"}}),
+    DiffersOnServer(kServerPlsql,
+                    {"executeImmediateRowCount",
+                     Block("BEGIN INSERT INTO R VALUES (1, 'a'); INSERT INTO R VALUES (2, 'b'); EXECUTE "
+                           "IMMEDIATE 'DELETE FROM "
+                           "R WHERE N > :1' USING 0; INSERT INTO R VALUES (SQL%ROWCOUNT, 'apagadas'); END;"),
+                     {"N\tS", "2\tapagadas"}}),
+    DiffersOnServer(
+        kServerPlsql,
+        {"executeImmediateMissingBind", {"BEGIN EXECUTE IMMEDIATE 'SELECT :a FROM DUAL'; END;"}, {}, 1008}),
+    DiffersOnServer(kServerPlsql, {"executeImmediateExtraBind",
+                                   {"BEGIN EXECUTE IMMEDIATE 'SELECT 1 FROM DUAL' USING 1; END;"},
+                                   {},
+                                   1006}),
+    DiffersOnServer(
+        kServerPlsql,
+        {"executeImmediateNoRow",
+         {"DECLARE n NUMBER; BEGIN EXECUTE IMMEDIATE 'SELECT 1 FROM DUAL WHERE 1 = 0' INTO n; END;"},
+         {},
+         1403}),
+    DiffersOnServer(
+        kServerPlsql,
+        {"executeImmediateNullText", {"DECLARE t VARCHAR2(10); BEGIN EXECUTE IMMEDIATE t; END;"}, {}, 6535}),
     // RETURNING gives the values as the statement left them: rounded to the column's scale, or deleted.
-    {"returningInto",
-     {"CREATE TABLE T (ID NUMBER, S VARCHAR2(20), P NUMBER(10,2))", "INSERT INTO T VALUES (1, 'um', 1.5)",
-      "INSERT INTO T VALUES (2, 'dois', 2.5)", "CREATE TABLE R (N NUMBER, S VARCHAR2(20))",
-      "DECLARE v VARCHAR2(20); x NUMBER; BEGIN UPDATE T SET S = 'x', P = P * 2.005 WHERE ID = 1 RETURNING S, "
-      "P "
-      "INTO v, x; INSERT INTO R VALUES (x, v); INSERT INTO T (ID, S) VALUES (3, 'tres') RETURNING ID INTO x; "
-      "INSERT INTO R VALUES (x, 'inserida'); DELETE FROM T WHERE ID = 2 RETURNING S INTO v; INSERT INTO R "
-      "VALUES "
-      "(SQL%ROWCOUNT, v); END;",
-      "SELECT N, S FROM R ORDER BY N"},
-     {"N\tS", "1\tdois", "3\tinserida", "3.01\tx"}},
-    {"returningIntoWithNoRowGivesNull",
-     Block("DECLARE v VARCHAR2(20) := 'antes'; BEGIN UPDATE R SET S = 'y' WHERE N = 99 RETURNING S INTO v; "
-           "INSERT "
-           "INTO R VALUES (SQL%ROWCOUNT, NVL(v, 'nula')); END;"),
-     {"N\tS", "0\tnula"}},
-    {"returningIntoFromSeveralRows",
-     {"CREATE TABLE R (N NUMBER, S VARCHAR2(20))", "INSERT INTO R VALUES (1, 'a')",
-      "INSERT INTO R VALUES (2, 'b')",
-      "DECLARE v VARCHAR2(20); BEGIN UPDATE R SET S = 'z' RETURNING S INTO v; END;"},
-     {},
-     1422},
-    {"savepointInABlock",
-     Block("BEGIN INSERT INTO R VALUES (1, 'a'); SAVEPOINT A; INSERT INTO R VALUES (2, 'b'); ROLLBACK TO "
-           "SAVEPOINT A; INSERT INTO R VALUES (3, 'c'); ROLLBACK WORK TO A; INSERT INTO R VALUES (4, 'd'); "
-           "END;"),
-     {"N\tS", "1\ta", "4\td"}},
-    {"blockThatFailsAfterARollbackToUndoesItAll",
-     {"CREATE TABLE R (N NUMBER, S VARCHAR2(20))",
-      "BEGIN INSERT INTO R VALUES (1, 'a'); SAVEPOINT A; INSERT INTO R VALUES (2, 'b'); ROLLBACK TO A; RAISE "
-      "NO_DATA_FOUND; END;"},
-     {},
-     1403},
-    {"rollbackToAnUnknownSavepoint", {"BEGIN ROLLBACK TO NAO_HA; END;"}, {}, 1086},
+    DiffersOnServer(
+        kServerPlsql,
+        {"returningInto",
+         {"CREATE TABLE T (ID NUMBER, S VARCHAR2(20), P NUMBER(10,2))", "INSERT INTO T VALUES (1, 'um', 1.5)",
+          "INSERT INTO T VALUES (2, 'dois', 2.5)", "CREATE TABLE R (N NUMBER, S VARCHAR2(20))",
+          "DECLARE v VARCHAR2(20); x NUMBER; BEGIN UPDATE T SET S = 'x', P = P * 2.005 WHERE ID = 1 "
+          "RETURNING S, "
+          "P "
+          "INTO v, x; INSERT INTO R VALUES (x, v); INSERT INTO T (ID, S) VALUES (3, 'tres') RETURNING ID "
+          "INTO x; "
+          "INSERT INTO R VALUES (x, 'inserida'); DELETE FROM T WHERE ID = 2 RETURNING S INTO v; INSERT INTO "
+          "R "
+          "VALUES "
+          "(SQL%ROWCOUNT, v); END;",
+          "SELECT N, S FROM R ORDER BY N"},
+         {"N\tS", "1\tdois", "3\tinserida", "3.01\tx"}}),
+    DiffersOnServer(
+        kServerPlsql,
+        {"returningIntoWithNoRowGivesNull",
+         Block(
+             "DECLARE v VARCHAR2(20) := 'antes'; BEGIN UPDATE R SET S = 'y' WHERE N = 99 RETURNING S INTO v; "
+             "INSERT "
+             "INTO R VALUES (SQL%ROWCOUNT, NVL(v, 'nula')); END;"),
+         {"N\tS", "0\tnula"}}),
+    DiffersOnServer(kServerPlsql,
+                    {"returningIntoFromSeveralRows",
+                     {"CREATE TABLE R (N NUMBER, S VARCHAR2(20))", "INSERT INTO R VALUES (1, 'a')",
+                      "INSERT INTO R VALUES (2, 'b')",
+                      "DECLARE v VARCHAR2(20); BEGIN UPDATE R SET S = 'z' RETURNING S INTO v; END;"},
+                     {},
+                     1422}),
+    DiffersOnServer(
+        kServerPlsql,
+        {"savepointInABlock",
+         Block(
+             "BEGIN INSERT INTO R VALUES (1, 'a'); SAVEPOINT A; INSERT INTO R VALUES (2, 'b'); ROLLBACK TO "
+             "SAVEPOINT A; INSERT INTO R VALUES (3, 'c'); ROLLBACK WORK TO A; INSERT INTO R VALUES (4, 'd'); "
+             "END;"),
+         {"N\tS", "1\ta", "4\td"}}),
+    DiffersOnServer(kServerPlsql, {"blockThatFailsAfterARollbackToUndoesItAll",
+                                   {"CREATE TABLE R (N NUMBER, S VARCHAR2(20))",
+                                    "BEGIN INSERT INTO R VALUES (1, 'a'); SAVEPOINT A; INSERT INTO R VALUES "
+                                    "(2, 'b'); ROLLBACK TO A; RAISE "
+                                    "NO_DATA_FOUND; END;"},
+                                   {},
+                                   1403}),
+    DiffersOnServer(kServerPlsql,
+                    {"rollbackToAnUnknownSavepoint", {"BEGIN ROLLBACK TO NAO_HA; END;"}, {}, 1086}),
 };
 
 VORTA_DIALECT_CASES(PlsqlStatements, kCases);
