@@ -3,6 +3,7 @@
 
 #include "labels/LayoutCampos.h"
 
+#include "common/Parametros.h"
 #include "common/ServerLookups.h"
 #include "labels/ParametrosLayout.h"
 #include "labels/U_GeraEtiquetaProducao.h"
@@ -364,18 +365,8 @@ void TGeraEtiquetaTesteira::MarcaRegistroAbate(const TEtiqueta& pedido) {
               "   AND CODIGO_EMPRESA = :CODIGO_EMPRESA "})
             marca.SQL().Add(linha);
     marca.ParamByName("CRACHA").SetAsString(pedido.cracha);
-    db::Param& abate = marca.ParamByName("DATA_ABATE");
-    abate.SetDataType(db::FieldType::Date);
-    if (pedido.dataAbate.isEmptyOrNull())
-        abate.Clear();
-    else
-        abate.SetAsDate(pedido.dataAbate.toDateTime());
-    db::Param& empresa = marca.ParamByName("CODIGO_EMPRESA");
-    empresa.SetDataType(db::FieldType::Float);
-    if (pedido.codigoEmpresa.isEmptyOrNull())
-        empresa.Clear();
-    else
-        empresa.SetAsFloat(pedido.codigoEmpresa.toDouble());
+    common::ValorOuNulo(marca.ParamByName("DATA_ABATE"), db::FieldType::Date, pedido.dataAbate);
+    common::NumeroOuNulo(marca.ParamByName("CODIGO_EMPRESA"), pedido.codigoEmpresa);
     marca.ExecSQL();
 }
 

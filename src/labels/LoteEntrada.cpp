@@ -2,6 +2,7 @@
 // the internal labels it absorbs, the automatic-production record, the slaughter lots of its pieces and its
 // shelf position; and the cancellation that undoes them with a coded reason.
 
+#include "common/Parametros.h"
 #include "common/ServerLookups.h"
 #include "labels/U_GeraEtiquetaProducao.h"
 #include "platform/core/NumberFormat.h"
@@ -12,26 +13,8 @@ namespace vorta::labels {
 
 namespace {
 
-void NumeroOuNulo(db::Param& parametro, const core::Variant& valor) {
-    if (valor.isEmptyOrNull()) {
-        parametro.SetDataType(db::FieldType::Float);
-        parametro.Clear();
-    } else {
-        parametro.SetAsFloat(valor.toDouble());
-    }
-}
-
 void NumeroOuNuloSeZero(db::Param& parametro, double valor) {
-    NumeroOuNulo(parametro, valor == 0 ? core::Variant::Null() : core::Variant(valor));
-}
-
-void DataOuNula(db::Param& parametro, const core::Variant& valor) {
-    if (valor.isEmptyOrNull()) {
-        parametro.SetDataType(db::FieldType::Date);
-        parametro.Clear();
-    } else {
-        parametro.SetAsDate(valor.toDateTime());
-    }
+    common::NumeroOuNulo(parametro, valor == 0 ? core::Variant::Null() : core::Variant(valor));
 }
 
 // The columns of a lot, in the order of the insert.
@@ -117,31 +100,26 @@ void TGeraEtiquetaTesteira::RegistraLoteEntrada() {
         p("id_parametro_lote").SetAsFloat(etiqueta.idParametroLote);
         p("data_validade").SetAsDateTime(etiqueta.dataValidade);
         p("quantidade").SetAsInteger(etiqueta.qtdPC);
-        NumeroOuNulo(p("tipo_embalagem"), etiqueta.tipoEmbalagem);
+        common::NumeroOuNulo(p("tipo_embalagem"), etiqueta.tipoEmbalagem);
         p("tara_total").SetAsFloat(static_cast<double>(etiqueta.tara));
         p("reimpressao").SetAsInteger(etiqueta.reimpressao);
         p("producao").SetAsInteger(etiqueta.producao);
         p("reprocessamento").SetAsInteger(etiqueta.reprocessamento);
         p("tara_embalagem").SetAsFloat(static_cast<double>(etiqueta.taraEmbalagem));
         p("tara_caixa").SetAsFloat(static_cast<double>(etiqueta.taraCaixa));
-        NumeroOuNulo(p("id_tabela_pcp"), etiqueta.idTabelaPcp);
-        NumeroOuNulo(p("id_idioma"), etiqueta.idIdioma);
-        NumeroOuNulo(p("id_item_tabela_pcp"), etiqueta.idItemTabelaPcp);
+        common::NumeroOuNulo(p("id_tabela_pcp"), etiqueta.idTabelaPcp);
+        common::NumeroOuNulo(p("id_idioma"), etiqueta.idIdioma);
+        common::NumeroOuNulo(p("id_item_tabela_pcp"), etiqueta.idItemTabelaPcp);
         p("data_impressa").SetAsDateTime(etiqueta.dataImpressa);
-        DataOuNula(p("data_abate"), etiqueta.dataAbate);
-        NumeroOuNulo(p("id_lote_anterior"), etiqueta.idLoteAnteriorRep);
-        DataOuNula(p("data_congelamento"), etiqueta.dataCongelamento);
-        if (etiqueta.sexo.isEmptyOrNull()) {
-            p("sexo").SetDataType(db::FieldType::String);
-            p("sexo").Clear();
-        } else {
-            p("sexo").SetAsString(etiqueta.sexo.toString());
-        }
+        common::ValorOuNulo(p("data_abate"), db::FieldType::Date, etiqueta.dataAbate);
+        common::NumeroOuNulo(p("id_lote_anterior"), etiqueta.idLoteAnteriorRep);
+        common::ValorOuNulo(p("data_congelamento"), db::FieldType::Date, etiqueta.dataCongelamento);
+        common::ValorOuNulo(p("sexo"), db::FieldType::String, etiqueta.sexo);
         p("codigo_sif").SetAsString(etiqueta.codigoSif);
-        NumeroOuNulo(p("id_local_producao"), etiqueta.idLocalProducao);
+        common::NumeroOuNulo(p("id_local_producao"), etiqueta.idLocalProducao);
         p("id_linha_producao").SetAsFloat(static_cast<double>(etiqueta.idLinhaProducao));
-        NumeroOuNulo(p("id_ordem_venda"), etiqueta.idOrdemVenda);
-        NumeroOuNulo(p("id_pallet"), etiqueta.idPallet);
+        common::NumeroOuNulo(p("id_ordem_venda"), etiqueta.idOrdemVenda);
+        common::NumeroOuNulo(p("id_pallet"), etiqueta.idPallet);
         p("nome_terminal").SetAsString(etiqueta.nomeTerminal);
         NumeroOuNuloSeZero(p("peso_padrao_real"), etiqueta.pesoPadraoReal);
         NumeroOuNuloSeZero(p("ID_PROCESSO"), etiqueta.idProcesso);
@@ -151,8 +129,8 @@ void TGeraEtiquetaTesteira::RegistraLoteEntrada() {
         NumeroOuNuloSeZero(p("ID_RECIPIENTE_INDUSTRIAL"), etiqueta.idRecipienteIndustrial);
         p("TARA_TOTAL_VARA").SetAsFloat(etiqueta.taraTotalVara);
         p("PESO_RECIPIENTE").SetAsFloat(etiqueta.pesoRecipiente);
-        NumeroOuNulo(p("ID_RECEPCAO_ORIGEM"), OrigemOuNula(etiqueta.idRecepcaoOrigem));
-        NumeroOuNulo(p("ID_RASTREIO_ORIGEM"), OrigemOuNula(etiqueta.idRastreioOrigem));
+        common::NumeroOuNulo(p("ID_RECEPCAO_ORIGEM"), OrigemOuNula(etiqueta.idRecepcaoOrigem));
+        common::NumeroOuNulo(p("ID_RASTREIO_ORIGEM"), OrigemOuNula(etiqueta.idRastreioOrigem));
         const double idLote = common::ProximoSequencial("vorta_pcp.sq_lote_entrada", Sessao());
         p("id_lote_entrada").SetAsFloat(idLote);
         lote.ExecSQL();
@@ -199,7 +177,7 @@ void TGeraEtiquetaTesteira::RegistraLoteEntrada() {
             reprocessa.SQL().Add("   WHEN NO_DATA_FOUND THEN ");
             reprocessa.SQL().Add("      NULL; ");
             reprocessa.SQL().Add("END; ");
-            NumeroOuNulo(reprocessa.ParamByName("ID_LOTE_ANTERIOR"), etiqueta.idLoteAnteriorRep);
+            common::NumeroOuNulo(reprocessa.ParamByName("ID_LOTE_ANTERIOR"), etiqueta.idLoteAnteriorRep);
             reprocessa.ExecSQL();
             registro_.reprocessado = true;
             // The movement this label inserted: the sequence's current value on the job's own connection,
@@ -211,7 +189,7 @@ void TGeraEtiquetaTesteira::RegistraLoteEntrada() {
                 movimento.SQL().Add(
                     " WHERE C.ID_CONTA_CORRENTE_LOTE = VORTA_PCP.SQ_CONTA_CORRENTE_LOTE.CURRVAL ");
                 movimento.SQL().Add("   AND C.ID_LOTE_ENTRADA = :ID_LOTE_ANTERIOR ");
-                NumeroOuNulo(movimento.ParamByName("ID_LOTE_ANTERIOR"), etiqueta.idLoteAnteriorRep);
+                common::NumeroOuNulo(movimento.ParamByName("ID_LOTE_ANTERIOR"), etiqueta.idLoteAnteriorRep);
                 movimento.Open();
                 if (!movimento.IsEmpty())
                     registro_.movimentoReprocessamento = movimento.Fields(0).AsFloat();
@@ -266,7 +244,7 @@ void TGeraEtiquetaTesteira::RegistraLoteEntrada() {
                              core::FormatFloat("00", etiqueta.PreEtiquetaQtdePecas) + "%" +
                              core::FloatToStr(static_cast<double>(etiqueta.pesoLiquido * 1000)) + "g");
             producao.ParamByName("mensagem_erro").SetAsString("Gerado Lote Entrada (Saída de Produção)");
-            NumeroOuNulo(producao.ParamByName("id_tabela_pcp"), etiqueta.idTabelaPcp);
+            common::NumeroOuNulo(producao.ParamByName("id_tabela_pcp"), etiqueta.idTabelaPcp);
             producao.ExecSQL();
         }
     } catch (const std::exception& erro) {
@@ -305,7 +283,7 @@ void TGeraEtiquetaTesteira::RegistraLotesAbate() {
             soma.ParamByName("QUANTIDADE_PECA").SetAsFloat(lote->quantidadePeca.toDouble());
             soma.ParamByName("ID_LOTE_ENTRADA_LOTE_ABATE")
                 .SetAsFloat(common::ProximoSequencial("VORTA_PCP.SQ_LOTE_ENTRADA_LOTE_ABATE", Sessao()));
-            NumeroOuNulo(soma.ParamByName("ID_LOTE_ENTRADA"), etiqueta.idLoteEntradaGerado);
+            common::NumeroOuNulo(soma.ParamByName("ID_LOTE_ENTRADA"), etiqueta.idLoteEntradaGerado);
             soma.ParamByName("ID_LOTE_ABATE").SetAsFloat(lote->idLoteAbate.toDouble());
             soma.ExecSQL();
             lote.reset();
@@ -390,9 +368,9 @@ bool TGeraEtiquetaTesteira::EnderecaPrateleira() {
         bloco.ParamByName("tipo_prateleira").SetAsString(etiqueta.tipoPrateleira);
         bloco.ParamByName("sequencial_produto").SetAsFloat(etiqueta.sequencialProduto);
         // The box's lot by its identifier: box numbers repeat (ISENTO, reprints), lots do not.
-        NumeroOuNulo(bloco.ParamByName("id_lote_entrada"), etiqueta.idLoteEntradaGerado.isEmptyOrNull()
-                                                               ? etiqueta.idLoteEntrada
-                                                               : etiqueta.idLoteEntradaGerado);
+        common::NumeroOuNulo(bloco.ParamByName("id_lote_entrada"),
+                             etiqueta.idLoteEntradaGerado.isEmptyOrNull() ? etiqueta.idLoteEntrada
+                                                                          : etiqueta.idLoteEntradaGerado);
         bloco.ExecSQL();
         registro_.prateleira = true;
         return true;
@@ -445,10 +423,11 @@ void TGeraEtiquetaTesteira::CancelaLoteEntrada(const std::string& motivo) {
         reprocessamento.SQL().Add("   DELETE FROM VORTA_PCP.CONTA_CORRENTE_LOTE ");
         reprocessamento.SQL().Add("    WHERE ID_CONTA_CORRENTE_LOTE = :ID_CONTA_CORRENTE_LOTE; ");
         reprocessamento.SQL().Add("END; ");
-        NumeroOuNulo(reprocessamento.ParamByName("ID_LOTE_ANTERIOR"), etiqueta.idLoteAnteriorRep);
-        NumeroOuNulo(reprocessamento.ParamByName("ID_CONTA_CORRENTE_LOTE"),
-                     registro_.movimentoReprocessamento ? core::Variant(*registro_.movimentoReprocessamento)
-                                                        : core::Variant::Null());
+        common::NumeroOuNulo(reprocessamento.ParamByName("ID_LOTE_ANTERIOR"), etiqueta.idLoteAnteriorRep);
+        common::NumeroOuNulo(reprocessamento.ParamByName("ID_CONTA_CORRENTE_LOTE"),
+                             registro_.movimentoReprocessamento
+                                 ? core::Variant(*registro_.movimentoReprocessamento)
+                                 : core::Variant::Null());
         reprocessamento.ExecSQL();
         desfez = true;
     }

@@ -1,6 +1,7 @@
 // Box numbers: the company's mask over the next value of the box-number sequence, and the line's factory
 // code when the company prints it.
 
+#include "common/Parametros.h"
 #include "common/ServerLookups.h"
 #include "labels/U_GeraEtiquetaProducao.h"
 #include "platform/core/NumberFormat.h"
@@ -28,10 +29,7 @@ std::string TGeraEtiquetaTesteira::GeraNumeroCaixa() {
         const core::Variant empresa =
             common::ConsultaCampo("VORTA_PCP.LINHA_PRODUCAO", "CODIGO_EMPRESA", "ID_LINHA_PRODUCAO", "",
                                   core::Variant(static_cast<double>(etiqueta.idLinhaProducao)), Sessao());
-        if (empresa.isEmptyOrNull())
-            parametro.ParamByName("codigo_empresa").Clear();
-        else
-            parametro.ParamByName("codigo_empresa").SetAsFloat(empresa.toDouble());
+        common::NumeroOuNulo(parametro.ParamByName("codigo_empresa"), empresa);
         parametro.Open();
         const double sequencial = common::ProximoSequencial("VORTA_PCP.SQ_NUMERO_CAIXA", Sessao());
         std::string mascara =

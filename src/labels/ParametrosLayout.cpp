@@ -1,5 +1,6 @@
 #include "labels/ParametrosLayout.h"
 
+#include "common/Parametros.h"
 #include "common/ServerLookups.h"
 #include "common/Terminal.h"
 #include "platform/core/NumberFormat.h"
@@ -145,28 +146,7 @@ void AtribuiParametro(db::Param& parametro, const TParametrosEtiqueta& entrada) 
             throw std::invalid_argument("tipo de dados sem correspondência");
         }
     }();
-    parametro.SetDataType(tipo);
-    if (valor.isEmptyOrNull()) {
-        parametro.Clear();
-        return;
-    }
-    switch (tipo) {
-    case db::FieldType::String:
-        parametro.SetAsString(valor.toString());
-        break;
-    case db::FieldType::Integer:
-        parametro.SetAsInteger(valor.toInt());
-        break;
-    case db::FieldType::Float:
-        parametro.SetAsFloat(valor.toDouble());
-        break;
-    case db::FieldType::Date:
-        parametro.SetAsDate(valor.toDateTime());
-        break;
-    default:
-        parametro.SetAsDateTime(valor.toDateTime());
-        break;
-    }
+    common::ValorOuNulo(parametro, tipo, valor);
 }
 
 TParametrosEtiquetaList ParametrosModelo(const TEtiqueta& etiqueta, std::int32_t quantidadeEtiquetasInternas,

@@ -4,6 +4,7 @@
 
 #include "labels/ValidaEtiqueta.h"
 
+#include "common/Parametros.h"
 #include "common/ServerLookups.h"
 #include "labels/U_GeraEtiquetaProducao.h"
 #include "platform/core/DateTimeFormat.h"
@@ -21,15 +22,6 @@ namespace {
 void Linhas(db::Query& query, std::initializer_list<const char*> linhas) {
     for (const char* linha : linhas)
         query.SQL().Add(linha);
-}
-
-// A key or quantity of the request, bound as a number (null when the request holds none).
-void DefineNumero(db::Param& parametro, const core::Variant& valor) {
-    parametro.SetDataType(db::FieldType::Float);
-    if (valor.isEmptyOrNull())
-        parametro.Clear();
-    else
-        parametro.SetAsFloat(valor.toDouble());
 }
 
 std::string ComoTexto(const core::Variant& valor) {
@@ -229,7 +221,7 @@ void TGeraEtiquetaTesteira::ValidaEtiqueta() {
             db::Query saldo = consulta();
             saldo.SQL().Add(kSaldoRastreabilidade);
             saldo.ParamByName("CODIGO_PRODUTO").SetAsString(e.codigoProduto);
-            DefineNumero(saldo.ParamByName("ID_ITEM_TABELA_PCP"), e.idItemTabelaPcp);
+            common::NumeroOuNulo(saldo.ParamByName("ID_ITEM_TABELA_PCP"), e.idItemTabelaPcp);
             saldo.Open();
             const double restante = saldo.FieldByName("QUANTIDADE_PC_RESTANTE").AsFloat();
             const auto mensagem = [restante](std::int64_t quantidade) {
@@ -300,7 +292,7 @@ void TGeraEtiquetaTesteira::ValidaEtiqueta() {
                               " where i.sequencial_produto = p.sequencial_produto",
                               "   and i.id_item_tabela_pcp = :id_item_tabela_pcp",
                               "   and p.codigo_produto = :codigo_produto"});
-                DefineNumero(item.ParamByName("id_item_tabela_pcp"), e.idItemTabelaPcp);
+                common::NumeroOuNulo(item.ParamByName("id_item_tabela_pcp"), e.idItemTabelaPcp);
                 item.ParamByName("codigo_produto").SetAsString(e.codigoProduto);
                 item.Open();
                 const std::string situacao = item.IsEmpty() ? "" : item.FieldByName("situacao").AsString();
@@ -337,9 +329,9 @@ void TGeraEtiquetaTesteira::ValidaEtiqueta() {
                         "   and l.id_item_tabela_pcp = :id_item_tabela_pcp",
                         "   and i.id_item_tabela_pcp = :id_item_tabela_pcp",
                         " group by i.situacao, i.quantidade_produzir, i.tolerancia"});
-                DefineNumero(generica.ParamByName("id_tabela_pcp"), e.idTabelaPcp);
+                common::NumeroOuNulo(generica.ParamByName("id_tabela_pcp"), e.idTabelaPcp);
                 generica.ParamByName("codigo_produto").SetAsString(e.codigoProduto);
-                DefineNumero(generica.ParamByName("id_item_tabela_pcp"), e.idItemTabelaPcp);
+                common::NumeroOuNulo(generica.ParamByName("id_item_tabela_pcp"), e.idItemTabelaPcp);
                 generica.Open();
                 if (!generica.IsEmpty() && generica.FieldByName("situacao").AsString() == "A") {
                     double total = 0;
@@ -356,7 +348,7 @@ void TGeraEtiquetaTesteira::ValidaEtiqueta() {
                                {" update /*PRG #8214*/ vorta_pcp.item_tabela_pcp ", "    set situacao = 'C' ",
                                 "  where id_item_tabela_pcp = :id_item_tabela_pcp ",
                                 "    and sequencial_produto = :sequencial_produto "});
-                        DefineNumero(conclui.ParamByName("id_item_tabela_pcp"), e.idItemTabelaPcp);
+                        common::NumeroOuNulo(conclui.ParamByName("id_item_tabela_pcp"), e.idItemTabelaPcp);
                         conclui.ParamByName("sequencial_produto").SetAsFloat(e.sequencialProduto);
                         conclui.ExecSQL();
                         if (e.etiquetaRetornoMateriaPrima)
@@ -424,7 +416,7 @@ void TGeraEtiquetaTesteira::ValidaEtiqueta() {
         try {
             db::Query situacao = consulta();
             AdicionaSituacaoOrdem(situacao);
-            DefineNumero(situacao.ParamByName("id_tabela_pcp"), e.idTabelaPcp);
+            common::NumeroOuNulo(situacao.ParamByName("id_tabela_pcp"), e.idTabelaPcp);
             situacao.Open();
             if (situacao.FieldByName("situacao").AsString() != "Iniciada")
                 recusa("Ordem de Produção não Iniciada pelo Controle de Produção!", 25);
@@ -482,7 +474,7 @@ void TGeraEtiquetaTesteira::ValidaEtiqueta() {
         try {
             db::Query retorno = consulta();
             retorno.SQL().Add(kSaldoRetorno);
-            DefineNumero(retorno.ParamByName("ID_TABELA_PCP"), e.idTabelaPcp);
+            common::NumeroOuNulo(retorno.ParamByName("ID_TABELA_PCP"), e.idTabelaPcp);
             retorno.ParamByName("SEQUENCIAL_PRODUTO").SetAsFloat(e.sequencialProduto);
             retorno.Open();
             if (!retorno.IsEmpty()) {

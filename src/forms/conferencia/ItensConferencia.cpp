@@ -6,17 +6,25 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QBoxLayout>
 #include <QColor>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QLineEdit>
+#include <QFrame>
 #include <QPalette>
 #include <QToolTip>
 #include <utility>
 
 namespace vorta::forms::conferencia {
 
-void DefineColunasItens(ui::DataGrid& grid, std::string formatoQuantidade) {
+std::pair<QFrame*, ui::DataGrid*> CriaGradeItens(QWidget* pai, db::Query& itens,
+                                                 std::string formatoQuantidade) {
+    auto* moldura = new QFrame(pai);
+    moldura->setObjectName(QStringLiteral("Grid_ItensOrdemCompra"));
+    auto* layout = new QVBoxLayout(moldura);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new ui::DataGrid(itens, moldura);
+    grid->setObjectName(QStringLiteral("View_ItensOrdemCompra"));
+    layout->addWidget(grid);
+
     std::vector<ui::GridColumn> colunas(4);
     colunas[0] = {.fieldName = "CODIGO_MATERIAL", .caption = QStringLiteral("Material"), .width = 80};
     colunas[1] = {.fieldName = "MATERIAL", .caption = QStringLiteral("Nome"), .width = 360};
@@ -30,15 +38,16 @@ void DefineColunasItens(ui::DataGrid& grid, std::string formatoQuantidade) {
                                   .displayFormat = std::move(formatoQuantidade),
                                   .readOnly = false,
                                   .editDecimals = 4};
-    grid.SetColumns(std::move(colunas));
-    grid.SetColumnAutoWidth(true);
-    grid.Model().OnEditValue = [](int, int coluna, const core::Variant& valor) {
+    grid->SetColumns(std::move(colunas));
+    grid->SetColumnAutoWidth(true);
+    grid->Model().OnEditValue = [](int, int coluna, const core::Variant& valor) {
         if (coluna == kColunaQuantidade && !valor.isEmptyOrNull() && valor.toDouble() < 0) {
             ui::ShowWarning("Atenção! A Quantidade Conferida não pode ser negativa!");
             return false;
         }
         return true;
     };
+    return {moldura, grid};
 }
 
 void DefineColunaQuantidade(ui::DataGrid& grid, bool editavel) {
@@ -56,7 +65,12 @@ void DefineConsultaItens(db::Query& itens, db::UpdateSQL& atualiza, const char* 
     itens.SetUpdateObject(&atualiza);
 }
 
-void GravaItens(db::Query& itens, const std::function<void()>& trava) {
+void GravaItens(ui::DataGrid& grade, const std::function<void()>& trava) {
+    struct MostraItem {
+        ui::DataGrid& grade;
+        ~MostraItem() { grade.Model().RefreshCurrentRecord(); }
+    } mostra{grade};
+    db::Query& itens = grade.Query();
     try {
         db::Transaction transacao(itens.GetDatabase(), db::TransactionStart::JoinOpen);
         if (itens.State() == db::DataSetState::Edit || itens.State() == db::DataSetState::Insert) {
@@ -93,71 +107,5 @@ bool ItensAlterados(const db::Query& itens) {
         itens.State() == db::DataSetState::Edit || itens.State() == db::DataSetState::Insert;
     return itens.Active() && (itens.UpdatesPending() || (editando && itens.Modified()));
 }
-
-QString TextoCampo(db::Query& query, std::string_view campo) {
-    if (!query.Active() || query.IsEmpty()) {
-        return {};
-    }
-    const db::Field& field = query.FieldByName(campo);
-    if (field.IsNull()) {
-        return {};
-    }
-    if (field.DataType() == db::FieldType::Date || field.DataType() == db::FieldType::DateTime) {
-        return QString::fromStdString(core::DateToStr(field.AsDateTime()));
-    }
-    return QString::fromStdString(field.AsString());
-}
-
-QLineEdit* TextoSomenteLeitura(QWidget* pai, QFormLayout* layout, const QString& nome,
-                               const QString& rotulo) {
-    auto* texto = new QLineEdit(pai);
-    texto->setObjectName(nome);
-    texto->setReadOnly(true);
-    texto->setFocusPolicy(Qt::NoFocus);
-    layout->addRow(rotulo, texto);
-    return texto;
-}
-
-CabecalhoOrdem CriaCabecalhoOrdem(QWidget* pai, const QString& nomeSituacao) {
-    CabecalhoOrdem cabecalho{};
-    cabecalho.campos = new QFormLayout();
-    cabecalho.empresaDestino = TextoSomenteLeitura(
-        pai, cabecalho.campos, QStringLiteral("Edt_EmpresaDestino"), QStringLiteral("Destino"));
-    cabecalho.fornecedor = TextoSomenteLeitura(pai, cabecalho.campos, QStringLiteral("Edt_Fornecedor"),
-                                               QStringLiteral("Fornecedor"));
-    cabecalho.dataEmissao = TextoSomenteLeitura(pai, cabecalho.campos, QStringLiteral("Edt_DataEmissao"),
-                                                QStringLiteral("Emissão"));
-    cabecalho.previsaoEntrega = TextoSomenteLeitura(
-        pai, cabecalho.campos, QStringLiteral("Edt_PrevisaoEntrega"), QStringLiteral("Previsão de Entrega"));
-    cabecalho.ordemCompra = new QGroupBox(QStringLiteral("   Ordem Compra   "), pai);
-    cabecalho.ordemCompra->setObjectName(QStringLiteral("GroupBox_OrdemCompra"));
-    auto* ordem = new QFormLayout(cabecalho.ordemCompra);
-    cabecalho.documentoOC = TextoSomenteLeitura(
-        cabecalho.ordemCompra, ordem, QStringLiteral("Edt_DocumentoOC"), QStringLiteral("Documento"));
-    cabecalho.situacao =
-        TextoSomenteLeitura(cabecalho.ordemCompra, ordem, nomeSituacao, QStringLiteral("Situação"));
-    return cabecalho;
-}
-
-void MostraCabecalhoOrdem(const CabecalhoOrdem& cabecalho, db::Query& query, std::string_view campoSituacao) {
-    cabecalho.empresaDestino->setText(TextoCampo(query, "EMPRESA_DESTINO"));
-    cabecalho.fornecedor->setText(TextoCampo(query, "FORNECEDOR"));
-    cabecalho.dataEmissao->setText(TextoCampo(query, "DATA_EMISSAO"));
-    cabecalho.previsaoEntrega->setText(TextoCampo(query, "PREVISAO_ENTREGA"));
-    cabecalho.documentoOC->setText(TextoCampo(query, "DOCUMENTO_OC"));
-    cabecalho.situacao->setText(TextoCampo(query, campoSituacao));
-}
-
-const char* const kCondicoesConferencia =
-    " WHERE ((NVL(:ID_CONFERENCIA_FISICA_OC, 0) = 0\n"
-    "         AND NOT EXISTS (SELECT 1\n"
-    "                           FROM VORTA.CLAUSULA_IN CI\n"
-    "                          WHERE CI.CHAVE = 1\n"
-    "                            AND CI.NUMERO = CFOC.ID_CONFERENCIA_FISICA_OC))\n"
-    "        OR CFOC.ID_CONFERENCIA_FISICA_OC = :ID_CONFERENCIA_FISICA_OC)\n"
-    "   AND (OC.REDESPACHO = 0 OR (OC.REDESPACHO = 1 AND OC.SITUACAO_REDESPACHO IN ('A', 'C')))\n"
-    "   AND OC.APROVADO = 'S'\n"
-    "   AND OC.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA\n"
-    "   AND OC.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA";
 
 } // namespace vorta::forms::conferencia

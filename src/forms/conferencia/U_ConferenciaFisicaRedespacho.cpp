@@ -1,6 +1,8 @@
 #include "forms/conferencia/U_ConferenciaFisicaRedespacho.h"
 
+#include "common/Parametros.h"
 #include "common/ServerLookups.h"
+#include "forms/conferencia/CabecalhoOrdem.h"
 #include "forms/conferencia/LocalEntrega.h"
 #include "forms/conferencia/U_ConferenciaFisicaRedespachoComprasDetalhe.h"
 #include "forms/conferencia/U_ConferenciaFisicaRedespachoDetalhe.h"
@@ -721,13 +723,7 @@ void TF_ConferenciaFisicaRedespacho::EsvaziaListas() {
 void TF_ConferenciaFisicaRedespacho::DefineFiltrosComuns(db::Query& query) const {
     query.ParamByName("DATA_INICIO").SetAsDateTime(DataInicial());
     query.ParamByName("DATA_FIM").SetAsDateTime(DataFinal());
-    db::Param& empresa = query.ParamByName("CODIGO_EMPRESA");
-    empresa.SetDataType(db::FieldType::Float);
-    if (cmbEmpresa->KeyValue().isEmptyOrNull()) {
-        empresa.Clear();
-    } else {
-        empresa.SetAsFloat(cmbEmpresa->KeyValue().toDouble());
-    }
+    common::NumeroOuNulo(query.ParamByName("CODIGO_EMPRESA"), cmbEmpresa->KeyValue());
 }
 
 void TF_ConferenciaFisicaRedespacho::Qr_ComprasBeforeOpen(db::Query& query) {
@@ -783,8 +779,7 @@ void TF_ConferenciaFisicaRedespacho::AbreConferenciaCompra() {
                            {"SELECT ID_CONFERENCIA_FISICA_OC", "  FROM VORTA_MAT.CONFERENCIA_FISICA_OC",
                             " WHERE ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA",
                             "   AND NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA"});
-            existentes.ParamByName("ANO_ORDEM_COMPRA").SetAsFloat(ano);
-            existentes.ParamByName("NUMERO_ORDEM_COMPRA").SetAsFloat(numero);
+            conferencia::DefineChaveOrdem(existentes, ano, numero);
             existentes.Open();
             std::set<double> anotadas;
             for (; !existentes.Eof(); existentes.Next()) {

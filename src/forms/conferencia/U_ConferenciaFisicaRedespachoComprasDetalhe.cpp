@@ -2,6 +2,7 @@
 
 #include "common/DocumentKeys.h"
 #include "common/ServerLookups.h"
+#include "forms/conferencia/CabecalhoOrdem.h"
 #include "forms/conferencia/ItensConferencia.h"
 #include "forms/conferencia/LocalEntrega.h"
 #include "forms/conferencia/SituacaoAlterada.h"
@@ -28,6 +29,7 @@
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <exception>
+#include <tuple>
 
 namespace vorta::forms {
 
@@ -91,14 +93,9 @@ TF_ConferenciaFisicaRedespachoComprasDetalhe::TF_ConferenciaFisicaRedespachoComp
         "       OC.PREVISAO_ENTREGA,\n"
         "       NVL(CFOC.SITUACAO, 'A') SITUACAO,\n"
         "       DECODE(CFOC.SITUACAO, 'F', 'Conferência Física', 'C', 'Concluído', 'Aguardando') "
-        "SITUACAO_COMPRA,\n"
-        "       CFOC.NUMERO_NOTA_ENTRADA,\n"
-        "       CFOC.ID_CONFERENCIA_FISICA_OC,\n"
-        "       CFOC.SERIE,\n"
-        "       CFOC.SEQUENCIAL_NOTA_ENTRADA,\n"
-        "       CFOC.USUARIO_FECHAMENTO,\n"
-        "       CFOC.DATA_FECHAMENTO,\n"
-        "       OC.REDESPACHO,\n"
+        "SITUACAO_COMPRA,\n" +
+        std::string(conferencia::kColunasConferencia) +
+        ",\n"
         "       NVL(CFOC.CODIGO_FORNECEDOR_NOTA, OC.CODIGO_FORNECEDOR) CODIGO_FORNECEDOR_NOTA,\n"
         "       CASE WHEN CFOC.CODIGO_FORNECEDOR_NOTA IS NULL THEN F.RAZAO_SOCIAL\n"
         "            ELSE FN.RAZAO_SOCIAL END FORNECEDOR_COMPRA_NOTA,\n"
@@ -106,13 +103,8 @@ TF_ConferenciaFisicaRedespachoComprasDetalhe::TF_ConferenciaFisicaRedespachoComp
         "30))\n"
         "            ELSE TRIM(SUBSTR(VORTA.FORMATA_CNPJ(FN.CGC), 1, 30)) END FORNECEDOR_CNPJ_NOTA,\n"
         "       NVL(FN.CGC_MATRIZ, FN.CGC) CGC_MATRIZ_NOTA,\n"
-        "       CFOC.CHAVE_ACESSO_NFE\n"
-        "  FROM VORTA_MAT.ORDEM_COMPRA OC\n"
-        " INNER JOIN VORTA_MAT.CONFERENCIA_FISICA_OC CFOC\n"
-        "    ON CFOC.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA\n"
-        "   AND CFOC.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA\n"
-        " INNER JOIN VORTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = OC.CODIGO_FORNECEDOR\n"
-        " INNER JOIN VORTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = OC.CODIGO_EMPRESA\n"
+        "       CFOC.CHAVE_ACESSO_NFE\n" +
+        std::string(conferencia::kOrdemConferencia) +
         "  LEFT JOIN VORTA_MAT.FORNECEDOR FN ON FN.CODIGO_FORNECEDOR = CFOC.CODIGO_FORNECEDOR_NOTA\n" +
         std::string(conferencia::kCondicoesConferencia));
     for (const char* numero : {"CODIGO_EMPRESA", "ANO_ORDEM_COMPRA", "NUMERO_ORDEM_COMPRA",
@@ -167,12 +159,7 @@ TF_ConferenciaFisicaRedespachoComprasDetalhe::TF_ConferenciaFisicaRedespachoComp
     auto* caixa = new QVBoxLayout(conteudo);
     auto* cabecalho = new QHBoxLayout();
     auto* campos = new QFormLayout();
-    Edt_EmpresaDestino = conferencia::TextoSomenteLeitura(
-        conteudo, campos, QStringLiteral("Edt_EmpresaDestino"), QStringLiteral("Destino"));
-    Edt_DataEmissao = conferencia::TextoSomenteLeitura(conteudo, campos, QStringLiteral("Edt_DataEmissao"),
-                                                       QStringLiteral("Emissão"));
-    Edt_PrevisaoEntrega = conferencia::TextoSomenteLeitura(
-        conteudo, campos, QStringLiteral("Edt_PrevisaoEntrega"), QStringLiteral("Previsão de Entrega"));
+    Edt_SituacaoCompra = CriaCabecalhoOrdem(conteudo, campos, QStringLiteral("Edt_SituacaoCompra"));
 
     auto* compra = new QHBoxLayout();
     Edt_FornecedorCnpjCompra = new QLineEdit(conteudo);
@@ -219,14 +206,6 @@ TF_ConferenciaFisicaRedespachoComprasDetalhe::TF_ConferenciaFisicaRedespachoComp
     documento->addStretch(3);
     campos->addRow(QStringLiteral("Documento"), documento);
     cabecalho->addLayout(campos, 3);
-
-    GroupBox_OrdemCompra = new QGroupBox(QStringLiteral("   Ordem Compra   "), conteudo);
-    GroupBox_OrdemCompra->setObjectName(QStringLiteral("GroupBox_OrdemCompra"));
-    auto* ordem = new QFormLayout(GroupBox_OrdemCompra);
-    Edt_DocumentoOC = conferencia::TextoSomenteLeitura(
-        GroupBox_OrdemCompra, ordem, QStringLiteral("Edt_DocumentoOC"), QStringLiteral("Documento"));
-    Edt_SituacaoCompra = conferencia::TextoSomenteLeitura(
-        GroupBox_OrdemCompra, ordem, QStringLiteral("Edt_SituacaoCompra"), QStringLiteral("Situação"));
     cabecalho->addWidget(GroupBox_OrdemCompra, 1, Qt::AlignTop);
     caixa->addLayout(cabecalho);
 
@@ -240,14 +219,8 @@ TF_ConferenciaFisicaRedespachoComprasDetalhe::TF_ConferenciaFisicaRedespachoComp
     ui::Connect(Edt_Serie, &QLineEdit::textEdited, this,
                 [this](const QString& texto) { CampoDigitado("SERIE", texto.toStdString()); });
 
-    Grid_ItensOrdemCompra = new QFrame(conteudo);
-    Grid_ItensOrdemCompra->setObjectName(QStringLiteral("Grid_ItensOrdemCompra"));
-    auto* grade = new QVBoxLayout(Grid_ItensOrdemCompra);
-    grade->setContentsMargins(0, 0, 0, 0);
-    View_ItensOrdemCompra = new ui::DataGrid(Q_ItemConferenciaFisica, Grid_ItensOrdemCompra);
-    View_ItensOrdemCompra->setObjectName(QStringLiteral("View_ItensOrdemCompra"));
-    conferencia::DefineColunasItens(*View_ItensOrdemCompra, ",0.0000;-,0.0000");
-    grade->addWidget(View_ItensOrdemCompra);
+    std::tie(Grid_ItensOrdemCompra, View_ItensOrdemCompra) =
+        conferencia::CriaGradeItens(conteudo, Q_ItemConferenciaFisica, ",0.0000;-,0.0000");
     caixa->addWidget(Grid_ItensOrdemCompra, 1);
     layout()->addWidget(conteudo);
 
@@ -306,17 +279,13 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::FormShow() {
 }
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::MostraCabecalho() {
-    const std::pair<QLineEdit*, const char*> textos[] = {{Edt_EmpresaDestino, "EMPRESA_DESTINO"},
-                                                         {Edt_DataEmissao, "DATA_EMISSAO"},
-                                                         {Edt_PrevisaoEntrega, "PREVISAO_ENTREGA"},
-                                                         {Edt_FornecedorCnpjCompra, "FORNECEDOR_CNPJ_COMPRA"},
+    MostraCabecalhoOrdem(Q_CabecalhoDetalhes, "SITUACAO_COMPRA");
+    const std::pair<QLineEdit*, const char*> textos[] = {{Edt_FornecedorCnpjCompra, "FORNECEDOR_CNPJ_COMPRA"},
                                                          {Edt_FornecedorCompra, "FORNECEDOR_COMPRA"},
                                                          {Edt_FornecedorCnpjNota, "FORNECEDOR_CNPJ_NOTA"},
                                                          {Edt_FornecedorCompraNota, "FORNECEDOR_COMPRA_NOTA"},
                                                          {Edt_Documento, "NUMERO_NOTA_ENTRADA"},
-                                                         {Edt_Serie, "SERIE"},
-                                                         {Edt_DocumentoOC, "DOCUMENTO_OC"},
-                                                         {Edt_SituacaoCompra, "SITUACAO_COMPRA"}};
+                                                         {Edt_Serie, "SERIE"}};
     for (const auto& [texto, campo] : textos) {
         texto->setText(conferencia::TextoCampo(Q_CabecalhoDetalhes, campo));
     }
@@ -577,8 +546,8 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::Q_CabecalhoDetalhesBeforeOpen
     query.ParamByName("ID_CONFERENCIA_FISICA_OC")
         .SetAsFloat(Id_Conferencia_Fisica_Oc != 0 ? Id_Conferencia_Fisica_Oc
                                                   : CampoCompras("ID_CONFERENCIA_FISICA_OC"));
-    query.ParamByName("NUMERO_ORDEM_COMPRA").SetAsFloat(CampoCompras("NUMERO_ORDEM_COMPRA"));
-    query.ParamByName("ANO_ORDEM_COMPRA").SetAsFloat(CampoCompras("ANO_ORDEM_COMPRA"));
+    conferencia::DefineChaveOrdem(query, CampoCompras("ANO_ORDEM_COMPRA"),
+                                  CampoCompras("NUMERO_ORDEM_COMPRA"));
 }
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::Q_CabecalhoDetalhesAfterOpen(db::Query&) {
@@ -615,10 +584,8 @@ std::string TF_ConferenciaFisicaRedespachoComprasDetalhe::SituacaoRedespachoOrde
                            "  FROM VORTA_MAT.ORDEM_COMPRA\n"
                            " WHERE ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA\n"
                            "   AND NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA");
-    consulta.ParamByName("ANO_ORDEM_COMPRA")
-        .SetAsFloat(Q_CabecalhoDetalhes.FieldByName("ANO_ORDEM_COMPRA").AsFloat());
-    consulta.ParamByName("NUMERO_ORDEM_COMPRA")
-        .SetAsFloat(Q_CabecalhoDetalhes.FieldByName("NUMERO_ORDEM_COMPRA").AsFloat());
+    conferencia::DefineChaveOrdem(consulta, Q_CabecalhoDetalhes.FieldByName("ANO_ORDEM_COMPRA").AsFloat(),
+                                  Q_CabecalhoDetalhes.FieldByName("NUMERO_ORDEM_COMPRA").AsFloat());
     consulta.Open();
     return consulta.IsEmpty() ? std::string() : consulta.FieldByName("SITUACAO_REDESPACHO").AsString();
 }
@@ -634,11 +601,7 @@ bool TF_ConferenciaFisicaRedespachoComprasDetalhe::ExisteQuantidadeConferida(dou
 }
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::GravaItensConferencia() {
-    struct MostraItens {
-        ui::DataGrid& grid;
-        ~MostraItens() { grid.Model().RefreshCurrentRecord(); }
-    } mostra{*View_ItensOrdemCompra};
-    conferencia::GravaItens(Q_ItemConferenciaFisica, [this] { TravaConferencia(); });
+    conferencia::GravaItens(*View_ItensOrdemCompra, [this] { TravaConferencia(); });
 }
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::VinculaNotaEntrada() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/base/C_Form5.h"
+#include "forms/conferencia/CabecalhoOrdem.h"
 #include "platform/db/Query.h"
 
 #include <QString>
@@ -8,7 +9,6 @@
 #include <string_view>
 
 class QFrame;
-class QGroupBox;
 class QLineEdit;
 class QToolButton;
 
@@ -25,7 +25,8 @@ namespace vorta::forms {
 // one of the console's current purchase row; the console fills the public fields and shows the screen
 // modally. Every save and state change is conditional on the check's state as the screen read it (see
 // conferencia::SituacaoAlterada), and a site the user has no permission for is shown read-only.
-class TF_ConferenciaFisicaRedespachoComprasDetalhe : public TF_Single_Form5 {
+class TF_ConferenciaFisicaRedespachoComprasDetalhe : public TF_Single_Form5,
+                                                     public conferencia::CabecalhoOrdem {
     Q_OBJECT
 
 public:
@@ -72,9 +73,6 @@ public:
 
     QToolButton* B_Gravar;
     QToolButton* B_Conferir;
-    QLineEdit* Edt_EmpresaDestino;
-    QLineEdit* Edt_DataEmissao;
-    QLineEdit* Edt_PrevisaoEntrega;
     QLineEdit* Edt_FornecedorCnpjCompra;
     QLineEdit* Edt_FornecedorCompra;
     QLineEdit* Edit_ChaveNFE;
@@ -82,8 +80,6 @@ public:
     QLineEdit* Edt_FornecedorCompraNota;
     QLineEdit* Edt_Documento;
     QLineEdit* Edt_Serie;
-    QGroupBox* GroupBox_OrdemCompra;
-    QLineEdit* Edt_DocumentoOC;
     QLineEdit* Edt_SituacaoCompra;
     QFrame* Grid_ItensOrdemCompra;
     ui::DataGrid* View_ItensOrdemCompra;

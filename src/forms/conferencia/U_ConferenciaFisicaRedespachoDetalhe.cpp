@@ -1,5 +1,6 @@
 #include "forms/conferencia/U_ConferenciaFisicaRedespachoDetalhe.h"
 
+#include "forms/conferencia/CabecalhoOrdem.h"
 #include "forms/conferencia/ItensConferencia.h"
 #include "forms/conferencia/LocalEntrega.h"
 #include "forms/conferencia/SituacaoAlterada.h"
@@ -15,6 +16,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QToolButton>
+#include <tuple>
 
 namespace vorta::forms {
 
@@ -56,14 +58,8 @@ TF_ConferenciaFisicaRedespachoDetalhe::TF_ConferenciaFisicaRedespachoDetalhe(QWi
         "       OC.PREVISAO_ENTREGA,\n"
         "       OC.SITUACAO_REDESPACHO,\n"
         "       DECODE(OC.SITUACAO_REDESPACHO, 'P', 'Aguardando', 'F', 'Conferência Física', 'A', 'Aceito',\n"
-        "              'R', 'Recusado', 'C', 'Concluído', 'Aguardando') SITUACAOREDESPACHO\n"
-        "  FROM VORTA_MAT.ORDEM_COMPRA OC\n"
-        " INNER JOIN VORTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = OC.CODIGO_FORNECEDOR\n"
-        " INNER JOIN VORTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = OC.CODIGO_EMPRESA\n"
-        "  LEFT JOIN VORTA_MAT.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA = "
-        "OC.SEQUENCIAL_LOCAL_ENTREGA\n"
-        " WHERE OC.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA\n"
-        "   AND OC.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA");
+        "              'R', 'Recusado', 'C', 'Concluído', 'Aguardando') SITUACAOREDESPACHO\n" +
+        std::string(conferencia::kOrdemCabecalho));
     Q_CabecalhoDetalhes.SetFieldType("DATA_EMISSAO", db::FieldType::Date);
     Q_CabecalhoDetalhes.SetFieldType("PREVISAO_ENTREGA", db::FieldType::Date);
     Q_CabecalhoDetalhes.BeforeOpen = [this](db::Query& query) { Q_CabecalhoDetalhesBeforeOpen(query); };
@@ -71,26 +67,16 @@ TF_ConferenciaFisicaRedespachoDetalhe::TF_ConferenciaFisicaRedespachoDetalhe(QWi
     auto* conteudo = new QWidget(this);
     auto* caixa = new QVBoxLayout(conteudo);
     auto* cabecalho = new QHBoxLayout();
-    cabecalhoOrdem_ = conferencia::CriaCabecalhoOrdem(conteudo, QStringLiteral("Edt_SituacaoRedespacho"));
-    Edt_EmpresaDestino = cabecalhoOrdem_.empresaDestino;
-    Edt_Fornecedor = cabecalhoOrdem_.fornecedor;
-    Edt_DataEmissao = cabecalhoOrdem_.dataEmissao;
-    Edt_PrevisaoEntrega = cabecalhoOrdem_.previsaoEntrega;
-    GroupBox_OrdemCompra = cabecalhoOrdem_.ordemCompra;
-    Edt_DocumentoOC = cabecalhoOrdem_.documentoOC;
-    Edt_SituacaoRedespacho = cabecalhoOrdem_.situacao;
-    cabecalho->addLayout(cabecalhoOrdem_.campos, 3);
+    auto* campos = new QFormLayout();
+    Edt_SituacaoRedespacho = CriaCabecalhoOrdem(conteudo, campos, QStringLiteral("Edt_SituacaoRedespacho"));
+    Edt_Fornecedor = conferencia::TextoSomenteLeitura(conteudo, campos, QStringLiteral("Edt_Fornecedor"),
+                                                      QStringLiteral("Fornecedor"), 1);
+    cabecalho->addLayout(campos, 3);
     cabecalho->addWidget(GroupBox_OrdemCompra, 1, Qt::AlignTop);
     caixa->addLayout(cabecalho);
 
-    Grid_ItensOrdemCompra = new QFrame(conteudo);
-    Grid_ItensOrdemCompra->setObjectName(QStringLiteral("Grid_ItensOrdemCompra"));
-    auto* grade = new QVBoxLayout(Grid_ItensOrdemCompra);
-    grade->setContentsMargins(0, 0, 0, 0);
-    View_ItensOrdemCompra = new ui::DataGrid(Q_ItemOrdemCompra, Grid_ItensOrdemCompra);
-    View_ItensOrdemCompra->setObjectName(QStringLiteral("View_ItensOrdemCompra"));
-    conferencia::DefineColunasItens(*View_ItensOrdemCompra, ",0.0000");
-    grade->addWidget(View_ItensOrdemCompra);
+    std::tie(Grid_ItensOrdemCompra, View_ItensOrdemCompra) =
+        conferencia::CriaGradeItens(conteudo, Q_ItemOrdemCompra, ",0.0000");
     caixa->addWidget(Grid_ItensOrdemCompra, 1);
     layout()->addWidget(conteudo);
     resize(900, 560);
@@ -127,15 +113,12 @@ void TF_ConferenciaFisicaRedespachoDetalhe::FormShow() {
 }
 
 void TF_ConferenciaFisicaRedespachoDetalhe::MostraCabecalho() {
-    conferencia::MostraCabecalhoOrdem(cabecalhoOrdem_, Q_CabecalhoDetalhes, "SITUACAOREDESPACHO");
+    MostraCabecalhoOrdem(Q_CabecalhoDetalhes, "SITUACAOREDESPACHO");
+    Edt_Fornecedor->setText(conferencia::TextoCampo(Q_CabecalhoDetalhes, "FORNECEDOR"));
 }
 
 void TF_ConferenciaFisicaRedespachoDetalhe::GravaItensRedespacho() {
-    struct MostraItens {
-        ui::DataGrid& grid;
-        ~MostraItens() { grid.Model().RefreshCurrentRecord(); }
-    } mostra{*View_ItensOrdemCompra};
-    conferencia::GravaItens(Q_ItemOrdemCompra, [this] { TravaOrdem(); });
+    conferencia::GravaItens(*View_ItensOrdemCompra, [this] { TravaOrdem(); });
 }
 
 void TF_ConferenciaFisicaRedespachoDetalhe::B_ConferirClick() {
@@ -173,8 +156,7 @@ void TF_ConferenciaFisicaRedespachoDetalhe::ConfereOuReabre() {
     situacao.ParamByName("SITUACAO").SetAsString(novaSituacao);
     situacao.ParamByName("SITUACAO_LIDA").SetAsString(situacaoLida_);
     conferencia::DefineFechamento(situacao, novaSituacao);
-    situacao.ParamByName("ANO_ORDEM_COMPRA").SetAsFloat(ano_ordem_compra);
-    situacao.ParamByName("NUMERO_ORDEM_COMPRA").SetAsFloat(numero_ordem_compra);
+    conferencia::DefineChaveOrdem(situacao, ano_ordem_compra, numero_ordem_compra);
     conferencia::EscreveSeInalterada(situacao, [this] { return MensagemAlteracao(); });
 
     if (F_ConferenciaFisicaRedespacho) {
@@ -213,8 +195,7 @@ void TF_ConferenciaFisicaRedespachoDetalhe::TravaOrdem() {
                         " WHERE ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA\n"
                         "   AND NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA\n"
                         "   AND NVL(SITUACAO_REDESPACHO, 'P') = :SITUACAO");
-    trava.ParamByName("ANO_ORDEM_COMPRA").SetAsFloat(ano_ordem_compra);
-    trava.ParamByName("NUMERO_ORDEM_COMPRA").SetAsFloat(numero_ordem_compra);
+    conferencia::DefineChaveOrdem(trava, ano_ordem_compra, numero_ordem_compra);
     trava.ParamByName("SITUACAO").SetAsString(situacaoLida_);
     conferencia::EscreveSeInalterada(trava, [this] { return MensagemAlteracao(); });
 }
@@ -236,8 +217,7 @@ std::string TF_ConferenciaFisicaRedespachoDetalhe::MensagemAlteracao() {
         " WHERE OC.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA\n"
         "   AND OC.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA");
     consulta.SetFieldType("DATA", db::FieldType::DateTime);
-    consulta.ParamByName("ANO_ORDEM_COMPRA").SetAsFloat(ano_ordem_compra);
-    consulta.ParamByName("NUMERO_ORDEM_COMPRA").SetAsFloat(numero_ordem_compra);
+    conferencia::DefineChaveOrdem(consulta, ano_ordem_compra, numero_ordem_compra);
     consulta.Open();
     return conferencia::MensagemSituacaoAlterada("este Redespacho", consulta, "SITUACAO_REDESPACHO");
 }
@@ -252,8 +232,7 @@ void TF_ConferenciaFisicaRedespachoDetalhe::Recarrega(const std::exception& alte
                            "  FROM VORTA_MAT.ORDEM_COMPRA\n"
                            " WHERE ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA\n"
                            "   AND NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA");
-    consulta.ParamByName("ANO_ORDEM_COMPRA").SetAsFloat(ano_ordem_compra);
-    consulta.ParamByName("NUMERO_ORDEM_COMPRA").SetAsFloat(numero_ordem_compra);
+    conferencia::DefineChaveOrdem(consulta, ano_ordem_compra, numero_ordem_compra);
     consulta.Open();
     if (consulta.IsEmpty()) {
         close();
@@ -264,13 +243,11 @@ void TF_ConferenciaFisicaRedespachoDetalhe::Recarrega(const std::exception& alte
 }
 
 void TF_ConferenciaFisicaRedespachoDetalhe::Q_ItemOrdemCompraBeforeOpen(db::Query& query) {
-    query.ParamByName("NUMERO_ORDEM_COMPRA").SetAsFloat(numero_ordem_compra);
-    query.ParamByName("ANO_ORDEM_COMPRA").SetAsFloat(ano_ordem_compra);
+    conferencia::DefineChaveOrdem(query, ano_ordem_compra, numero_ordem_compra);
 }
 
 void TF_ConferenciaFisicaRedespachoDetalhe::Q_CabecalhoDetalhesBeforeOpen(db::Query& query) {
-    query.ParamByName("NUMERO_ORDEM_COMPRA").SetAsFloat(numero_ordem_compra);
-    query.ParamByName("ANO_ORDEM_COMPRA").SetAsFloat(ano_ordem_compra);
+    conferencia::DefineChaveOrdem(query, ano_ordem_compra, numero_ordem_compra);
 }
 
 void TF_ConferenciaFisicaRedespachoDetalhe::Q_ItemOrdemCompraAfterPost(db::Query& query) {

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "forms/base/C_Form5.h"
-#include "forms/conferencia/ItensConferencia.h"
+#include "forms/conferencia/CabecalhoOrdem.h"
 #include "platform/db/Query.h"
 
 #include <QString>
 #include <string>
 
 class QFrame;
-class QGroupBox;
 class QLineEdit;
 class QToolButton;
 
@@ -23,7 +22,7 @@ namespace vorta::forms {
 // The console fills the public fields and shows the screen modally. Every save and state change is
 // conditional on the state the screen was set up with (see conferencia::SituacaoAlterada), and a site the
 // user has no permission for is shown read-only.
-class TF_ConferenciaFisicaRedespachoDetalhe : public TF_Single_Form5 {
+class TF_ConferenciaFisicaRedespachoDetalhe : public TF_Single_Form5, public conferencia::CabecalhoOrdem {
     Q_OBJECT
 
 public:
@@ -50,12 +49,7 @@ public:
     void Q_ItemOrdemCompraAfterPost(db::Query& query);
 
     QToolButton* B_Conferir;
-    QLineEdit* Edt_EmpresaDestino;
     QLineEdit* Edt_Fornecedor;
-    QLineEdit* Edt_DataEmissao;
-    QLineEdit* Edt_PrevisaoEntrega;
-    QGroupBox* GroupBox_OrdemCompra;
-    QLineEdit* Edt_DocumentoOC;
     QLineEdit* Edt_SituacaoRedespacho;
     QFrame* Grid_ItensOrdemCompra;
     ui::DataGrid* View_ItensOrdemCompra;
@@ -79,7 +73,6 @@ private:
 
     // The redispatch state the screen was set up with: the condition of every write.
     std::string situacaoLida_;
-    conferencia::CabecalhoOrdem cabecalhoOrdem_{};
 };
 
 } // namespace vorta::forms

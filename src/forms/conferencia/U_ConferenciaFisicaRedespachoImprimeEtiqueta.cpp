@@ -1,6 +1,6 @@
 #include "forms/conferencia/U_ConferenciaFisicaRedespachoImprimeEtiqueta.h"
 
-#include "forms/conferencia/ItensConferencia.h"
+#include "common/Parametros.h"
 #include "forms/conferencia/U_ConferenciaFisicaRedespacho.h"
 #include "labels/ArredondaEtiquetas.h"
 #include "labels/PreviaEtiqueta.h"
@@ -174,18 +174,10 @@ TF_ConferenciaFisicaRedespachoImprimeEtiqueta::~TF_ConferenciaFisicaRedespachoIm
 void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::DefineConsultas() {
     // Two branches, one of which gives rows: the order alone ("Compras"), or the order with one of its
     // purchase checks ("Redespachos").
+    const std::string colunasOrdem(conferencia::kColunasCabecalhoOrdem);
     Q_CabecalhoDetalhes.SQL().SetText(
-        "SELECT OC.CODIGO_EMPRESA CODIGO_EMPRESA,\n"
-        "       E.RAZAO_SOCIAL RAZAO_SOCIAL,\n"
-        "       '(' || TO_CHAR(OC.CODIGO_EMPRESA, '09') || ') ' || E.RAZAO_SOCIAL EMPRESA_DESTINO,\n"
-        "       OC.ANO_ORDEM_COMPRA ANO_ORDEM_COMPRA,\n"
-        "       OC.NUMERO_ORDEM_COMPRA NUMERO_ORDEM_COMPRA,\n"
-        "       OC.ANO_ORDEM_COMPRA || '/' || OC.NUMERO_ORDEM_COMPRA DOCUMENTO_OC,\n"
-        "       OC.DATA_EMISSAO DATA_EMISSAO,\n"
-        "       OC.CODIGO_FORNECEDOR CODIGO_FORNECEDOR,\n"
-        "       F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR,\n"
-        "       OC.CODIGO_FORNECEDOR || ' - ' || F.RAZAO_SOCIAL FORNECEDOR,\n"
-        "       OC.PREVISAO_ENTREGA PREVISAO_ENTREGA,\n"
+        colunasOrdem +
+        "       OC.PREVISAO_ENTREGA,\n"
         "       OC.SITUACAO_REDESPACHO SITUACAO,\n"
         "       DECODE(OC.SITUACAO_REDESPACHO, 'P', 'Aguardando', 'F', 'Conferência Física', 'A', 'Aceito',\n"
         "              'R', 'Recusado', 'C', 'Concluído', 'Aguardando') SITUACAO_DESCRICAO,\n"
@@ -195,42 +187,16 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::DefineConsultas() {
         "       NULL SEQUENCIAL_NOTA_ENTRADA,\n"
         "       NULL USUARIO_FECHAMENTO,\n"
         "       NULL DATA_FECHAMENTO,\n"
-        "       NULL REDESPACHO\n"
-        "  FROM VORTA_MAT.ORDEM_COMPRA OC\n"
-        " INNER JOIN VORTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = OC.CODIGO_FORNECEDOR\n"
-        " INNER JOIN VORTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = OC.CODIGO_EMPRESA\n"
-        "  LEFT JOIN VORTA_MAT.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA = "
-        "OC.SEQUENCIAL_LOCAL_ENTREGA\n"
-        " WHERE OC.NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA\n"
-        "   AND OC.ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA\n"
+        "       NULL REDESPACHO\n" +
+        std::string(conferencia::kOrdemCabecalho) +
+        "\n"
         "   AND :REDESPACHO = 0\n"
-        "UNION\n"
-        "SELECT OC.CODIGO_EMPRESA,\n"
-        "       E.RAZAO_SOCIAL,\n"
-        "       '(' || TO_CHAR(OC.CODIGO_EMPRESA, '09') || ') ' || E.RAZAO_SOCIAL,\n"
-        "       OC.ANO_ORDEM_COMPRA,\n"
-        "       OC.NUMERO_ORDEM_COMPRA,\n"
-        "       OC.ANO_ORDEM_COMPRA || '/' || OC.NUMERO_ORDEM_COMPRA,\n"
-        "       OC.DATA_EMISSAO,\n"
-        "       OC.CODIGO_FORNECEDOR,\n"
-        "       F.RAZAO_SOCIAL,\n"
-        "       OC.CODIGO_FORNECEDOR || ' - ' || F.RAZAO_SOCIAL,\n"
+        "UNION\n" +
+        colunasOrdem +
         "       OC.PREVISAO_ENTREGA,\n"
         "       NVL(CFOC.SITUACAO, 'A'),\n"
-        "       DECODE(CFOC.SITUACAO, 'F', 'Conferência Física', 'C', 'Concluído', 'Aguardando'),\n"
-        "       CFOC.NUMERO_NOTA_ENTRADA,\n"
-        "       CFOC.ID_CONFERENCIA_FISICA_OC,\n"
-        "       CFOC.SERIE,\n"
-        "       CFOC.SEQUENCIAL_NOTA_ENTRADA,\n"
-        "       CFOC.USUARIO_FECHAMENTO,\n"
-        "       CFOC.DATA_FECHAMENTO,\n"
-        "       OC.REDESPACHO\n"
-        "  FROM VORTA_MAT.ORDEM_COMPRA OC\n"
-        " INNER JOIN VORTA_MAT.CONFERENCIA_FISICA_OC CFOC\n"
-        "    ON CFOC.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA\n"
-        "   AND CFOC.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA\n"
-        " INNER JOIN VORTA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = OC.CODIGO_FORNECEDOR\n"
-        " INNER JOIN VORTA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = OC.CODIGO_EMPRESA\n" +
+        "       DECODE(CFOC.SITUACAO, 'F', 'Conferência Física', 'C', 'Concluído', 'Aguardando'),\n" +
+        std::string(conferencia::kColunasConferencia) + "\n" + std::string(conferencia::kOrdemConferencia) +
         std::string(conferencia::kCondicoesConferencia) + "\n   AND :REDESPACHO = 1");
     for (const char* campo : {"DATA_EMISSAO", "PREVISAO_ENTREGA", "DATA_FECHAMENTO"})
         Q_CabecalhoDetalhes.SetFieldType(campo, db::FieldType::DateTime);
@@ -287,15 +253,11 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::DefineConsultas() {
 
 void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::CriaCabecalho(QWidget* conteudo) {
     auto* cabecalho = new QHBoxLayout();
-    cabecalhoOrdem_ = conferencia::CriaCabecalhoOrdem(conteudo, QStringLiteral("Edt_Situacao"));
-    Edt_EmpresaDestino = cabecalhoOrdem_.empresaDestino;
-    Edt_Fornecedor = cabecalhoOrdem_.fornecedor;
-    Edt_DataEmissao = cabecalhoOrdem_.dataEmissao;
-    Edt_PrevisaoEntrega = cabecalhoOrdem_.previsaoEntrega;
-    GroupBox_OrdemCompra = cabecalhoOrdem_.ordemCompra;
-    Edt_DocumentoOC = cabecalhoOrdem_.documentoOC;
-    Edt_Situacao = cabecalhoOrdem_.situacao;
-    cabecalho->addLayout(cabecalhoOrdem_.campos, 3);
+    auto* campos = new QFormLayout();
+    Edt_Situacao = CriaCabecalhoOrdem(conteudo, campos, QStringLiteral("Edt_Situacao"));
+    Edt_Fornecedor = conferencia::TextoSomenteLeitura(conteudo, campos, QStringLiteral("Edt_Fornecedor"),
+                                                      QStringLiteral("Fornecedor"), 1);
+    cabecalho->addLayout(campos, 3);
 
     auto* direita = new QVBoxLayout();
     direita->addWidget(GroupBox_OrdemCompra);
@@ -451,21 +413,21 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::FormShow() {
 }
 
 void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::MostraCabecalho() {
-    conferencia::MostraCabecalhoOrdem(cabecalhoOrdem_, Q_CabecalhoDetalhes, "SITUACAO_DESCRICAO");
+    MostraCabecalhoOrdem(Q_CabecalhoDetalhes, "SITUACAO_DESCRICAO");
+    Edt_Fornecedor->setText(conferencia::TextoCampo(Q_CabecalhoDetalhes, "FORNECEDOR"));
     Edt_Documento->setText(conferencia::TextoCampo(Q_CabecalhoDetalhes, "NUMERO_NOTA_ENTRADA"));
     Edt_Serie->setText(conferencia::TextoCampo(Q_CabecalhoDetalhes, "SERIE"));
 }
 
 double TF_ConferenciaFisicaRedespachoImprimeEtiqueta::ConferenciaDoRedespacho() const {
-    db::Query conferencia(kAlias);
-    conferencia.SQL().SetText("SELECT MAX(ID_CONFERENCIA_FISICA_OC) ID_CONFERENCIA_FISICA_OC\n"
-                              "  FROM VORTA_MAT.CONFERENCIA_FISICA_OC\n"
-                              " WHERE ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA\n"
-                              "   AND NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA");
-    conferencia.ParamByName("ANO_ORDEM_COMPRA").SetAsFloat(ano_ordem_compra);
-    conferencia.ParamByName("NUMERO_ORDEM_COMPRA").SetAsFloat(numero_ordem_compra);
-    conferencia.Open();
-    return conferencia.Fields(0).IsNull() ? 0 : conferencia.Fields(0).AsFloat();
+    db::Query consulta(kAlias);
+    consulta.SQL().SetText("SELECT MAX(ID_CONFERENCIA_FISICA_OC) ID_CONFERENCIA_FISICA_OC\n"
+                           "  FROM VORTA_MAT.CONFERENCIA_FISICA_OC\n"
+                           " WHERE ANO_ORDEM_COMPRA = :ANO_ORDEM_COMPRA\n"
+                           "   AND NUMERO_ORDEM_COMPRA = :NUMERO_ORDEM_COMPRA");
+    conferencia::DefineChaveOrdem(consulta, ano_ordem_compra, numero_ordem_compra);
+    consulta.Open();
+    return consulta.Fields(0).IsNull() ? 0 : consulta.Fields(0).AsFloat();
 }
 
 void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::Q_CabecalhoDetalhesBeforeOpen(db::Query& query) {
@@ -489,8 +451,7 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::Q_CabecalhoDetalhesBeforeOpe
         ano = valor("ANO_ORDEM_COMPRA");
     }
     query.ParamByName("ID_CONFERENCIA_FISICA_OC").SetAsFloat(conferencia);
-    query.ParamByName("NUMERO_ORDEM_COMPRA").SetAsFloat(numero);
-    query.ParamByName("ANO_ORDEM_COMPRA").SetAsFloat(ano);
+    conferencia::DefineChaveOrdem(query, ano, numero);
     query.ParamByName("REDESPACHO").SetAsInteger(Redespacho);
 }
 
@@ -501,15 +462,9 @@ void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::Q_ItemConferenciaFisicaBefor
         db::Field& field = Q_CabecalhoDetalhes.FieldByName(campo);
         return field.IsNull() ? 0.0 : field.AsFloat();
     };
-    query.ParamByName("NUMERO_ORDEM_COMPRA").SetAsFloat(cabecalho("NUMERO_ORDEM_COMPRA"));
-    query.ParamByName("ANO_ORDEM_COMPRA").SetAsFloat(cabecalho("ANO_ORDEM_COMPRA"));
+    conferencia::DefineChaveOrdem(query, cabecalho("ANO_ORDEM_COMPRA"), cabecalho("NUMERO_ORDEM_COMPRA"));
     query.ParamByName("ID_CONFERENCIA_FISICA_OC").SetAsFloat(cabecalho("ID_CONFERENCIA_FISICA_OC"));
-    db::Param& empresa = query.ParamByName("CODIGO_EMPRESA");
-    empresa.SetDataType(db::FieldType::Float);
-    if (Empresa().isEmptyOrNull())
-        empresa.Clear();
-    else
-        empresa.SetAsFloat(Empresa().toDouble());
+    common::NumeroOuNulo(query.ParamByName("CODIGO_EMPRESA"), Empresa());
 }
 
 bool TF_ConferenciaFisicaRedespachoImprimeEtiqueta::
@@ -591,12 +546,7 @@ core::Variant TF_ConferenciaFisicaRedespachoImprimeEtiqueta::Empresa() const {
 
 void TF_ConferenciaFisicaRedespachoImprimeEtiqueta::AbreLayout() {
     Q_Layout.Close();
-    db::Param& empresa = Q_Layout.ParamByName("codigo_empresa");
-    empresa.SetDataType(db::FieldType::Float);
-    if (Empresa().isEmptyOrNull())
-        empresa.Clear();
-    else
-        empresa.SetAsFloat(Empresa().toDouble());
+    common::NumeroOuNulo(Q_Layout.ParamByName("codigo_empresa"), Empresa());
     Q_Layout.Open();
 }
 

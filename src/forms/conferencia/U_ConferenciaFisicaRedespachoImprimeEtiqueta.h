@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/base/C_Form5.h"
-#include "forms/conferencia/ItensConferencia.h"
+#include "forms/conferencia/CabecalhoOrdem.h"
 #include "labels/TEtiqueta.h"
 #include "platform/db/Query.h"
 #include "platform/ui/grid/GridColumn.h"
@@ -31,7 +31,8 @@ namespace vorta::forms {
 //
 // The screen writes nothing to the database: its edits stay in its own data. The console fills the public
 // fields, shows the screen modally and releases it.
-class TF_ConferenciaFisicaRedespachoImprimeEtiqueta : public TF_Single_Form5 {
+class TF_ConferenciaFisicaRedespachoImprimeEtiqueta : public TF_Single_Form5,
+                                                      public conferencia::CabecalhoOrdem {
     Q_OBJECT
 
 public:
@@ -67,12 +68,7 @@ public:
     void AtualizaPrevia();
 
     QToolButton* B_Imprimir;
-    QLineEdit* Edt_EmpresaDestino;
     QLineEdit* Edt_Fornecedor;
-    QLineEdit* Edt_DataEmissao;
-    QLineEdit* Edt_PrevisaoEntrega;
-    QGroupBox* GroupBox_OrdemCompra;
-    QLineEdit* Edt_DocumentoOC;
     QLineEdit* Edt_Situacao;
     QWidget* pnlDocumento;
     QLineEdit* Edt_Documento;
@@ -106,8 +102,6 @@ private:
     std::string NomeLayout();
     // The purchase check the "Redespachos" road shows: the order's latest, 0 when it has none.
     double ConferenciaDoRedespacho() const;
-
-    conferencia::CabecalhoOrdem cabecalhoOrdem_{};
 };
 
 // Lightens a colour: its luminance, on the scale of 0 to 240 of hue-luminance-saturation, becomes the whole

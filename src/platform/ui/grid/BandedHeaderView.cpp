@@ -50,28 +50,22 @@ QRect BandedHeaderView::BandRect(int logicalIndex) const {
     }
     // Widen the run to the left and to the right over shown columns of the same band.
     const int visual = visualIndex(logicalIndex);
-    int first = logicalIndex;
-    for (int v = visual - 1; v >= 0; --v) {
-        const int logical = this->logicalIndex(v);
-        if (isSectionHidden(logical)) {
-            continue;
+    const auto farthest = [&](int step) {
+        int found = logicalIndex;
+        for (int v = visual + step; v >= 0 && v < count(); v += step) {
+            const int logical = this->logicalIndex(v);
+            if (isSectionHidden(logical)) {
+                continue;
+            }
+            if (Band(logical) != band) {
+                break;
+            }
+            found = logical;
         }
-        if (Band(logical) != band) {
-            break;
-        }
-        first = logical;
-    }
-    int last = logicalIndex;
-    for (int v = visual + 1; v < count(); ++v) {
-        const int logical = this->logicalIndex(v);
-        if (isSectionHidden(logical)) {
-            continue;
-        }
-        if (Band(logical) != band) {
-            break;
-        }
-        last = logical;
-    }
+        return found;
+    };
+    const int first = farthest(-1);
+    const int last = farthest(1);
     const int left = sectionViewportPosition(first);
     const int right = sectionViewportPosition(last) + sectionSize(last);
     return QRect(left, 0, right - left, BandRowHeight());
