@@ -28,14 +28,12 @@ const DialectCase kCases[] = {
     DiffersOnServer("MOD by zero is PostgreSQL's own MOD on the server, which raises ORA-01476",
                     {"modByZeroGivesTheDividend", {"SELECT MOD(7, 0) X FROM DUAL"}, {"X", "7"}}),
     {"updateByZeroChangesNothing", WithValues("UPDATE T SET V = 100 / V"), {}, 1476},
-    DiffersOnServer(
-        kServerPlsql,
-        {"zeroDivideHandlerInPlsql",
-         {"CREATE TABLE R (X VARCHAR2(20))",
-          "DECLARE n NUMBER := 0; BEGIN n := 1 / n; EXCEPTION WHEN ZERO_DIVIDE THEN INSERT INTO R VALUES "
-          "('zero'); END;",
-          "SELECT X FROM R"},
-         {"X", "zero"}}),
+    {"zeroDivideHandlerInPlsql",
+     {"CREATE TABLE R (X VARCHAR2(20))",
+      "DECLARE n NUMBER := 0; BEGIN n := 1 / n; EXCEPTION WHEN ZERO_DIVIDE THEN INSERT INTO R VALUES "
+      "('zero'); END;",
+      "SELECT X FROM R"},
+     {"X", "zero"}},
 };
 
 VORTA_DIALECT_CASES(Arithmetic, kCases);

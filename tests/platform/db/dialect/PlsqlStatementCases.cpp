@@ -12,27 +12,25 @@ std::vector<std::string> Block(std::string block) {
 }
 
 const DialectCase kCases[] = {
-    DiffersOnServer(kServerPlsql, {"simpleCase",
-                                   Block("DECLARE n NUMBER := 2; BEGIN FOR i IN 1..3 LOOP CASE i * n WHEN 2 "
-                                         "THEN INSERT INTO R VALUES (i, "
-                                         "'dois'); WHEN 4 THEN INSERT INTO R VALUES (i, 'quatro'); ELSE "
-                                         "INSERT INTO R VALUES (i, 'outro'); "
-                                         "END "
-                                         "CASE; END LOOP; END;"),
-                                   {"N\tS", "1\tdois", "2\tquatro", "3\toutro"}}),
-    DiffersOnServer(kServerPlsql, {"searchedCaseTakesTheFirstThatHolds",
-                                   Block("DECLARE n NUMBER := 5; BEGIN CASE WHEN n > 1 THEN INSERT INTO R "
-                                         "VALUES (1, 'maior que 1'); WHEN "
-                                         "n > 3 "
-                                         "THEN INSERT INTO R VALUES (2, 'maior que 3'); END CASE; END;"),
-                                   {"N\tS", "1\tmaior que 1"}}),
-    DiffersOnServer(
-        kServerPlsql,
-        {"caseNullSelectorMatchesNoWhen",
-         Block("DECLARE n NUMBER; BEGIN CASE n WHEN NULL THEN INSERT INTO R VALUES (1, 'null'); END CASE; "
-               "EXCEPTION "
-               "WHEN CASE_NOT_FOUND THEN INSERT INTO R VALUES (2, 'nenhum'); END;"),
-         {"N\tS", "2\tnenhum"}}),
+    {"simpleCase",
+     Block("DECLARE n NUMBER := 2; BEGIN FOR i IN 1..3 LOOP CASE i * n WHEN 2 "
+           "THEN INSERT INTO R VALUES (i, "
+           "'dois'); WHEN 4 THEN INSERT INTO R VALUES (i, 'quatro'); ELSE "
+           "INSERT INTO R VALUES (i, 'outro'); "
+           "END "
+           "CASE; END LOOP; END;"),
+     {"N\tS", "1\tdois", "2\tquatro", "3\toutro"}},
+    {"searchedCaseTakesTheFirstThatHolds",
+     Block("DECLARE n NUMBER := 5; BEGIN CASE WHEN n > 1 THEN INSERT INTO R "
+           "VALUES (1, 'maior que 1'); WHEN "
+           "n > 3 "
+           "THEN INSERT INTO R VALUES (2, 'maior que 3'); END CASE; END;"),
+     {"N\tS", "1\tmaior que 1"}},
+    {"caseNullSelectorMatchesNoWhen",
+     Block("DECLARE n NUMBER; BEGIN CASE n WHEN NULL THEN INSERT INTO R VALUES (1, 'null'); END CASE; "
+           "EXCEPTION "
+           "WHEN CASE_NOT_FOUND THEN INSERT INTO R VALUES (2, 'nenhum'); END;"),
+     {"N\tS", "2\tnenhum"}},
     DiffersOnServer(kServerPlsql,
                     {"caseNotFound", {"BEGIN CASE 'a' WHEN 'b' THEN NULL; END CASE; END;"}, {}, 6592}),
     DiffersOnServer(kServerPlsql, {"executeImmediateUsingAndInto",

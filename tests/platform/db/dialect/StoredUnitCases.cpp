@@ -13,32 +13,23 @@ const char* const kBody =
     "CREATE OR REPLACE PACKAGE BODY PKG IS FUNCTION GET_V RETURN NUMBER IS BEGIN RETURN 42; END; END PKG;";
 
 const DialectCase kCases[] = {
-    DiffersOnServer(kServerPlsql,
-                    {"ownFunctionWithoutSchema", {kFunction, "SELECT DOBRO(21) X FROM DUAL"}, {"X", "42"}}),
-    DiffersOnServer(kServerPlsql, {"packageFunctionWithoutParentheses",
-                                   {kPackage, kBody, "SELECT PKG.GET_V X FROM DUAL"},
-                                   {"X", "42"}}),
-    DiffersOnServer(kServerPlsql, {"packageFunctionWithParentheses",
-                                   {kPackage, kBody, "SELECT PKG.GET_V() + 1 X FROM DUAL"},
-                                   {"X", "43"}}),
-    DiffersOnServer(kServerPlsql, {"inWhere",
-                                   {kFunction, "CREATE TABLE T (N NUMBER)", "INSERT INTO T VALUES (3)",
-                                    "INSERT INTO T VALUES (5)", "SELECT N FROM T WHERE DOBRO(N) > 8"},
-                                   {"N", "5"}}),
-    DiffersOnServer(
-        kServerPlsql,
-        {"builtinWinsOverAFunctionOfItsName",
-         {"CREATE OR REPLACE FUNCTION UPPER(S VARCHAR2) RETURN VARCHAR2 IS BEGIN RETURN 'mine'; END;",
-          "SELECT UPPER('a') X FROM DUAL"},
-         {"X", "A"}}),
+    {"ownFunctionWithoutSchema", {kFunction, "SELECT DOBRO(21) X FROM DUAL"}, {"X", "42"}},
+    {"packageFunctionWithoutParentheses", {kPackage, kBody, "SELECT PKG.GET_V X FROM DUAL"}, {"X", "42"}},
+    {"packageFunctionWithParentheses", {kPackage, kBody, "SELECT PKG.GET_V() + 1 X FROM DUAL"}, {"X", "43"}},
+    {"inWhere",
+     {kFunction, "CREATE TABLE T (N NUMBER)", "INSERT INTO T VALUES (3)", "INSERT INTO T VALUES (5)",
+      "SELECT N FROM T WHERE DOBRO(N) > 8"},
+     {"N", "5"}},
+    {"builtinWinsOverAFunctionOfItsName",
+     {"CREATE OR REPLACE FUNCTION UPPER(S VARCHAR2) RETURN VARCHAR2 IS BEGIN RETURN 'mine'; END;",
+      "SELECT UPPER('a') X FROM DUAL"},
+     {"X", "A"}},
     {"unknownFunction", {"SELECT NAO_EXISTE(1) FROM DUAL"}, {}, 904},
-    DiffersOnServer(
-        kServerPlsql,
-        {"editionableFunction",
-         {"CREATE OR REPLACE EDITIONABLE FUNCTION TRIPLO(N NUMBER) RETURN NUMBER IS\nBEGIN\n  RETURN N * "
-          "3;\nEND;",
-          "SELECT TRIPLO(2) X FROM DUAL"},
-         {"X", "6"}}),
+    {"editionableFunction",
+     {"CREATE OR REPLACE EDITIONABLE FUNCTION TRIPLO(N NUMBER) RETURN NUMBER IS\nBEGIN\n  RETURN N * "
+      "3;\nEND;",
+      "SELECT TRIPLO(2) X FROM DUAL"},
+     {"X", "6"}},
 };
 
 VORTA_DIALECT_CASES(StoredUnits, kCases);

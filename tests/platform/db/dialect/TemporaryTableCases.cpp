@@ -21,13 +21,13 @@ const DialectCase kCases[] = {
                      {"CREATE GLOBAL TEMPORARY TABLE T (K NUMBER)", "INSERT INTO T VALUES (1)",
                       "SELECT COUNT(*) N FROM T"},
                      {"N", "0"}}),
-    DiffersOnServer(kServerPlsql, {"deleteRowsSeenWithinTheTransaction",
-                                   {kDeleteRows, "CREATE TABLE R (N NUMBER)",
-                                    "DECLARE n NUMBER; BEGIN INSERT INTO VORTA.TMP VALUES (1, 'a'); SELECT "
-                                    "COUNT(*) INTO n FROM VORTA.TMP; "
-                                    "INSERT INTO R VALUES (n); END;",
-                                    "SELECT N, (SELECT COUNT(*) FROM VORTA.TMP) LEFT_AFTER FROM R"},
-                                   {"N\tLEFT_AFTER", "1\t0"}}),
+    {"deleteRowsSeenWithinTheTransaction",
+     {kDeleteRows, "CREATE TABLE R (N NUMBER)",
+      "DECLARE n NUMBER; BEGIN INSERT INTO VORTA.TMP VALUES (1, 'a'); SELECT "
+      "COUNT(*) INTO n FROM VORTA.TMP; "
+      "INSERT INTO R VALUES (n); END;",
+      "SELECT N, (SELECT COUNT(*) FROM VORTA.TMP) LEFT_AFTER FROM R"},
+     {"N\tLEFT_AFTER", "1\t0"}},
     {"preserveRowsStay",
      {kPreserveRows, "INSERT INTO VORTA.TMP VALUES (2, 'b')", "INSERT INTO VORTA.TMP VALUES (1, 'a')",
       "SELECT K, V FROM VORTA.TMP ORDER BY K"},
