@@ -3,6 +3,7 @@
 
 #include "Soak.h"
 #include "platform/core/Settings.h"
+#include "platform/core/TDateTime.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseTarget.h"
 #include "platform/db/Query.h"
@@ -102,7 +103,9 @@ double PreparaBanco(Plano& plano) {
         consulta.Open();
         return consulta.Fields(0).AsFloat();
     };
-    const int ano = static_cast<int>(valor("SELECT TO_NUMBER(TO_CHAR(SYSDATE, 'YYYY')) FROM DUAL"));
+    // The server's day: the console lists the orders expected for it.
+    const core::TDateTime hoje = core::DateOf(core::TDateTime(valor("SELECT SYSDATE FROM DUAL")));
+    const int ano = core::DecodeDate(hoje).year;
     int numero = static_cast<int>(valor(
         "SELECT NVL(MAX(NUMERO_ORDEM_COMPRA), 0) FROM VORTA_MAT.ORDEM_COMPRA WHERE ANO_ORDEM_COMPRA = " +
         std::to_string(ano)));
@@ -131,7 +134,7 @@ double PreparaBanco(Plano& plano) {
     ordem.SQL().SetText(
         "INSERT INTO VORTA_MAT.ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
         "CODIGO_EMPRESA, CODIGO_FORNECEDOR, DATA_EMISSAO, PREVISAO_ENTREGA, APROVADO, REDESPACHO) "
-        "VALUES (:ANO, :NUMERO, 1, :FORNECEDOR, TRUNC(SYSDATE) - 1, TRUNC(SYSDATE), 'S', 0)");
+        "VALUES (:ANO, :NUMERO, 1, :FORNECEDOR, :EMISSAO, :PREVISAO, 'S', 0)");
     db::Query item("Data_Base");
     item.SQL().SetText("INSERT INTO VORTA_MAT.ITEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
                        "SEQUENCIAL_ITEM, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, QUANTIDADE) "
@@ -143,6 +146,8 @@ double PreparaBanco(Plano& plano) {
             ordem.ParamByName("ANO").SetAsFloat(ano);
             ordem.ParamByName("NUMERO").SetAsFloat(numero);
             ordem.ParamByName("FORNECEDOR").SetAsFloat(fornecedor);
+            ordem.ParamByName("EMISSAO").SetAsDateTime(core::TDateTime(hoje.value - 1));
+            ordem.ParamByName("PREVISAO").SetAsDateTime(hoje);
             ordem.ExecSQL();
             materiais.First();
             for (int sequencial = 1; sequencial <= kItensPorOrdem; ++sequencial, materiais.Next()) {
