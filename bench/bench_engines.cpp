@@ -159,7 +159,10 @@ int main(int argc, char** argv) {
             }
         }
         std::printf("%d rounds of %d runs; median ms\n", quantasRodadas, kVezes);
-        std::printf("%-42s %12s %12s %8s\n", "", "embedded", "server", "ratio");
+        std::printf("%-42s %12s", "", "embedded");
+        if (motores.size() > 1)
+            std::printf(" %12s %8s", "server", "ratio");
+        std::printf("\n");
         for (const Medida& medida : medidas) {
             const double embutido = Mediana(medida.ms[0]);
             if (motores.size() == 1) {
