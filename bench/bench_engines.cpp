@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,17 +42,23 @@ namespace {
 using namespace vorta;
 using Relogio = std::chrono::steady_clock;
 
+// The label job's screen: a label not printed makes the run a failure, with the job's reason.
 class TelaMuda final : public labels::TelaEtiqueta {
 public:
-    void MostraMensagem(const std::string& texto, int, bool) override {
-        std::fprintf(stderr, "label job: %s\n", texto.c_str());
+    void MostraMensagem(const std::string&, int, bool) override {}
+    void EtiquetaConcluida(const labels::ResultadoEtiqueta& resultado) override {
+        if (!resultado.impressa && !resultado.motivo.empty())
+            motivo = resultado.motivo;
     }
+    std::string motivo;
 };
 
 struct Medida {
+    Medida(const char* n, std::function<void()> r) : nome(n), roda(std::move(r)) {}
     const char* nome;
     std::function<void()> roda;
-    std::vector<double> ms[2] = {}; // per engine: one median per round
+    std::vector<double> ms[2]; // per engine: one median per round
+    std::string falha[2];      // per engine: why it could not run there
 };
 
 double Mediana(std::vector<double> v) {
@@ -128,17 +135,18 @@ int main(int argc, char** argv) {
                 Reabre(consulta);
             };
         };
-        medidas.push_back({"purchase list, as the console opens", lista(c.Qr_Compras, false)});
-        medidas.push_back({"purchase list, every state", lista(c.Qr_Compras, true)});
-        medidas.push_back({"redispatch list, as the console opens", lista(c.Q_Redespacho, false)});
-        medidas.push_back({"redispatch list, every state", lista(c.Q_Redespacho, true)});
-        medidas.push_back({"site list (stored function in WHERE)", [&] { Reabre(c.Q_Empresa); }});
-        medidas.push_back({"one label job of one label", [&] {
-                               labels::TGeraEtiquetaTesteira::CriarEtq(
-                                   mkdb::PedidoEtiquetaDemo("/dev/null", std::make_shared<TelaMuda>(), 1),
-                                   false);
-                               labels::TGeraEtiquetaTesteira::AguardaTrabalhos();
-                           }});
+        medidas.emplace_back("purchase list, as the console opens", lista(c.Qr_Compras, false));
+        medidas.emplace_back("purchase list, every state", lista(c.Qr_Compras, true));
+        medidas.emplace_back("redispatch list, as the console opens", lista(c.Q_Redespacho, false));
+        medidas.emplace_back("redispatch list, every state", lista(c.Q_Redespacho, true));
+        medidas.emplace_back("site list (stored function in WHERE)", [&] { Reabre(c.Q_Empresa); });
+        medidas.emplace_back("one label job of one label", [&] {
+            const auto tela = std::make_shared<TelaMuda>();
+            labels::TGeraEtiquetaTesteira::CriarEtq(mkdb::PedidoEtiquetaDemo("/dev/null", tela, 1), false);
+            labels::TGeraEtiquetaTesteira::AguardaTrabalhos();
+            if (!tela->motivo.empty())
+                throw std::runtime_error(tela->motivo);
+        });
 
         constexpr int kVezes = 5;
         const int quantasRodadas = std::max(1, std::stoi(rodadas));
@@ -146,7 +154,14 @@ int main(int argc, char** argv) {
             for (std::size_t m = 0; m < motores.size(); ++m) {
                 usa(motores[m]);
                 for (Medida& medida : medidas) {
-                    medida.roda(); // the statements prepared on this connection
+                    if (!medida.falha[m].empty())
+                        continue;
+                    try {
+                        medida.roda(); // the statements prepared on this connection
+                    } catch (const std::exception& erro) {
+                        medida.falha[m] = erro.what();
+                        continue;
+                    }
                     std::vector<double> vezes;
                     for (int i = 0; i < kVezes; ++i) {
                         const auto inicio = Relogio::now();
@@ -164,14 +179,20 @@ int main(int argc, char** argv) {
             std::printf(" %12s %8s", "server", "ratio");
         std::printf("\n");
         for (const Medida& medida : medidas) {
-            const double embutido = Mediana(medida.ms[0]);
-            if (motores.size() == 1) {
-                std::printf("%-42s %12.2f\n", medida.nome, embutido);
-                continue;
+            std::printf("%-42s", medida.nome);
+            for (std::size_t m = 0; m < motores.size(); ++m) {
+                if (medida.falha[m].empty())
+                    std::printf(" %12.2f", Mediana(medida.ms[m]));
+                else
+                    std::printf(" %12s", "fails");
             }
-            const double noServidor = Mediana(medida.ms[1]);
-            std::printf("%-42s %12.2f %12.2f %8.2f\n", medida.nome, embutido, noServidor,
-                        noServidor / embutido);
+            if (motores.size() > 1 && medida.falha[0].empty() && medida.falha[1].empty())
+                std::printf(" %8.2f", Mediana(medida.ms[1]) / Mediana(medida.ms[0]));
+            std::printf("\n");
+            for (std::size_t m = 0; m < motores.size(); ++m)
+                if (!medida.falha[m].empty())
+                    std::printf("    on the %s: %s\n", m == 0 ? "embedded engine" : "server",
+                                medida.falha[m].c_str());
         }
         std::printf("rows: purchases %zu, redispatches %zu, sites %zu (last engine, every state)\n",
                     c.Qr_Compras.RecordCount(), c.Q_Redespacho.RecordCount(), c.Q_Empresa.RecordCount());
