@@ -266,3 +266,22 @@ CREATE OR REPLACE FUNCTION vorta_ora.rpad(p_text text, p_length numeric, p_fill 
 CREATE OR REPLACE FUNCTION vorta_ora.chr(p_code numeric) RETURNS text
     LANGUAGE sql IMMUTABLE STRICT
     AS $$ SELECT pg_catalog.chr(pg_catalog.trunc(p_code)::integer) $$;
+
+-- TRUNC(date [, format]): the date cut to the start of its day, or of the unit the format names (year, quarter,
+-- month, ISO week, hour, minute).
+CREATE OR REPLACE FUNCTION vorta_ora.trunc(p_date timestamp, p_format text DEFAULT 'DD') RETURNS timestamp
+    LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE
+    AS $$
+BEGIN
+    CASE pg_catalog.upper(pg_catalog.btrim(p_format))
+    WHEN 'DD', 'DDD', 'J' THEN RETURN pg_catalog.date_trunc('day', p_date);
+    WHEN 'MM', 'MON', 'MONTH', 'RM' THEN RETURN pg_catalog.date_trunc('month', p_date);
+    WHEN 'YYYY', 'SYYYY', 'YYY', 'YY', 'Y', 'YEAR', 'SYEAR' THEN RETURN pg_catalog.date_trunc('year', p_date);
+    WHEN 'Q' THEN RETURN pg_catalog.date_trunc('quarter', p_date);
+    WHEN 'IW' THEN RETURN pg_catalog.date_trunc('week', p_date);
+    WHEN 'HH', 'HH12', 'HH24' THEN RETURN pg_catalog.date_trunc('hour', p_date);
+    WHEN 'MI' THEN RETURN pg_catalog.date_trunc('minute', p_date);
+    ELSE RAISE EXCEPTION 'ORA-01898: too many precision specifiers';
+    END CASE;
+END
+$$;

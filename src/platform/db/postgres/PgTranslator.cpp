@@ -318,7 +318,38 @@ private:
             p.out = "coalesce" + args.out;
             return p;
         }
+        if (word == "DECODE" && call) {
+            i = skipBlanks(i) + 1;
+            const std::vector<Piece> inner = nested([&] { return level(i); });
+            if (i < tokens_.size()) {
+                p.end = tokens_[i].offset + 1;
+                ++i;
+            }
+            p.out = decodeCase(inner);
+            return p;
+        }
         return std::nullopt;
+    }
+
+    // DECODE(e, s1, r1 [, s2, r2 ...] [, default]) as a CASE: the r of the first s that e equals, a NULL
+    // equal to a NULL, as Oracle compares them here.
+    static std::string decodeCase(const std::vector<Piece>& inner) {
+        std::vector<std::string> args(1);
+        for (const Piece& piece : inner) {
+            if (piece.kind == Kind::Other && piece.out == ",")
+                args.emplace_back();
+            else
+                args.back() += piece.out;
+        }
+        if (args.size() < 3)
+            fail(938, "not enough arguments for function");
+        std::string out = "(CASE";
+        std::size_t k = 1;
+        for (; k + 1 < args.size(); k += 2)
+            out += " WHEN (" + args[0] + ") IS NOT DISTINCT FROM (" + args[k] + ") THEN " + args[k + 1];
+        if (k < args.size())
+            out += " ELSE " + args[k];
+        return out + " END)";
     }
 
     // NUMBER(*, s) is NUMBER(38, s); other sizes stay as written.

@@ -94,6 +94,15 @@ const DialectCase kCases[] = {
                     {"nestedAggregates",
                      Orders("SELECT MAX(COUNT(*)) M, MIN(SUM(V)) S FROM I GROUP BY P_ID"),
                      {"M\tS", "2\t1"}}),
+    {"decodeMatchesNullAndFallsBack",
+     {"SELECT DECODE(NULL, NULL, 'nula', 'outra') A, DECODE(2, 1, 'um', 2, 'dois', 'outro') B, "
+      "DECODE(3, 1, 'um', 'outro') C, DECODE(3, 1, 'um') D FROM DUAL"},
+     {"A\tB\tC\tD", "nula\tdois\toutro\t"}},
+    {"truncOfADate",
+     {"SELECT TRUNC(TO_DATE('2024-02-29 10:30', 'YYYY-MM-DD HH24:MI')) D, "
+      "TRUNC(TO_DATE('2024-02-29 10:30', 'YYYY-MM-DD HH24:MI'), 'MM') M, "
+      "TRUNC(TO_DATE('2024-05-29', 'YYYY-MM-DD'), 'YYYY') Y FROM DUAL"},
+     {"D\tM\tY", "2024-02-29 00:00:00\t2024-02-01 00:00:00\t2024-01-01 00:00:00"}},
     {"trimFrom",
      {"SELECT TRIM(LEADING '0' FROM '00120') A, TRIM(TRAILING 'x' FROM 'axx') B, TRIM(BOTH ' ' FROM '  c ') "
       "C, "
