@@ -38,15 +38,15 @@ protected:
         }
     }
 
-    // The suite's scripts without the program units, which the server does not run yet; `extraUnit`, when
-    // given, is the one unit script.
-    fs::path Source(const std::string& extraUnit = {}) {
+    // The suite's scripts; `failingUnit`, when given, is the one unit script.
+    fs::path Source(const std::string& failingUnit = {}) {
         const fs::path installed = InstalledScripts();
-        for (const char* folder : {"schema", "postgres"})
-            fs::copy(installed / folder, source_ / folder, fs::copy_options::recursive);
-        if (!extraUnit.empty()) {
+        for (const char* folder : {"schema", "postgres", "units"})
+            if (folder != std::string("units") || failingUnit.empty())
+                fs::copy(installed / folder, source_ / folder, fs::copy_options::recursive);
+        if (!failingUnit.empty()) {
             fs::create_directories(source_ / "units");
-            std::ofstream(source_ / "units" / "01_unit.sql") << extraUnit;
+            std::ofstream(source_ / "units" / "01_unit.sql") << failingUnit;
         }
         return source_.path();
     }
@@ -105,8 +105,15 @@ TEST_F(ServerBuild, DemoDatabaseInANewServerDatabaseServesTheStations) {
     EXPECT_GT(Scalar(*station, "SELECT VORTA_MAT.SQ_CONFERENCIA_FISICA_OC.NEXTVAL FROM DUAL").toDouble(),
               Scalar(*station, "SELECT MAX(ID_CONFERENCIA_FISICA_OC) FROM VORTA_MAT.CONFERENCIA_FISICA_OC")
                   .toDouble());
-    // Global temporary tables of the schema are each session's own.
+    // Global temporary tables of the schema are each session's own; the units run in the server.
     EXPECT_EQ(Scalar(*station, "SELECT COUNT(*) FROM VORTA.VORTA_SESSION").toInt(), 0);
+    const std::string wording =
+        Scalar(*station, "SELECT MENSAGEM FROM VORTA.MENSAGEM_ERRO WHERE CODIGO_ERRO = 1").toString();
+    ASSERT_FALSE(wording.empty());
+    EXPECT_EQ(Scalar(*station, "SELECT VORTA.PKG_ERRO.MENSAGEM_ERRO('ORA-00001: unique constraint (VORTA.PK) "
+                               "violated') FROM DUAL")
+                  .toString(),
+              wording);
 
     // A database that holds a suite already is kept, unless it is to be replaced.
     EXPECT_THROW(BuildDatabase(Options(source)), std::runtime_error);
