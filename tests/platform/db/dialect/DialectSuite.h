@@ -58,10 +58,10 @@ struct DialectCase {
 };
 
 // Why cases differ on the server engine.
-inline constexpr const char* kServerPlsql =
-    "PL/SQL blocks and stored units do not run on the server yet (ORA-03001)";
+inline constexpr const char* kServerPlsql = "PL/SQL on the server lacks EXECUTE IMMEDIATE, RETURNING INTO, "
+                                            "savepoints in a block and CASE_NOT_FOUND yet";
 inline constexpr const char* kServerNls =
-    "ALTER SESSION SET NLS_... has no support function on the server yet (vorta_ora.set_nls)";
+    "NLS_NUMERIC_CHARACTERS and NLS_DATE_FORMAT do not govern the server's reading of text yet";
 inline constexpr const char* kServerOuterJoin = "the (+) outer join is not translated for the server yet";
 inline constexpr const char* kServerRownum = "ROWNUM is not translated for the server yet (ORA-00904)";
 inline constexpr const char* kServerConnectBy = "CONNECT BY is not translated for the server yet";
