@@ -156,19 +156,19 @@ void Database::StartTransaction() {
 }
 
 void Database::Commit() {
-    std::lock_guard lock(mutex_);
-    if (!connection_ || !InTransaction())
-        throw DatabaseError("No transaction is active on database " + alias_);
-    std::lock_guard statementLock(connection_->Mutex());
-    connection_->Driver().commit();
+    EndTransaction(&DriverConnection::commit);
 }
 
 void Database::Rollback() {
+    EndTransaction(&DriverConnection::rollback);
+}
+
+void Database::EndTransaction(void (DriverConnection::*end)()) {
     std::lock_guard lock(mutex_);
     if (!connection_ || !InTransaction())
         throw DatabaseError("No transaction is active on database " + alias_);
     std::lock_guard statementLock(connection_->Mutex());
-    connection_->Driver().rollback();
+    (connection_->Driver().*end)();
 }
 
 void Database::ApplyUpdates(const std::vector<Query*>& queries) {

@@ -86,6 +86,8 @@ private:
     std::shared_ptr<Connection> Use();
     void Attach(Query& query);
     void Detach(Query& query);
+    // Commits or rolls back the open transaction; refused when none is open.
+    void EndTransaction(void (DriverConnection::*end)());
 
     Session* session_;
     std::string alias_;

@@ -69,4 +69,10 @@ using DriverFactory = std::function<std::unique_ptr<DriverConnection>(const Conn
 void RegisterDriver(const std::string& name, DriverFactory factory);
 std::unique_ptr<DriverConnection> OpenConnection(const std::string& driverName, const ConnectParams& params);
 
+// Registers the driver whose connections are Connection(params).
+template <typename Connection> void RegisterDriverOf(std::string_view name) {
+    RegisterDriver(std::string(name),
+                   [](const ConnectParams& params) { return std::make_unique<Connection>(params); });
+}
+
 } // namespace vorta::db

@@ -1,6 +1,8 @@
 #include "platform/db/SqlSyntax.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 namespace vorta::db {
 
@@ -238,27 +240,28 @@ SelectBlock SqlSyntax::block(std::size_t selectWord, std::size_t end) const {
         }
         clause = clauseEnd(body, end);
         const TokenSpan span{body, clause};
+        // The clauses kept as their keyword and a span.
+        struct Clause {
+            std::string_view word;
+            std::size_t SelectBlock::*keyword;
+            TokenSpan SelectBlock::*span;
+        };
+        static constexpr Clause kClauses[] = {
+            {"WHERE", &SelectBlock::whereWord, &SelectBlock::where},
+            {"START", &SelectBlock::startWithWord, &SelectBlock::startWith},
+            {"CONNECT", &SelectBlock::connectByWord, &SelectBlock::connectBy},
+            {"GROUP", &SelectBlock::groupByWord, &SelectBlock::groupBy},
+            {"HAVING", &SelectBlock::havingWord, &SelectBlock::having},
+            {"ORDER", &SelectBlock::orderByWord, &SelectBlock::orderBy},
+        };
+        const auto* kept = std::find_if(std::begin(kClauses), std::end(kClauses),
+                                        [&](const Clause& c) { return t.isWord(c.word); });
         if (t.isWord("FROM")) {
             b.fromWord = word;
             b.fromItems = split(span);
-        } else if (t.isWord("WHERE")) {
-            b.whereWord = word;
-            b.where = span;
-        } else if (t.isWord("START")) {
-            b.startWithWord = word;
-            b.startWith = span;
-        } else if (t.isWord("CONNECT")) {
-            b.connectByWord = word;
-            b.connectBy = span;
-        } else if (t.isWord("GROUP")) {
-            b.groupByWord = word;
-            b.groupBy = span;
-        } else if (t.isWord("HAVING")) {
-            b.havingWord = word;
-            b.having = span;
-        } else if (t.isWord("ORDER")) {
-            b.orderByWord = word;
-            b.orderBy = span;
+        } else if (kept != std::end(kClauses)) {
+            b.*kept->keyword = word;
+            b.*kept->span = span;
         } else {
             b.forUpdate = {word, clause};
         }

@@ -707,8 +707,7 @@ private:
 } // namespace
 
 void RegisterPostgresDriver() {
-    RegisterDriver(std::string(kDriverName),
-                   [](const ConnectParams& params) { return std::make_unique<PgConnection>(params); });
+    RegisterDriverOf<PgConnection>(kDriverName);
 }
 
 PgConnection::PgConnection(const ConnectParams& params)

@@ -29,9 +29,7 @@ class PgSession;
 
 } // namespace vorta::db::postgres
 
-namespace vorta::db {
-extern template class SessionConnection<postgres::PgSession>;
-}
+extern template class vorta::db::SessionConnection<vorta::db::postgres::PgSession>;
 
 namespace vorta::db::postgres {
 

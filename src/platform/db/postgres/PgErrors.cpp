@@ -88,6 +88,44 @@ DatabaseError syntaxError(const ServerError& e) {
     return ora(933, "SQL command not properly ended");
 }
 
+// The states that always mean the same Oracle error.
+struct StateError {
+    std::string_view state;
+    int code;
+    std::string_view text;
+};
+constexpr StateError kStateErrors[] = {
+    {"22012", 1476, "divisor is equal to zero"},
+    {"22007", 1861, "literal does not match format string"},
+    {"22008", 1861, "literal does not match format string"},
+    {"22001", 12899, "value too large for column"},
+    {"21000", 1427, "single-row subquery returns more than one row"},
+    {"22021", 29275, "partial multibyte character"},
+    {"22P05", 29275, "partial multibyte character"},
+    {"42804", 932, "inconsistent datatypes"},
+    {"42846", 932, "inconsistent datatypes"},
+    {"42P18", 932, "inconsistent datatypes"},
+    {"42702", 918, "column ambiguously defined"},
+    {"42P07", 955, "name is already used by an existing object"},
+    {"42710", 955, "name is already used by an existing object"},
+    {"42P06", 955, "name is already used by an existing object"},
+    {"42723", 955, "name is already used by an existing object"},
+    {"42P10", 1785, "ORDER BY item must be the number of a SELECT-list expression"},
+    {"42P02", 1006, "bind variable does not exist"},
+    {"42501", 1031, "insufficient privileges"},
+    {"P0002", 1403, "no data found"},
+    {"P0003", 1422, "exact fetch returns more than requested number of rows"},
+    {"40P01", 60, "deadlock detected while waiting for resource"},
+    {"40001", 8177, "can't serialize access for this transaction"},
+    {"55P03", 54, "resource busy and acquire with NOWAIT specified or timeout expired"},
+    {"57014", 1013, "user requested cancel of current operation"},
+    {"25006", 16000, "database or pluggable database open for read-only access"},
+    {"53300", 18, "maximum number of sessions exceeded"},
+    {"54001", 3095, "expression level is too deep"},
+    {"57P01", 3113, "end-of-file on communication channel"},
+    {"0A000", 3001, "unimplemented feature"},
+};
+
 } // namespace
 
 ServerError ServerErrorOf(const PGresult* result, PGconn* conn) {
@@ -116,6 +154,9 @@ DatabaseError OracleErrorFor(const ServerError& e, std::string_view verb,
         return DatabaseError(e.message, code);
     const std::string_view state = e.sqlState;
     const std::string& m = e.message;
+    for (const StateError& known : kStateErrors)
+        if (state == known.state)
+            return ora(known.code, std::string(known.text));
 
     if (state == "23505")
         return ora(1, "unique constraint (" + objectName(e.schema, e.constraint) + ") violated");
@@ -130,22 +171,12 @@ DatabaseError OracleErrorFor(const ServerError& e, std::string_view verb,
                                    ") violated - parent key not found");
     if (state == "23514")
         return ora(2290, "check constraint (" + objectName(e.schema, e.constraint) + ") violated");
-    if (state == "22012")
-        return ora(1476, "divisor is equal to zero");
     if (state == "22P02")
         return invalidText(e);
-    if (state == "22007" || state == "22008")
-        return ora(1861, "literal does not match format string");
     if (state == "22003")
         return contains(m, "numeric field overflow")
                    ? ora(1438, "value larger than specified precision allowed for this column")
                    : ora(1426, "numeric overflow");
-    if (state == "22001")
-        return ora(12899, "value too large for column");
-    if (state == "21000")
-        return ora(1427, "single-row subquery returns more than one row");
-    if (state == "22021" || state == "22P05")
-        return ora(29275, "partial multibyte character");
     if (state == "2200H")
         return sequenceLimit(e);
     if (state == "55000" && contains(m, "currval"))
@@ -164,12 +195,6 @@ DatabaseError OracleErrorFor(const ServerError& e, std::string_view verb,
             return ora(904, "\"" + missingName(m, "function ") + "\": invalid identifier");
         return ora(932, "inconsistent datatypes");
     }
-    if (state == "42804" || state == "42846" || state == "42P18")
-        return ora(932, "inconsistent datatypes");
-    if (state == "42702")
-        return ora(918, "column ambiguously defined");
-    if (state == "42P07" || state == "42710" || state == "42P06" || state == "42723")
-        return ora(955, "name is already used by an existing object");
     if (state == "42704")
         return undefinedObject(e);
     if (state == "42601")
@@ -178,36 +203,10 @@ DatabaseError OracleErrorFor(const ServerError& e, std::string_view verb,
         return contains(m, "aggregate functions are not allowed")
                    ? ora(934, "group function is not allowed here")
                    : ora(979, "not a GROUP BY expression");
-    if (state == "42P10")
-        return ora(1785, "ORDER BY item must be the number of a SELECT-list expression");
-    if (state == "42P02")
-        return ora(1006, "bind variable does not exist");
-    if (state == "42501")
-        return ora(1031, "insufficient privileges");
-    if (state == "P0002")
-        return ora(1403, "no data found");
-    if (state == "P0003")
-        return ora(1422, "exact fetch returns more than requested number of rows");
-    if (state == "40P01")
-        return ora(60, "deadlock detected while waiting for resource");
-    if (state == "40001")
-        return ora(8177, "can't serialize access for this transaction");
-    if (state == "55P03")
-        return ora(54, "resource busy and acquire with NOWAIT specified or timeout expired");
-    if (state == "57014")
-        return ora(1013, "user requested cancel of current operation");
-    if (state == "25006")
-        return ora(16000, "database or pluggable database open for read-only access");
-    if (state == "53300")
-        return ora(18, "maximum number of sessions exceeded");
     if (state.starts_with("53"))
         return ora(4030, "out of process memory");
-    if (state == "54001")
-        return ora(3095, "expression level is too deep");
-    if (state.starts_with("08") || state == "57P01")
+    if (state.starts_with("08"))
         return ora(3113, "end-of-file on communication channel");
-    if (state == "0A000")
-        return ora(3001, "unimplemented feature");
     // Anything else is a failure the dialect has no word for: Oracle's internal error, with the server's own
     // words as its arguments.
     return ora(600, "internal error code, arguments: [postgresql], [" + e.sqlState + "], [" + m + "]");

@@ -1104,8 +1104,7 @@ private:
 // Connection.
 
 void RegisterSqliteDriver() {
-    RegisterDriver(std::string(kDriverName),
-                   [](const ConnectParams& params) { return std::make_unique<SqliteConnection>(params); });
+    RegisterDriverOf<SqliteConnection>(kDriverName);
 }
 
 SqliteConnection::SqliteConnection(const ConnectParams& params)

@@ -34,9 +34,7 @@ class ConnectionCore;
 
 } // namespace vorta::db::sqlite
 
-namespace vorta::db {
-extern template class SessionConnection<sqlite::ConnectionCore>;
-}
+extern template class vorta::db::SessionConnection<vorta::db::sqlite::ConnectionCore>;
 
 namespace vorta::db::sqlite {
 

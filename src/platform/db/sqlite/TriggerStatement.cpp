@@ -6,6 +6,7 @@
 #include "platform/db/SqlTokenizer.h"
 #include "platform/db/TriggerDdl.h"
 #include "platform/db/sqlite/SqliteErrors.h"
+#include "platform/db/sqlite/functions/FunctionSupport.h"
 #include "platform/db/sqlite/plsql/Interpreter.h"
 #include "platform/db/sqlite/plsql/Plsql.h"
 
@@ -173,27 +174,6 @@ struct Firing {
     std::map<std::string, Compiled> triggers;
 };
 
-core::Variant ValueOf(sqlite3_value* value, bool isDate) {
-    switch (sqlite3_value_type(value)) {
-    case SQLITE_INTEGER:
-        if (isDate)
-            return core::Variant(core::TDateTime(static_cast<double>(sqlite3_value_int64(value))));
-        return core::Variant(static_cast<long long>(sqlite3_value_int64(value)));
-    case SQLITE_FLOAT:
-        if (isDate)
-            return core::Variant(core::TDateTime(sqlite3_value_double(value)));
-        return core::Variant(sqlite3_value_double(value));
-    case SQLITE_TEXT:
-    case SQLITE_BLOB: {
-        const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
-        std::string text(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_value_bytes(value)));
-        return text.empty() ? core::Variant::Null() : core::Variant(std::move(text));
-    }
-    default:
-        return core::Variant::Null();
-    }
-}
-
 const Firing::Compiled& CompiledTrigger(sqlite3* db, Firing& firing, const std::string& name) {
     StmtPtr stmt =
         Prepare(db, "SELECT TABLE_NAME, COLUMNS, BODY FROM " + QuotedName(kTriggerTable) + " WHERE NAME = ?1",
@@ -238,7 +218,7 @@ void FireTrigger(sqlite3_context* context, int argc, sqlite3_value** argv) {
             const bool present = row[0] == 'O' ? event->oldRow : event->newRow;
             for (std::size_t c = 0; c < n; ++c)
                 binds.emplace_back(std::string(row) + "." + trigger.columns[c].name,
-                                   present ? ValueOf(argv[next++], trigger.columns[c].isDate)
+                                   present ? ora::VariantOfValue(argv[next++], trigger.columns[c].isDate)
                                            : core::Variant::Null());
         }
         plsql::RunNestedBlock(*firing.host, trigger.source, binds);

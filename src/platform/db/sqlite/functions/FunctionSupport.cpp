@@ -435,6 +435,27 @@ void ResultValue(sqlite3_context* context, sqlite3_value* value) {
     sqlite3_result_value(context, value);
 }
 
+core::Variant VariantOfValue(sqlite3_value* value, bool isDate) {
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+        if (isDate)
+            return core::Variant(core::TDateTime(static_cast<double>(sqlite3_value_int64(value))));
+        return core::Variant(static_cast<long long>(sqlite3_value_int64(value)));
+    case SQLITE_FLOAT:
+        if (isDate)
+            return core::Variant(core::TDateTime(sqlite3_value_double(value)));
+        return core::Variant(sqlite3_value_double(value));
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+        const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
+        std::string text(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_value_bytes(value)));
+        return text.empty() ? core::Variant::Null() : core::Variant(std::move(text));
+    }
+    default:
+        return core::Variant::Null();
+    }
+}
+
 void CheckLength(sqlite3_context* context, long long characters) {
     const int limit = sqlite3_limit(sqlite3_context_db_handle(context), SQLITE_LIMIT_LENGTH, -1);
     if (characters > limit) {

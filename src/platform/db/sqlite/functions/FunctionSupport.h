@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Variant.h"
 #include "platform/db/sqlite/functions/Decimal.h"
 
 #include <memory>
@@ -116,6 +117,9 @@ void ResultNumber(sqlite3_context* context, double number);
 void ResultDate(sqlite3_context* context, double days);
 // Returns the argument unchanged, its date tag included.
 void ResultValue(sqlite3_context* context, sqlite3_value* value);
+// The value as the PL/SQL runner holds it: a number (a date when `isDate`), text ('' and an empty blob are
+// NULL) or NULL.
+core::Variant VariantOfValue(sqlite3_value* value, bool isDate);
 // Raises TooBigError when `characters` cannot fit the connection's length limit.
 void CheckLength(sqlite3_context* context, long long characters);
 

@@ -25,25 +25,6 @@ void BindText(sqlite3_stmt* s, int index, const std::string& text) {
     sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-core::Variant ValueOf(sqlite3_value* v) {
-    switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER:
-        return core::Variant(static_cast<long long>(sqlite3_value_int64(v)));
-    case SQLITE_FLOAT:
-        if (sqlite3_value_subtype(v) == ora::kDateSubtype)
-            return core::Variant(core::TDateTime(sqlite3_value_double(v)));
-        return core::Variant(sqlite3_value_double(v));
-    case SQLITE_TEXT:
-    case SQLITE_BLOB: {
-        const auto* bytes = static_cast<const char*>(sqlite3_value_blob(v));
-        std::string text(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_value_bytes(v)));
-        return text.empty() ? core::Variant::Null() : core::Variant(std::move(text));
-    }
-    default:
-        return core::Variant::Null();
-    }
-}
-
 void SetResult(sqlite3_context* context, const core::Variant& v) {
     switch (v.type()) {
     case core::VarType::Empty:
@@ -92,7 +73,7 @@ void CallStored(sqlite3_context* context, int argc, sqlite3_value** argv) {
     std::vector<core::Variant> args;
     args.reserve(static_cast<std::size_t>(argc));
     for (int i = 0; i < argc; ++i)
-        args.push_back(ValueOf(argv[i]));
+        args.push_back(ora::VariantOfValue(argv[i], sqlite3_value_subtype(argv[i]) == ora::kDateSubtype));
     try {
         SetResult(context, CallStoredFunction(*target->host, target->fullName, args));
     } catch (const std::exception& e) {
