@@ -44,6 +44,17 @@ $$;
 GRANT USAGE ON SCHEMA vorta_ora TO PUBLIC;
 GRANT SELECT ON vorta_ora.dual TO PUBLIC;
 
+-- Makes the database's owner the owner of a catalogue table of the dialect.
+CREATE OR REPLACE FUNCTION vorta_ora.give_to_database_owner(p_table regclass) RETURNS void
+    LANGUAGE plpgsql
+    AS $$
+BEGIN
+    EXECUTE pg_catalog.format('ALTER TABLE %s OWNER TO %I', p_table,
+                              (SELECT pg_catalog.pg_get_userbyid(datdba) FROM pg_catalog.pg_database
+                                WHERE datname = pg_catalog.current_database()));
+END
+$$;
+
 -- Global temporary tables: Oracle shares their definition and keeps each session's rows apart. The database
 -- keeps each one's statements here (its CREATE TEMP TABLE, then its indexes); every session makes its own
 -- table from them when it connects (open_temporary_tables), under the name pg_temp.schema$table.
@@ -53,13 +64,7 @@ CREATE TABLE IF NOT EXISTS vorta_ora.temporary_table (
     definition     text[] NOT NULL
 );
 -- The database's owner (who makes the suite's objects) defines them; every session reads them.
-DO $$
-BEGIN
-    EXECUTE pg_catalog.format('ALTER TABLE vorta_ora.temporary_table OWNER TO %I',
-                              (SELECT pg_catalog.pg_get_userbyid(datdba) FROM pg_catalog.pg_database
-                                WHERE datname = pg_catalog.current_database()));
-END
-$$;
+SELECT vorta_ora.give_to_database_owner('vorta_ora.temporary_table');
 GRANT SELECT ON vorta_ora.temporary_table TO PUBLIC;
 
 CREATE OR REPLACE FUNCTION vorta_ora.open_temporary_tables() RETURNS void
@@ -123,13 +128,7 @@ CREATE TABLE IF NOT EXISTS vorta_ora.plsql_source (
     source text NOT NULL,
     PRIMARY KEY (owner, name, type)
 );
-DO $$
-BEGIN
-    EXECUTE pg_catalog.format('ALTER TABLE vorta_ora.plsql_source OWNER TO %I',
-                              (SELECT pg_catalog.pg_get_userbyid(datdba) FROM pg_catalog.pg_database
-                                WHERE datname = pg_catalog.current_database()));
-END
-$$;
+SELECT vorta_ora.give_to_database_owner('vorta_ora.plsql_source');
 GRANT SELECT ON vorta_ora.plsql_source TO PUBLIC;
 
 -- RAISE_APPLICATION_ERROR(-20000 .. -20999, text): the error under SQLSTATE VAnnn, in Oracle's words.

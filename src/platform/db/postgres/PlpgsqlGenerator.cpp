@@ -415,20 +415,26 @@ private:
         return Joined(name);
     }
 
+    // RETURNING ... INTO: no row leaves NULL, more than one fails (ORA-01422).
     std::string emit(const plsql::SqlStmt& s, bool) {
-        if (!s.returningInto.empty())
-            Unsupported("RETURNING ... INTO");
-        return translateSql(s.text, StatementKind::Dml) + ";\n" + rowCount();
+        const std::string statement = translateSql(s.text, StatementKind::Dml);
+        if (s.returningInto.empty())
+            return statement + ";\n" + rowCount();
+        return into(statement, s.returningInto, "");
     }
 
     static std::string rowCount() { return "GET DIAGNOSTICS " + std::string(kRowCount) + " = ROW_COUNT;\n"; }
 
     std::string emit(const plsql::SelectIntoStmt& s, bool) {
-        const std::string query = translateSql(s.query, StatementKind::Query);
-        // Package variables are written through their setters: the row goes into locals first.
+        return into(translateSql(s.query, StatementKind::Query), s.targets, "STRICT ");
+    }
+
+    // A statement with its INTO clause. Package variables are written through their setters: the values go
+    // into locals first.
+    std::string into(const std::string& statement, const std::vector<Target>& list, const char* strict) {
         std::string declare, targets, after;
-        for (std::size_t k = 0; k < s.targets.size(); ++k) {
-            const Target& t = s.targets[k];
+        for (std::size_t k = 0; k < list.size(); ++k) {
+            const Target& t = list[k];
             targets += k ? ", " : "";
             if (auto variable = packageVariable(t.name)) {
                 const std::string local = "vorta$into" + std::to_string(k);
@@ -439,7 +445,7 @@ private:
                 targets += targetName(t);
             }
         }
-        std::string out = query + "\n  INTO STRICT " + targets + ";\n" + rowCount() + after;
+        std::string out = statement + "\n  INTO " + strict + targets + ";\n" + rowCount() + after;
         if (declare.empty())
             return out;
         return "DECLARE\n" + declare + "BEGIN\n" + out + "END;\n";

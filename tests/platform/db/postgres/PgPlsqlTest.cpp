@@ -117,6 +117,21 @@ TEST_F(PgPlsqlTest, BlocksAreAtomicAndKeepOracleErrors) {
     EXPECT_EQ(Failure(block, {{"n", Variant(1)}}).code(), 1403);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA.USUARIO").toInt(), 0);
     EXPECT_EQ(Failure("BEGIN NAO_EXISTE; END;").code(), 904);
+
+    // RETURNING ... INTO, into a package's variable too; the block's last COMMIT ends the transaction.
+    db::Database& database = *databases_.front();
+    database.StartTransaction();
+    Execute("BEGIN INSERT INTO VORTA.USUARIO (USUARIO, NOME) VALUES (:u, 'Nome') "
+            "RETURNING NOME INTO VORTA_PCP.PKG_LOTE_ENTRADA.V_MOTIVO_NAO_IMPRESSAO; COMMIT; END;",
+            {{"u", Variant("U1")}});
+    EXPECT_FALSE(database.InTransaction());
+    EXPECT_EQ(Scalar("SELECT VORTA_PCP.PKG_LOTE_ENTRADA.V_MOTIVO_NAO_IMPRESSAO FROM DUAL").toString(),
+              "Nome");
+    EXPECT_EQ(
+        Failure("DECLARE V VARCHAR2(30); BEGIN UPDATE VORTA.USUARIO SET NOME = 'N' RETURNING NOME INTO V; "
+                "SAVEPOINT A; END;")
+            .code(),
+        3001);
 }
 
 TEST_F(PgPlsqlTest, TriggersSeeRowsAndPackageVariables) {
