@@ -70,37 +70,31 @@ const DialectCase kCases[] = {
         kServerPlsql,
         {"executeImmediateNullText", {"DECLARE t VARCHAR2(10); BEGIN EXECUTE IMMEDIATE t; END;"}, {}, 6535}),
     // RETURNING gives the values as the statement left them: rounded to the column's scale, or deleted.
-    DiffersOnServer(
-        kServerPlsql,
-        {"returningInto",
-         {"CREATE TABLE T (ID NUMBER, S VARCHAR2(20), P NUMBER(10,2))", "INSERT INTO T VALUES (1, 'um', 1.5)",
-          "INSERT INTO T VALUES (2, 'dois', 2.5)", "CREATE TABLE R (N NUMBER, S VARCHAR2(20))",
-          "DECLARE v VARCHAR2(20); x NUMBER; BEGIN UPDATE T SET S = 'x', P = P * 2.005 WHERE ID = 1 "
-          "RETURNING S, "
-          "P "
-          "INTO v, x; INSERT INTO R VALUES (x, v); INSERT INTO T (ID, S) VALUES (3, 'tres') RETURNING ID "
-          "INTO x; "
-          "INSERT INTO R VALUES (x, 'inserida'); DELETE FROM T WHERE ID = 2 RETURNING S INTO v; INSERT INTO "
-          "R "
-          "VALUES "
-          "(SQL%ROWCOUNT, v); END;",
-          "SELECT N, S FROM R ORDER BY N"},
-         {"N\tS", "1\tdois", "3\tinserida", "3.01\tx"}}),
-    DiffersOnServer(
-        kServerPlsql,
-        {"returningIntoWithNoRowGivesNull",
-         Block(
-             "DECLARE v VARCHAR2(20) := 'antes'; BEGIN UPDATE R SET S = 'y' WHERE N = 99 RETURNING S INTO v; "
-             "INSERT "
-             "INTO R VALUES (SQL%ROWCOUNT, NVL(v, 'nula')); END;"),
-         {"N\tS", "0\tnula"}}),
-    DiffersOnServer(kServerPlsql,
-                    {"returningIntoFromSeveralRows",
-                     {"CREATE TABLE R (N NUMBER, S VARCHAR2(20))", "INSERT INTO R VALUES (1, 'a')",
-                      "INSERT INTO R VALUES (2, 'b')",
-                      "DECLARE v VARCHAR2(20); BEGIN UPDATE R SET S = 'z' RETURNING S INTO v; END;"},
-                     {},
-                     1422}),
+    {"returningInto",
+     {"CREATE TABLE T (ID NUMBER, S VARCHAR2(20), P NUMBER(10,2))", "INSERT INTO T VALUES (1, 'um', 1.5)",
+      "INSERT INTO T VALUES (2, 'dois', 2.5)", "CREATE TABLE R (N NUMBER, S VARCHAR2(20))",
+      "DECLARE v VARCHAR2(20); x NUMBER; BEGIN UPDATE T SET S = 'x', P = P * 2.005 WHERE ID = 1 "
+      "RETURNING S, "
+      "P "
+      "INTO v, x; INSERT INTO R VALUES (x, v); INSERT INTO T (ID, S) VALUES (3, 'tres') RETURNING ID "
+      "INTO x; "
+      "INSERT INTO R VALUES (x, 'inserida'); DELETE FROM T WHERE ID = 2 RETURNING S INTO v; INSERT INTO "
+      "R "
+      "VALUES "
+      "(SQL%ROWCOUNT, v); END;",
+      "SELECT N, S FROM R ORDER BY N"},
+     {"N\tS", "1\tdois", "3\tinserida", "3.01\tx"}},
+    {"returningIntoWithNoRowGivesNull",
+     Block("DECLARE v VARCHAR2(20) := 'antes'; BEGIN UPDATE R SET S = 'y' WHERE N = 99 RETURNING S INTO v; "
+           "INSERT "
+           "INTO R VALUES (SQL%ROWCOUNT, NVL(v, 'nula')); END;"),
+     {"N\tS", "0\tnula"}},
+    {"returningIntoFromSeveralRows",
+     {"CREATE TABLE R (N NUMBER, S VARCHAR2(20))", "INSERT INTO R VALUES (1, 'a')",
+      "INSERT INTO R VALUES (2, 'b')",
+      "DECLARE v VARCHAR2(20); BEGIN UPDATE R SET S = 'z' RETURNING S INTO v; END;"},
+     {},
+     1422},
     DiffersOnServer(
         kServerPlsql,
         {"savepointInABlock",
