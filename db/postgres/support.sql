@@ -120,7 +120,7 @@ END
 $$;
 
 -- PL/SQL units on the server: their PL/SQL text, by owner, name and type ('PROCEDURE', 'FUNCTION', 'PACKAGE',
--- 'PACKAGE BODY'), from which a package body is written with its specification's variables.
+-- 'PACKAGE BODY'), from which a package body is written with the variables its package declares.
 CREATE TABLE IF NOT EXISTS vorta_ora.plsql_source (
     owner  text NOT NULL,
     name   text NOT NULL,

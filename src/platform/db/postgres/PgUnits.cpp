@@ -111,17 +111,17 @@ void PgUnits::createUnit(const std::string& text, const std::set<std::string>* t
     std::vector<std::string> ddl;
     if (unit->kind == plsql::Unit::Kind::Package) {
         ddl = GenerateUnit(*unit, nullptr, c);
-        // The body, if there is one, goes on with the new specification.
+        // The body, if there is one, goes on with the package as now declared.
         if (auto body = source(owner, unit->name, TypeName(plsql::UnitType::PackageBody))) {
             const auto bodyUnit = plsql::ParseCreate(*body);
             ddl = GenerateUnit(*bodyUnit, unit.get(), c);
         }
     } else if (unit->kind == plsql::Unit::Kind::PackageBody) {
-        const auto specText = source(owner, unit->name, TypeName(plsql::UnitType::Package));
-        if (!specText)
+        const auto packageText = source(owner, unit->name, TypeName(plsql::UnitType::Package));
+        if (!packageText)
             throw OracleError(4043, "object " + owner + "." + unit->name + " does not exist");
-        const auto spec = plsql::ParseCreate(*specText);
-        ddl = GenerateUnit(*unit, spec.get(), c);
+        const auto packageUnit = plsql::ParseCreate(*packageText);
+        ddl = GenerateUnit(*unit, packageUnit.get(), c);
     } else {
         ddl = GenerateUnit(*unit, nullptr, c);
     }
@@ -159,13 +159,13 @@ void PgUnits::runUnitDdl(std::string_view text, const std::set<std::string>* tem
                " AND type IN ('PACKAGE', 'PACKAGE BODY')");
         return;
     case plsql::UnitType::PackageBody: {
-        // The specification's variables stay, without the body's initialisation.
+        // The package's own variables stay, without the body's initialisation.
         dropRoutines(owner, PgFolded(ddl->name) + "$", false);
         query_("DELETE FROM " + std::string(kSupportSchema) + ".plsql_source" + where +
                " AND type = 'PACKAGE BODY'");
-        if (auto spec = source(owner, ddl->name, TypeName(plsql::UnitType::Package)))
+        if (auto packageText = source(owner, ddl->name, TypeName(plsql::UnitType::Package)))
             for (const std::string& statement :
-                 GenerateUnit(*plsql::ParseCreate(*spec), nullptr, context(owner, temporaryTables)))
+                 GenerateUnit(*plsql::ParseCreate(*packageText), nullptr, context(owner, temporaryTables)))
                 query_(statement);
         routines_.reset();
         return;

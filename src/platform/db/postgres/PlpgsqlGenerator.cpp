@@ -77,7 +77,7 @@ std::string SettingName(const std::string& owner, const std::string& package, co
 // The parts of a package that the generator of each of its units needs.
 struct PackageShape {
     std::string owner, name;
-    std::map<std::string, DataType> variables; // spec's and body's
+    std::map<std::string, DataType> variables; // the package's and its body's
     std::set<std::string> members;             // procedures and functions
 };
 
@@ -839,8 +839,7 @@ std::string PgRoutineName(const std::string& owner, const std::string& package, 
     return PgName(owner) + "." + PgName(PgFolded(package) + "$" + PgFolded(name));
 }
 
-std::vector<std::string> GenerateUnit(const Unit& unit, const Unit* specification,
-                                      const PlpgsqlContext& context) {
+std::vector<std::string> GenerateUnit(const Unit& unit, const Unit* package, const PlpgsqlContext& context) {
     const std::string owner = OwnerOf(unit, context);
     if (unit.kind == Unit::Kind::Procedure || unit.kind == Unit::Kind::Function)
         return {RoutineDdl(*unit.subprogram, unit, nullptr, owner,
@@ -849,14 +848,14 @@ std::vector<std::string> GenerateUnit(const Unit& unit, const Unit* specificatio
         Unsupported("this unit");
 
     PackageShape shape{owner, unit.name, {}, {}};
-    if (specification)
-        AddDeclarations(shape, specification->declarations);
+    if (package)
+        AddDeclarations(shape, package->declarations);
     AddDeclarations(shape, unit.declarations);
 
     std::string init;
-    if (specification) {
-        Generator specInit(*specification, &shape, context);
-        init += specInit.initialization(specification->declarations, std::nullopt);
+    if (package) {
+        Generator packageInit(*package, &shape, context);
+        init += packageInit.initialization(package->declarations, std::nullopt);
     }
     Generator unitInit(unit, &shape, context);
     init += unitInit.initialization(unit.declarations, unit.initialization);

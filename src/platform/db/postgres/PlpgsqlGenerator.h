@@ -39,8 +39,8 @@ struct PlpgsqlContext {
 std::string PgRoutineName(const std::string& owner, const std::string& package, const std::string& name);
 
 // PostgreSQL's statements that create a procedure, function, package or package body. A package body needs
-// its package's specification (null when it has none yet).
-std::vector<std::string> GenerateUnit(const plsql::Unit& unit, const plsql::Unit* specification,
+// the package it belongs to (null when there is none yet).
+std::vector<std::string> GenerateUnit(const plsql::Unit& unit, const plsql::Unit* package,
                                       const PlpgsqlContext& context);
 
 // A row trigger's block as a trigger function named `functionName` (schema-qualified).
