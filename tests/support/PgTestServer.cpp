@@ -1,5 +1,6 @@
 #include "support/PgTestServer.h"
 
+#include "platform/core/Files.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Text.h"
 
@@ -11,7 +12,6 @@
 #include <libpq-fe.h>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -104,15 +104,6 @@ void EnsureLogins() {
     });
 }
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + path.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 } // namespace
 
 const PgServerAddress& TestPgServer() {
@@ -139,7 +130,7 @@ PgTestDatabase::PgTestDatabase(const std::string& templateName) {
                                    (templateName.empty() ? std::string() : " TEMPLATE " + templateName) +
                                    " STRATEGY file_copy");
     if (templateName.empty())
-        AdminExecute(ReadFile(core::DataFolder() / "db" / "postgres" / "support.sql"));
+        AdminExecute(core::ReadFile(core::DataFolder() / "db" / "postgres" / "support.sql"));
 }
 
 PgTestDatabase::~PgTestDatabase() {

@@ -1,5 +1,6 @@
 #include "Mkdb.h"
 
+#include "platform/core/Files.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Text.h"
 #include "platform/db/DatabaseError.h"
@@ -19,10 +20,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -30,15 +29,6 @@ namespace vorta::mkdb {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + path.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<fs::path> Scripts(const fs::path& folder) {
     std::vector<fs::path> scripts;
@@ -126,7 +116,7 @@ void Execute(db::DriverConnection& connection, const std::string& text) {
 }
 
 void RunScript(db::DriverConnection& connection, const fs::path& script) {
-    const std::vector<std::string> statements = db::SplitSqlScript(ReadFile(script));
+    const std::vector<std::string> statements = db::SplitSqlScript(core::ReadFile(script));
     for (std::size_t i = 0; i < statements.size(); ++i) {
         try {
             Execute(connection, statements[i]);
@@ -246,7 +236,7 @@ DemoSummary BuildOnServer(const BuildOptions& options, const std::vector<fs::pat
             throw std::runtime_error(target.description + " holds a suite database already");
         server.executeNative("DROP SCHEMA IF EXISTS " + schemas + " CASCADE");
     }
-    server.executeNative(ReadFile(options.sourceDir / "postgres" / "support.sql"));
+    server.executeNative(core::ReadFile(options.sourceDir / "postgres" / "support.sql"));
     for (std::string_view name : db::kSuiteSchemas)
         server.executeNative("CREATE SCHEMA " + db::postgres::PgName(name));
 

@@ -1,9 +1,9 @@
 #include "DbFixture.h"
 #include "ResultFormat.h"
+#include "platform/core/Files.h"
 
 #include <fstream>
 #include <gmock/gmock.h>
-#include <sstream>
 #include <sys/wait.h>
 
 namespace vorta::sql {
@@ -27,13 +27,6 @@ struct ShellRun {
     std::string out, err;
 };
 
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class Shell : public ::testing::Test {
 protected:
     void SetUp() override { dir_ = db::testing::MakeTempDir(); }
@@ -47,7 +40,8 @@ protected:
         command += fromStdin ? "< '" + scriptPath.string() + "'" : "'" + scriptPath.string() + "'";
         command += " > '" + (dir_ / "out").string() + "' 2> '" + (dir_ / "err").string() + "'";
         const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(dir_ / "out"), readFile(dir_ / "err")};
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, core::ReadFile(dir_ / "out"),
+                core::ReadFile(dir_ / "err")};
     }
 
     std::filesystem::path dir_;

@@ -1,6 +1,7 @@
 #include "DialectSuite.h"
 
 #include "ResultFormat.h"
+#include "platform/core/Files.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <sys/wait.h>
 
 namespace vorta::db::dialect {
@@ -21,13 +21,6 @@ std::string OracleCode(int code) {
     char text[16];
     std::snprintf(text, sizeof text, "ORA-%05d", code);
     return text;
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -159,8 +152,8 @@ TEST_P(DialectThroughShell, GivesOraclesAnswer) {
     ASSERT_TRUE(WIFEXITED(status)) << command;
     // The output, then the code of the error the case must fail with (the only failure), or whatever went
     // wrong.
-    std::string outcome = ReadFile(folder / "out");
-    const std::string err = ReadFile(folder / "err");
+    std::string outcome = core::ReadFile(folder / "out");
+    const std::string err = core::ReadFile(folder / "err");
     if (c.error && WEXITSTATUS(status) == 1 && err.starts_with(OracleCode(c.error)) &&
         std::count(err.begin(), err.end(), '\n') == 1)
         outcome += OracleCode(c.error);

@@ -1,6 +1,7 @@
 // The server engine through the access layer: Oracle-dialect statements on a database of the test's own.
 
 #include "PgLayerTest.h"
+#include "platform/core/Files.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
@@ -13,7 +14,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -351,13 +351,6 @@ TEST_F(PgDriverTest, ARoleOpensOnlyWithItsPasswordAndBringsItsPrivileges) {
               1);
 }
 
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST_F(PgDriverTest, TheShellTakesAUrlAndTheLoginFromTheSettings) {
     const auto folder =
         std::filesystem::temp_directory_path() / ("vorta-sql-pg-" + std::to_string(::getpid()));
@@ -378,8 +371,8 @@ TEST_F(PgDriverTest, TheShellTakesAUrlAndTheLoginFromTheSettings) {
                                 "'";
     const int status = std::system(command.c_str());
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
-    EXPECT_EQ(ReadAll(folder / "out"), "ID\tNOME\tVALOR\n1\ta;b\t2.5\n");
-    EXPECT_THAT(ReadAll(folder / "err"), HasSubstr("ORA-00942"));
+    EXPECT_EQ(core::ReadFile(folder / "out"), "ID\tNOME\tVALOR\n1\ta;b\t2.5\n");
+    EXPECT_THAT(core::ReadFile(folder / "err"), HasSubstr("ORA-00942"));
     std::filesystem::remove_all(folder);
 }
 

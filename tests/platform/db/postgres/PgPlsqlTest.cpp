@@ -2,6 +2,7 @@
 // PL/pgSQL, called from SQL and from blocks, with package state per connection.
 
 #include "PgLayerTest.h"
+#include "platform/core/Files.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Driver.h"
@@ -9,22 +10,13 @@
 #include "platform/db/SqlScript.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
-#include <sstream>
 
 namespace vorta::testing {
 namespace {
 
 using core::Variant;
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class PgPlsqlTest : public PgLayerTest {
 protected:
@@ -43,7 +35,7 @@ protected:
             scripts.push_back(entry.path());
         std::sort(scripts.begin(), scripts.end());
         for (const auto& script : scripts)
-            for (const std::string& statement : db::SplitSqlScript(ReadFile(script))) {
+            for (const std::string& statement : db::SplitSqlScript(core::ReadFile(script))) {
                 try {
                     connection->prepare(statement)->execute();
                 } catch (const db::DatabaseError& error) {

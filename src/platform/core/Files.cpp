@@ -1,0 +1,20 @@
+#include "platform/core/Files.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace vorta::core {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + path.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad())
+        throw std::runtime_error("cannot read " + path.string());
+    return text.str();
+}
+
+} // namespace vorta::core
