@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <libpq-fe.h>
+#include <optional>
 
 namespace vorta::db::postgres {
 namespace {
@@ -124,7 +125,24 @@ constexpr StateError kStateErrors[] = {
     {"54001", 3095, "expression level is too deep"},
     {"57P01", 3113, "end-of-file on communication channel"},
     {"0A000", 3001, "unimplemented feature"},
+    {"20000", 6592, "CASE not found while executing CASE statement"},
 };
+
+// A value that does not fit a PL/SQL variable, or text that is no number for one: the server says so as it
+// would of a column, the context tells that a block's assignment or declaration failed.
+std::optional<DatabaseError> plsqlValueError(const ServerError& e) {
+    const std::string_view innermost = std::string_view(e.context).substr(0, e.context.find('\n'));
+    if (!innermost.starts_with("PL/pgSQL assignment") && !contains(innermost, "at assignment") &&
+        !contains(innermost, "local variable initialization"))
+        return std::nullopt;
+    if (e.sqlState == "22003")
+        return ora(6502, "PL/SQL: numeric or value error: number precision too large");
+    if (e.sqlState == "22P02" && !contains(e.message, "timestamp") && !contains(e.message, "date"))
+        return ora(6502, "PL/SQL: numeric or value error: character to number conversion error");
+    if (e.sqlState == "22001")
+        return ora(6502, "PL/SQL: numeric or value error: character string buffer too small");
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -137,6 +155,7 @@ ServerError ServerErrorOf(const PGresult* result, PGconn* conn) {
     e.sqlState = field(PG_DIAG_SQLSTATE);
     e.message = field(PG_DIAG_MESSAGE_PRIMARY);
     e.detail = field(PG_DIAG_MESSAGE_DETAIL);
+    e.context = field(PG_DIAG_CONTEXT);
     e.schema = field(PG_DIAG_SCHEMA_NAME);
     e.table = field(PG_DIAG_TABLE_NAME);
     e.column = field(PG_DIAG_COLUMN_NAME);
@@ -152,6 +171,8 @@ DatabaseError OracleErrorFor(const ServerError& e, std::string_view verb,
                              const std::vector<std::string>& sequences) {
     if (const int code = OracleCodeOf(e.message))
         return DatabaseError(e.message, code);
+    if (auto value = plsqlValueError(e))
+        return *value;
     const std::string_view state = e.sqlState;
     const std::string& m = e.message;
     for (const StateError& known : kStateErrors)

@@ -16,6 +16,7 @@ struct ServerError {
     std::string sqlState;
     std::string message; // the primary message
     std::string detail;
+    std::string context; // where in a server function it failed, innermost first
     std::string schema, table, column, constraint;
 };
 

@@ -92,8 +92,8 @@ const DialectCase kCases[] = {
       "INSERT INTO R (N) VALUES (w); END;",
       "SELECT N FROM R ORDER BY N"},
      {"N", "1.01", "2.68"}},
-    DiffersOnServer(kServerPlsql,
-                    {"plsqlVariablePastPrecision", {"DECLARE v NUMBER(3); BEGIN v := 1234; END;"}, {}, 6502}),
+    {"plsqlVariablePastPrecision", {"DECLARE v NUMBER(3); BEGIN v := 1234; END;"}, {}, 6502},
+    {"plsqlInitialValuePastPrecision", {"DECLARE v NUMBER(3) := 1234; BEGIN NULL; END;"}, {}, 6502},
     DiffersOnServer(
         kServerNls,
         {"plsqlNumberToTextUnderNumericCharacters",
@@ -110,8 +110,7 @@ const DialectCase kCases[] = {
                {kResult, "DECLARE n NUMBER; BEGIN n := '7,25'; INSERT INTO R (N) VALUES (n * 2); END;",
                 "SELECT N FROM R"}),
          {"N", "14.5"}}),
-    DiffersOnServer(kServerPlsql,
-                    {"plsqlTextThatIsNoNumber", {"DECLARE n NUMBER; BEGIN n := '7,25'; END;"}, {}, 6502}),
+    {"plsqlTextThatIsNoNumber", {"DECLARE n NUMBER; BEGIN n := '7,25'; END;"}, {}, 6502},
     {"plsqlDecimalSumsCompareExactly",
      {kResult,
       "DECLARE n NUMBER := 0.1 + 0.2; BEGIN IF n = 0.3 THEN INSERT INTO R (S) "

@@ -31,8 +31,7 @@ const DialectCase kCases[] = {
            "EXCEPTION "
            "WHEN CASE_NOT_FOUND THEN INSERT INTO R VALUES (2, 'nenhum'); END;"),
      {"N\tS", "2\tnenhum"}},
-    DiffersOnServer(kServerPlsql,
-                    {"caseNotFound", {"BEGIN CASE 'a' WHEN 'b' THEN NULL; END CASE; END;"}, {}, 6592}),
+    {"caseNotFound", {"BEGIN CASE 'a' WHEN 'b' THEN NULL; END CASE; END;"}, {}, 6592},
     DiffersOnServer(kServerPlsql, {"executeImmediateUsingAndInto",
                                    Block("DECLARE c NUMBER; s VARCHAR2(20); BEGIN EXECUTE IMMEDIATE 'INSERT "
                                          "INTO R VALUES (:1, :2)' USING 1, "
