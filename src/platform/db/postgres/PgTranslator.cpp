@@ -370,6 +370,127 @@ private:
         return context_.resolveRoutine(dottedName);
     }
 
+    void afterSelects(std::vector<Piece>& pieces) override { typeFirstBranchNulls(pieces); }
+
+    // One plain branch of a compound query (SELECT ... FROM ..., not a parenthesised query): the pieces of
+    // each select-list item (significant ones only) and where its FROM clause starts and ends.
+    struct Branch {
+        std::vector<std::vector<std::size_t>> items;
+        std::size_t from = 0, fromEnd = 0; // from == fromEnd: no FROM
+        bool star = false;                 // its columns are not counted by its items
+    };
+
+    static bool isSetOperator(const Piece& p) {
+        return isKeyword(p, "UNION") || isKeyword(p, "INTERSECT") || isKeyword(p, "MINUS");
+    }
+
+    // The branch whose SELECT is piece `select`, up to `end`.
+    static Branch readBranch(const std::vector<Piece>& pieces, std::size_t select, std::size_t end) {
+        static const std::set<std::string_view> clauses = {"WHERE",   "GROUP", "HAVING", "ORDER",
+                                                           "CONNECT", "START", "FOR",    "WINDOW"};
+        Branch branch;
+        std::size_t k = nextSignificant(pieces, select);
+        while (k < end && (isKeyword(pieces[k], "DISTINCT") || isKeyword(pieces[k], "UNIQUE") ||
+                           isKeyword(pieces[k], "ALL")))
+            k = nextSignificant(pieces, k);
+        branch.items.emplace_back();
+        for (; k < end && !isKeyword(pieces[k], "FROM") && !isKeyword(pieces[k], "INTO");
+             k = nextSignificant(pieces, k)) {
+            if (pieces[k].kind == Kind::Other && pieces[k].out == ",")
+                branch.items.emplace_back();
+            else
+                branch.items.back().push_back(k);
+        }
+        for (const auto& item : branch.items)
+            branch.star =
+                branch.star ||
+                (item.size() == 1 && (pieces[item[0]].out == "*" || pieces[item[0]].out.ends_with(".*")));
+        branch.from = branch.fromEnd = std::min(k, end);
+        if (branch.from < end && isKeyword(pieces[branch.from], "FROM")) {
+            branch.fromEnd = nextSignificant(pieces, branch.from);
+            while (branch.fromEnd < end && !(pieces[branch.fromEnd].kind == Kind::Keyword &&
+                                             clauses.contains(pieces[branch.fromEnd].word)))
+                ++branch.fromEnd;
+        }
+        return branch;
+    }
+
+    // The plain branches of a compound query at this level, in order; empty when there is no compound query
+    // or one of its branches is no plain one or has a * item.
+    static std::vector<Branch> compoundBranches(const std::vector<Piece>& pieces) {
+        std::vector<std::size_t> operators;
+        for (std::size_t k = 0; k < pieces.size(); ++k)
+            if (isSetOperator(pieces[k]))
+                operators.push_back(k);
+        if (operators.empty())
+            return {};
+        std::size_t select = pieces.size();
+        for (std::size_t k = 0; k < operators.front(); ++k)
+            if (isKeyword(pieces[k], "SELECT"))
+                select = k;
+        std::vector<Branch> branches;
+        for (std::size_t b = 0; b <= operators.size(); ++b) {
+            if (b > 0) {
+                select = nextSignificant(pieces, operators[b - 1]);
+                if (select < pieces.size() &&
+                    (isKeyword(pieces[select], "ALL") || isKeyword(pieces[select], "DISTINCT")))
+                    select = nextSignificant(pieces, select);
+            }
+            if (select >= pieces.size() || !isKeyword(pieces[select], "SELECT"))
+                return {};
+            branches.push_back(
+                readBranch(pieces, select, b < operators.size() ? operators[b] : pieces.size()));
+            if (branches.back().star)
+                return {};
+        }
+        return branches;
+    }
+
+    // NULL, with or without its alias.
+    static bool isBareNull(const std::vector<Piece>& pieces, const std::vector<std::size_t>& item) {
+        if (item.empty() || pieces[item[0]].kind != Kind::Operand || pieces[item[0]].word != "NULL")
+            return false;
+        return item.size() == 1 || (item.size() == 2 && pieces[item[1]].singleName) ||
+               (item.size() == 3 && isKeyword(pieces[item[1]], "AS") && pieces[item[2]].singleName);
+    }
+
+    // The pieces from..to on one line: blanks and comments become one blank, so that nothing written after
+    // them falls into a comment.
+    static std::string renderFlat(const std::vector<Piece>& pieces, std::size_t from, std::size_t to) {
+        std::string out;
+        for (std::size_t k = from; k < to; ++k)
+            out += pieces[k].kind == Kind::Trivia ? " " : pieces[k].out;
+        return out;
+    }
+
+    // A compound query's column types. PostgreSQL resolves them a pair of branches at a time from the left
+    // and reads two bare NULLs as text, which a number or a date in a later branch then fails to match
+    // ("UNION types text and numeric cannot be matched"); Oracle gives a bare NULL the type the column has
+    // in the other branches. So a bare NULL of the first branch takes the type of the first later branch
+    // whose item there is something else: it becomes that item as a subquery over that branch's FROM that
+    // finds no row, which is NULL of the item's type.
+    void typeFirstBranchNulls(std::vector<Piece>& pieces) const {
+        const std::vector<Branch> branches = compoundBranches(pieces);
+        if (branches.empty())
+            return;
+        const Branch& first = branches.front();
+        for (std::size_t column = 0; column < first.items.size(); ++column) {
+            if (!isBareNull(pieces, first.items[column]))
+                continue;
+            const auto donor = std::find_if(branches.begin() + 1, branches.end(), [&](const Branch& b) {
+                return column < b.items.size() && !b.items[column].empty() &&
+                       !isBareNull(pieces, b.items[column]);
+            });
+            if (donor == branches.end())
+                continue;
+            const std::vector<std::size_t>& item = donor->items[column];
+            Piece& null = pieces[first.items[column].front()];
+            null.out = "(" + keyword("SELECT") + " " + renderFlat(pieces, item.front(), item.back() + 1) +
+                       " " + renderFlat(pieces, donor->from, donor->fromEnd) + " " + keyword("WHERE") +
+                       " false)" + null.out.substr(keyword("NULL").size());
+        }
+    }
+
     // PostgreSQL wants a name for every subquery in FROM; Oracle lets it go without.
     void fromSubquery(std::vector<Piece>& pieces, std::size_t k) override {
         const std::size_t before = previousSignificant(pieces, k);
