@@ -8,9 +8,11 @@
 #include "platform/db/StatementContext.h"
 #include "platform/db/postgres/PgConnectInfo.h"
 #include "platform/db/postgres/PgErrors.h"
+#include "platform/db/postgres/PgPlsqlHost.h"
 #include "platform/db/postgres/PgRoleStatement.h"
 #include "platform/db/postgres/PgTranslator.h"
 #include "platform/db/postgres/PgUnits.h"
+#include "platform/db/sqlite/plsql/Interpreter.h"
 
 #include <algorithm>
 #include <charconv>
@@ -436,6 +438,13 @@ public:
         }
     }
 
+    // The user's savepoints, so that those a failed block set can be forgotten with it.
+    std::size_t savepointCount() const { return savepoints_.size(); }
+    void keepSavepoints(std::size_t count) {
+        if (savepoints_.size() > count)
+            savepoints_.resize(count);
+    }
+
     void commit() {
         if (!inTransaction())
             throw DatabaseError("No transaction active");
@@ -490,6 +499,8 @@ private:
 };
 
 namespace {
+
+std::unique_ptr<DriverStatement> Prepare(const std::shared_ptr<PgSession>& session, std::string_view text);
 
 class PgStatement : public DriverStatement {
 public:
@@ -640,6 +651,10 @@ private:
     // An anonymous block runs as a function of the session's own, its values as the function's arguments
     // (a NULL stands in the block as NULL); the block is one statement, all of it or nothing.
     void runBlock() {
+        if (BlockNeedsRunner(*plsql::CompiledBlock(translation_->steps.at(0)))) {
+            runBlockInClient();
+            return;
+        }
         const std::vector<BoundValue> all = boundValues();
         std::vector<BlockBind> binds;
         std::vector<BoundValue> values;
@@ -672,6 +687,32 @@ private:
             session_->commit();
     }
 
+    // A block that a function of the server cannot run goes through the PL/SQL runner, which gives it
+    // statement-level atomicity with a savepoint of its own.
+    void runBlockInClient() {
+        plsql::BindValues binds;
+        for (std::size_t k = 0; k < values_.size(); ++k)
+            binds.emplace_back(translation_->parameterNames[k], values_[k]);
+        const std::shared_ptr<PgSession> session = session_;
+        PgPlsqlHost host({
+            .prepare = [session](std::string_view text) { return Prepare(session, text); },
+            .run = [session](const std::string& sql) { session->run(sql); },
+            .inTransaction = [session] { return session->inTransaction(); },
+            .endTransaction = [session](bool commit) { commit ? session->commit() : session->rollback(); },
+            .rolledBack = [session] { session->units().forget(); },
+            .resolveRoutine = [session](const std::string& name) { return session->units().resolve(name); },
+            .schema = session_->user(),
+        });
+        const std::size_t savepoints = session_->savepointCount();
+        try {
+            plsql::RunBlock(host, translation_->steps.at(0), binds);
+        } catch (const DatabaseError&) {
+            session_->keepSavepoints(savepoints);
+            session_->units().forget();
+            throw;
+        }
+    }
+
     static std::string blockType(Oid type) {
         switch (type) {
         case kNumeric:
@@ -702,6 +743,13 @@ private:
     long long rowsAffected_ = 0;
 };
 
+std::unique_ptr<DriverStatement> Prepare(const std::shared_ptr<PgSession>& session, std::string_view text) {
+    auto translation = TranslateStatementText(text, [&] { return session->translate(text); });
+    if (translation->kind == StatementKind::Role)
+        return PrepareRoleStatement(session->conn(), text);
+    return std::make_unique<PgStatement>(session, std::move(translation), text);
+}
+
 [[maybe_unused]] const bool registered = (RegisterPostgresDriver(), true);
 
 } // namespace
@@ -716,10 +764,7 @@ PgConnection::PgConnection(const ConnectParams& params)
 PgConnection::~PgConnection() = default;
 
 std::unique_ptr<DriverStatement> PgConnection::prepare(std::string_view text) {
-    auto translation = TranslateStatementText(text, [&] { return session_->translate(text); });
-    if (translation->kind == StatementKind::Role)
-        return PrepareRoleStatement(session_->conn(), text);
-    return std::make_unique<PgStatement>(session_, std::move(translation), text);
+    return Prepare(session_, text);
 }
 
 void PgConnection::executeNative(const std::string& sql) {

@@ -6,6 +6,7 @@
 #include "platform/db/SqlTokenizer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <limits>
 #include <map>
@@ -210,6 +211,20 @@ private:
     // Oracle's a || b: NULL counts as empty text, an empty result is NULL.
     std::pair<std::string_view, std::string_view> concatCall() const override {
         return {"nullif(concat(", "), '')"};
+    }
+
+    // A value bound as an operand of || is text, as Oracle converts it (concat() would leave its type to be
+    // guessed, which the server refuses).
+    void beforeConcat(std::vector<Piece>& pieces) override {
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
+            if (pieces[k].kind != Kind::Concat)
+                continue;
+            for (const std::size_t at : {previousSignificant(pieces, k), nextSignificant(pieces, k)})
+                if (at < pieces.size() && pieces[at].out.size() > 1 && pieces[at].out[0] == '$' &&
+                    std::all_of(pieces[at].out.begin() + 1, pieces[at].out.end(),
+                                [](unsigned char c) { return std::isdigit(c); }))
+                    pieces[at].out += "::text";
+        }
     }
 
     std::string spellOperator(std::string_view op) const override {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Text.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/sqlite/plsql/Parser.h"
 
 #include <algorithm>
 #include <map>
@@ -12,6 +13,7 @@ namespace {
 
 using plsql::DataType;
 using plsql::Expr;
+using plsql::Joined;
 using plsql::StatementList;
 using plsql::Target;
 using plsql::TokenRange;
@@ -24,13 +26,6 @@ constexpr const char* kBodyHeader = "#variable_conflict use_variable\n";
 
 [[noreturn]] void Unsupported(const std::string& what) {
     throw OracleError(3001, "unimplemented feature", "PL/SQL on the server: " + what);
-}
-
-std::string Joined(const std::vector<std::string>& parts, std::size_t from = 0) {
-    std::string out;
-    for (std::size_t k = from; k < parts.size(); ++k)
-        out += (k > from ? "." : "") + parts[k];
-    return out;
 }
 
 std::string PgType(const DataType& type) {
@@ -876,6 +871,30 @@ std::string GenerateTriggerFunction(const Unit& block, const std::string& functi
     return "CREATE OR REPLACE FUNCTION " + functionName + "() RETURNS trigger" +
            FunctionOptions(context.schema) +
            Dollar(g.body(*block.block, {}, "IF TG_OP = 'DELETE' THEN RETURN OLD; END IF;\nRETURN NEW;\n"));
+}
+
+bool BlockNeedsRunner(const Unit& block) {
+    bool needs = false;
+    std::set<std::string> subprograms;
+    const plsql::Statement* last = block.block->body.empty() ? nullptr : &block.block->body.back();
+    plsql::WalkBlock(
+        *block.block,
+        [&](const plsql::Statement& s) {
+            if (std::holds_alternative<plsql::ExecuteImmediateStmt>(s.node) ||
+                std::holds_alternative<plsql::RollbackStmt>(s.node) ||
+                (std::holds_alternative<plsql::CommitStmt>(s.node) && &s != last))
+                needs = true;
+            else if (const auto* sql = std::get_if<plsql::SqlStmt>(&s.node)) {
+                std::size_t k = sql->text.ranges.empty() ? 0 : sql->text.ranges.front().first;
+                while (k < block.tokens.size() && block.tokens[k].isTrivia())
+                    ++k;
+                if (k < block.tokens.size() &&
+                    (block.tokens[k].isWord("SAVEPOINT") || block.tokens[k].isWord("ROLLBACK")))
+                    needs = true;
+            }
+        },
+        subprograms);
+    return needs || !subprograms.empty();
 }
 
 std::string GenerateBlockFunction(const Unit& block, const std::string& functionName,

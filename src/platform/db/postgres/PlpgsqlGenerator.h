@@ -15,7 +15,9 @@
 // Inside a unit, SQL and expressions go through the dialect's translation; variables win over columns of the
 // same name, as in the embedded runner. Not supported (ORA-03001 when the unit is created): EXECUTE
 // IMMEDIATE, local procedures and functions, SAVEPOINT and ROLLBACK TO, ROLLBACK, OUT parameters; COMMIT
-// only as an anonymous block's last statement (elsewhere it fails with ORA-03001 when it is reached).
+// only as an anonymous block's last statement (elsewhere it fails with ORA-03001 when it is reached). A
+// function of the server cannot end or mark its transaction: an anonymous block that does (or uses what is
+// not written as PL/pgSQL) runs through the PL/SQL runner in the client instead (see BlockNeedsRunner).
 
 #include "platform/db/postgres/PgTranslator.h"
 #include "platform/db/sqlite/plsql/Ast.h"
@@ -46,6 +48,11 @@ std::vector<std::string> GenerateUnit(const plsql::Unit& unit, const plsql::Unit
 // A row trigger's block as a trigger function named `functionName` (schema-qualified).
 std::string GenerateTriggerFunction(const plsql::Unit& block, const std::string& functionName,
                                     const PlpgsqlContext& context);
+
+// Whether the anonymous block needs the PL/SQL runner: it uses EXECUTE IMMEDIATE (whose text is known only
+// when it runs, and goes through the dialect's translation then), SAVEPOINT or ROLLBACK [TO], COMMIT before
+// its last statement, or local procedures and functions.
+bool BlockNeedsRunner(const plsql::Unit& block);
 
 struct BlockBind {
     std::string name;   // upper case, no colon

@@ -58,8 +58,6 @@ struct DialectCase {
 };
 
 // Why cases differ on the server engine.
-inline constexpr const char* kServerPlsql = "PL/SQL on the server lacks EXECUTE IMMEDIATE, RETURNING INTO, "
-                                            "savepoints in a block and CASE_NOT_FOUND yet";
 inline constexpr const char* kServerNls =
     "NLS_NUMERIC_CHARACTERS and NLS_DATE_FORMAT do not govern the server's reading of text yet";
 inline constexpr const char* kServerOuterJoin = "the (+) outer join is not translated for the server yet";

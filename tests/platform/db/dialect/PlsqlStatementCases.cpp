@@ -1,5 +1,6 @@
 // PL/SQL statements run as Oracle runs them: CASE statements, EXECUTE IMMEDIATE with INTO and USING,
-// RETURNING ... INTO, and SAVEPOINT / ROLLBACK TO inside a block.
+// RETURNING ... INTO, SAVEPOINT / ROLLBACK TO, COMMIT and ROLLBACK inside a block, and a block's own
+// procedures and functions with OUT parameters.
 
 #include "DialectSuite.h"
 
@@ -32,42 +33,32 @@ const DialectCase kCases[] = {
            "WHEN CASE_NOT_FOUND THEN INSERT INTO R VALUES (2, 'nenhum'); END;"),
      {"N\tS", "2\tnenhum"}},
     {"caseNotFound", {"BEGIN CASE 'a' WHEN 'b' THEN NULL; END CASE; END;"}, {}, 6592},
-    DiffersOnServer(kServerPlsql, {"executeImmediateUsingAndInto",
-                                   Block("DECLARE c NUMBER; s VARCHAR2(20); BEGIN EXECUTE IMMEDIATE 'INSERT "
-                                         "INTO R VALUES (:1, :2)' USING 1, "
-                                         "'um'; EXECUTE IMMEDIATE 'SELECT COUNT(*), MAX(S) FROM R WHERE N = "
-                                         ":n' INTO c, s USING IN 1; INSERT "
-                                         "INTO R VALUES (c + 10, s || '!'); END;"),
-                                   {"N\tS", "1\tum", "11\tum!"}}),
-    DiffersOnServer(kServerPlsql, {"executeImmediateDdlAndBlock",
-                                   {"CREATE TABLE R (N NUMBER, S VARCHAR2(20))",
-                                    "DECLARE t VARCHAR2(30) := 'D'; BEGIN EXECUTE IMMEDIATE 'CREATE TABLE ' "
-                                    "|| t || ' (X NUMBER)'; EXECUTE "
-                                    "IMMEDIATE 'BEGIN INSERT INTO D VALUES (:a); END;' USING 7; END;",
-                                    "SELECT X FROM D"},
-                                   {"X", "7"}}),
-    DiffersOnServer(kServerPlsql,
-                    {"executeImmediateRowCount",
-                     Block("BEGIN INSERT INTO R VALUES (1, 'a'); INSERT INTO R VALUES (2, 'b'); EXECUTE "
-                           "IMMEDIATE 'DELETE FROM "
-                           "R WHERE N > :1' USING 0; INSERT INTO R VALUES (SQL%ROWCOUNT, 'apagadas'); END;"),
-                     {"N\tS", "2\tapagadas"}}),
-    DiffersOnServer(
-        kServerPlsql,
-        {"executeImmediateMissingBind", {"BEGIN EXECUTE IMMEDIATE 'SELECT :a FROM DUAL'; END;"}, {}, 1008}),
-    DiffersOnServer(kServerPlsql, {"executeImmediateExtraBind",
-                                   {"BEGIN EXECUTE IMMEDIATE 'SELECT 1 FROM DUAL' USING 1; END;"},
-                                   {},
-                                   1006}),
-    DiffersOnServer(
-        kServerPlsql,
-        {"executeImmediateNoRow",
-         {"DECLARE n NUMBER; BEGIN EXECUTE IMMEDIATE 'SELECT 1 FROM DUAL WHERE 1 = 0' INTO n; END;"},
-         {},
-         1403}),
-    DiffersOnServer(
-        kServerPlsql,
-        {"executeImmediateNullText", {"DECLARE t VARCHAR2(10); BEGIN EXECUTE IMMEDIATE t; END;"}, {}, 6535}),
+    {"executeImmediateUsingAndInto",
+     Block("DECLARE c NUMBER; s VARCHAR2(20); BEGIN EXECUTE IMMEDIATE 'INSERT "
+           "INTO R VALUES (:1, :2)' USING 1, "
+           "'um'; EXECUTE IMMEDIATE 'SELECT COUNT(*), MAX(S) FROM R WHERE N = "
+           ":n' INTO c, s USING IN 1; INSERT "
+           "INTO R VALUES (c + 10, s || '!'); END;"),
+     {"N\tS", "1\tum", "11\tum!"}},
+    {"executeImmediateDdlAndBlock",
+     {"CREATE TABLE R (N NUMBER, S VARCHAR2(20))",
+      "DECLARE t VARCHAR2(30) := 'D'; BEGIN EXECUTE IMMEDIATE 'CREATE TABLE ' "
+      "|| t || ' (X NUMBER)'; EXECUTE "
+      "IMMEDIATE 'BEGIN INSERT INTO D VALUES (:a); END;' USING 7; END;",
+      "SELECT X FROM D"},
+     {"X", "7"}},
+    {"executeImmediateRowCount",
+     Block("BEGIN INSERT INTO R VALUES (1, 'a'); INSERT INTO R VALUES (2, 'b'); EXECUTE "
+           "IMMEDIATE 'DELETE FROM "
+           "R WHERE N > :1' USING 0; INSERT INTO R VALUES (SQL%ROWCOUNT, 'apagadas'); END;"),
+     {"N\tS", "2\tapagadas"}},
+    {"executeImmediateMissingBind", {"BEGIN EXECUTE IMMEDIATE 'SELECT :a FROM DUAL'; END;"}, {}, 1008},
+    {"executeImmediateExtraBind", {"BEGIN EXECUTE IMMEDIATE 'SELECT 1 FROM DUAL' USING 1; END;"}, {}, 1006},
+    {"executeImmediateNoRow",
+     {"DECLARE n NUMBER; BEGIN EXECUTE IMMEDIATE 'SELECT 1 FROM DUAL WHERE 1 = 0' INTO n; END;"},
+     {},
+     1403},
+    {"executeImmediateNullText", {"DECLARE t VARCHAR2(10); BEGIN EXECUTE IMMEDIATE t; END;"}, {}, 6535},
     // RETURNING gives the values as the statement left them: rounded to the column's scale, or deleted.
     {"returningInto",
      {"CREATE TABLE T (ID NUMBER, S VARCHAR2(20), P NUMBER(10,2))", "INSERT INTO T VALUES (1, 'um', 1.5)",
@@ -94,23 +85,31 @@ const DialectCase kCases[] = {
       "DECLARE v VARCHAR2(20); BEGIN UPDATE R SET S = 'z' RETURNING S INTO v; END;"},
      {},
      1422},
-    DiffersOnServer(
-        kServerPlsql,
-        {"savepointInABlock",
-         Block(
-             "BEGIN INSERT INTO R VALUES (1, 'a'); SAVEPOINT A; INSERT INTO R VALUES (2, 'b'); ROLLBACK TO "
-             "SAVEPOINT A; INSERT INTO R VALUES (3, 'c'); ROLLBACK WORK TO A; INSERT INTO R VALUES (4, 'd'); "
-             "END;"),
-         {"N\tS", "1\ta", "4\td"}}),
-    DiffersOnServer(kServerPlsql, {"blockThatFailsAfterARollbackToUndoesItAll",
-                                   {"CREATE TABLE R (N NUMBER, S VARCHAR2(20))",
-                                    "BEGIN INSERT INTO R VALUES (1, 'a'); SAVEPOINT A; INSERT INTO R VALUES "
-                                    "(2, 'b'); ROLLBACK TO A; RAISE "
-                                    "NO_DATA_FOUND; END;"},
-                                   {},
-                                   1403}),
-    DiffersOnServer(kServerPlsql,
-                    {"rollbackToAnUnknownSavepoint", {"BEGIN ROLLBACK TO NAO_HA; END;"}, {}, 1086}),
+    {"savepointInABlock",
+     Block("BEGIN INSERT INTO R VALUES (1, 'a'); SAVEPOINT A; INSERT INTO R VALUES (2, 'b'); ROLLBACK TO "
+           "SAVEPOINT A; INSERT INTO R VALUES (3, 'c'); ROLLBACK WORK TO A; INSERT INTO R VALUES (4, 'd'); "
+           "END;"),
+     {"N\tS", "1\ta", "4\td"}},
+    {"blockThatFailsAfterARollbackToUndoesItAll",
+     {"CREATE TABLE R (N NUMBER, S VARCHAR2(20))",
+      "BEGIN INSERT INTO R VALUES (1, 'a'); SAVEPOINT A; INSERT INTO R VALUES "
+      "(2, 'b'); ROLLBACK TO A; RAISE "
+      "NO_DATA_FOUND; END;"},
+     {},
+     1403},
+    {"commitAndRollbackInsideABlock",
+     Block("BEGIN INSERT INTO R VALUES (1, 'a'); COMMIT; INSERT INTO R VALUES (2, 'b'); ROLLBACK; INSERT "
+           "INTO R "
+           "VALUES (3, 'c'); END;"),
+     {"N\tS", "1\ta", "3\tc"}},
+    {"localProcedureWithOutParameters",
+     Block(
+         "DECLARE x NUMBER := 1; y NUMBER; PROCEDURE dobra(a IN OUT NUMBER, b OUT NUMBER) IS BEGIN a := a * "
+         "2; b := a + 1; END; FUNCTION dez(n NUMBER) RETURN NUMBER IS BEGIN RETURN n * 10; END; BEGIN "
+         "dobra(x, y); INSERT INTO R VALUES (x, 'x'); INSERT INTO R VALUES (y, 'y'); y := dez(y); INSERT "
+         "INTO R VALUES (y, 'dez'); END;"),
+     {"N\tS", "2\tx", "3\ty", "30\tdez"}},
+    {"rollbackToAnUnknownSavepoint", {"BEGIN ROLLBACK TO NAO_HA; END;"}, {}, 1086},
 };
 
 VORTA_DIALECT_CASES(PlsqlStatements, kCases);

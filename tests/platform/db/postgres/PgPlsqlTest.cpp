@@ -119,11 +119,46 @@ TEST_F(PgPlsqlTest, BlocksAreAtomicAndKeepOracleErrors) {
     EXPECT_FALSE(database.InTransaction());
     EXPECT_EQ(Scalar("SELECT VORTA_PCP.PKG_LOTE_ENTRADA.V_MOTIVO_NAO_IMPRESSAO FROM DUAL").toString(),
               "Nome");
+}
+
+// A block that marks or ends the transaction, or runs dynamic SQL, runs through the PL/SQL runner: its
+// stored procedures and package state are still the server's.
+TEST_F(PgPlsqlTest, BlocksThatEndTheTransactionOrRunDynamicSqlUseTheServersUnits) {
+    ASSERT_NO_FATAL_FAILURE(Suite());
+    const char* const insert = "INSERT INTO VORTA.USUARIO (USUARIO, NOME) VALUES ";
+    Execute(std::string(insert) + "('CONFERENTE', 'C')");
+    for (int empresa : {3, 2})
+        Execute("INSERT INTO VORTA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('CONFERENTE', :e)",
+                {{"e", Variant(empresa)}});
+    db::Database& database = *databases_.front();
+    database.StartTransaction();
+    Execute(std::string("BEGIN ") + insert + "('A', 'A'); SAVEPOINT S; " + insert +
+                "('B', 'B'); ROLLBACK TO S; VORTA.PKG_VORTA.SET_EMPRESA(P_CODIGO_EMPRESA => :e); "
+                "EXECUTE IMMEDIATE 'INSERT INTO VORTA.USUARIO (USUARIO, NOME) VALUES (:1, :2)' USING 'E' || "
+                "VORTA.PKG_VORTA.GET_EMPRESA, 'E'; COMMIT; " +
+                insert + "('D', 'D'); END;",
+            {{"e", Variant(3)}});
+    EXPECT_FALSE(database.InTransaction());
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA.USUARIO").toInt(), 4);
     EXPECT_EQ(
-        Failure("DECLARE V VARCHAR2(30); BEGIN UPDATE VORTA.USUARIO SET NOME = 'N' RETURNING NOME INTO V; "
-                "SAVEPOINT A; END;")
-            .code(),
-        3001);
+        Scalar("SELECT COUNT(*) FROM VORTA.USUARIO WHERE USUARIO IN ('A', 'CONFERENTE', 'D', 'E3')").toInt(),
+        4);
+    EXPECT_EQ(Scalar("SELECT VORTA.PKG_VORTA.GET_EMPRESA FROM DUAL").toInt(), 3);
+
+    // Failing, it leaves nothing of its own, in a transaction of the caller's or outside one.
+    for (const bool inTransaction : {true, false}) {
+        if (inTransaction)
+            database.StartTransaction();
+        const db::DatabaseError failure = Failure(
+            std::string("DECLARE N NUMBER; BEGIN ") + insert +
+            "('F', 'F'); SAVEPOINT S; EXECUTE IMMEDIATE 'SELECT 1 FROM DUAL WHERE 1 = 0' INTO N; END;");
+        EXPECT_EQ(failure.code(), 1403);
+        EXPECT_EQ(database.InTransaction(), inTransaction);
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA.USUARIO WHERE USUARIO = 'F'").toInt(), 0);
+        if (inTransaction)
+            database.Commit();
+    }
+    EXPECT_EQ(Failure("BEGIN NAO_EXISTE; COMMIT; NULL; END;").code(), 6550);
 }
 
 TEST_F(PgPlsqlTest, TriggersSeeRowsAndPackageVariables) {

@@ -15,6 +15,14 @@
 
 namespace vorta::db::sqlite::plsql {
 
+// A dotted name as PL/SQL writes it: {"OWNER", "PKG", "NAME"} is OWNER.PKG.NAME.
+inline std::string Joined(const std::vector<std::string>& parts) {
+    std::string out;
+    for (const auto& p : parts)
+        out += (out.empty() ? "" : ".") + p;
+    return out;
+}
+
 struct Arg;
 
 // A run of tokens [first, last) of the unit's token list.

@@ -88,13 +88,6 @@ private:
     int& level_;
 };
 
-std::string Joined(const std::vector<std::string>& parts) {
-    std::string out;
-    for (const auto& p : parts)
-        out += (out.empty() ? "" : ".") + p;
-    return out;
-}
-
 std::string Key(const std::string& owner, const std::string& name) {
     return owner + "." + name;
 }
@@ -243,52 +236,6 @@ bool IsBuiltinCall(const std::vector<std::string>& name) {
            joined == "DBMS_SESSION.SET_NLS";
 }
 
-using StatementVisitor = std::function<void(const Statement&)>;
-void WalkBlock(const Block& block, const StatementVisitor& visit, std::set<std::string>& subprograms);
-
-// Every statement of the list and of the statements nested in it.
-void WalkList(const StatementList& list, const StatementVisitor& visit, std::set<std::string>& subprograms) {
-    for (const auto& s : list) {
-        visit(s);
-        std::visit(
-            [&](const auto& node) {
-                using T = std::decay_t<decltype(node)>;
-                if constexpr (std::is_same_v<T, IfStmt> || std::is_same_v<T, CaseStmt>) {
-                    const IfStmt& choice = [&]() -> const IfStmt& {
-                        if constexpr (std::is_same_v<T, CaseStmt>)
-                            return node.choices;
-                        else
-                            return node;
-                    }();
-                    for (const auto& branch : choice.branches)
-                        WalkList(branch.second, visit, subprograms);
-                    if (choice.otherwise)
-                        WalkList(*choice.otherwise, visit, subprograms);
-                } else if constexpr (std::is_same_v<T, LoopStmt> || std::is_same_v<T, ForRangeStmt> ||
-                                     std::is_same_v<T, ForCursorStmt>) {
-                    WalkList(node.body, visit, subprograms);
-                } else if constexpr (std::is_same_v<T, BlockStmt>) {
-                    WalkBlock(*node.block, visit, subprograms);
-                }
-            },
-            s.node);
-    }
-}
-
-// Every statement of the block, its handlers and its local subprograms, whose names go to `subprograms`.
-void WalkBlock(const Block& block, const StatementVisitor& visit, std::set<std::string>& subprograms) {
-    for (const auto& d : block.declarations) {
-        if (const auto* sub = std::get_if<std::shared_ptr<const Subprogram>>(&d)) {
-            subprograms.insert((*sub)->name);
-            if ((*sub)->body)
-                WalkBlock(*(*sub)->body, visit, subprograms);
-        }
-    }
-    WalkList(block.body, visit, subprograms);
-    for (const auto& h : block.handlers)
-        WalkList(h.body, visit, subprograms);
-}
-
 } // namespace
 
 // ---- construction and top level
@@ -414,6 +361,8 @@ void Interpreter::checkCalls(const Block& block, Scope& root) {
         if ((call.name.size() == 1 && local.count(call.name.front())) || IsBuiltinCall(call.name))
             continue;
         auto callable = findCallable(call.name, root, &call.args, 0, false, s->line);
+        if (!callable && host_.hostsProcedure(call.name))
+            continue;
         if (!callable)
             CompileError(s->line, "PLS-00201: identifier '" + Joined(call.name) + "' must be declared");
         if (callable->subprogram->isFunction)
@@ -1375,6 +1324,14 @@ Interpreter::Flow Interpreter::run(const CallStmt& s, const Statement& st, Scope
     if (!callable) {
         if (builtin(s, scope, st.line))
             return Flow::Normal;
+        if (host_.hostsProcedure(s.name)) {
+            std::vector<std::pair<std::string, core::Variant>> args;
+            for (const Arg& arg : s.args)
+                args.emplace_back(arg.name, eval(arg.value, scope));
+            beforeWrite();
+            host_.callHostedProcedure(s.name, args);
+            return Flow::Normal;
+        }
         CompileError(st.line, "PLS-00201: identifier '" + Joined(s.name) + "' must be declared");
     }
     if (callable->subprogram->isFunction)

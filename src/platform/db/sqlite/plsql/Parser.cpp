@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <initializer_list>
+#include <type_traits>
 
 namespace vorta::db::sqlite::plsql {
 namespace {
@@ -1090,6 +1091,52 @@ std::optional<UnitDdl> RecognizeUnitDdl(std::string_view text) {
     ddl.owner = statement.owner;
     ddl.name = statement.name;
     return ddl;
+}
+
+namespace {
+
+// Every statement of the list and of the statements nested in it.
+void WalkList(const StatementList& list, const StatementVisitor& visit, std::set<std::string>& subprograms) {
+    for (const auto& s : list) {
+        visit(s);
+        std::visit(
+            [&](const auto& node) {
+                using T = std::decay_t<decltype(node)>;
+                if constexpr (std::is_same_v<T, IfStmt> || std::is_same_v<T, CaseStmt>) {
+                    const IfStmt& choice = [&]() -> const IfStmt& {
+                        if constexpr (std::is_same_v<T, CaseStmt>)
+                            return node.choices;
+                        else
+                            return node;
+                    }();
+                    for (const auto& branch : choice.branches)
+                        WalkList(branch.second, visit, subprograms);
+                    if (choice.otherwise)
+                        WalkList(*choice.otherwise, visit, subprograms);
+                } else if constexpr (std::is_same_v<T, LoopStmt> || std::is_same_v<T, ForRangeStmt> ||
+                                     std::is_same_v<T, ForCursorStmt>) {
+                    WalkList(node.body, visit, subprograms);
+                } else if constexpr (std::is_same_v<T, BlockStmt>) {
+                    WalkBlock(*node.block, visit, subprograms);
+                }
+            },
+            s.node);
+    }
+}
+
+} // namespace
+
+void WalkBlock(const Block& block, const StatementVisitor& visit, std::set<std::string>& subprograms) {
+    for (const auto& d : block.declarations) {
+        if (const auto* sub = std::get_if<std::shared_ptr<const Subprogram>>(&d)) {
+            subprograms.insert((*sub)->name);
+            if ((*sub)->body)
+                WalkBlock(*(*sub)->body, visit, subprograms);
+        }
+    }
+    WalkList(block.body, visit, subprograms);
+    for (const auto& h : block.handlers)
+        WalkList(h.body, visit, subprograms);
 }
 
 } // namespace vorta::db::sqlite::plsql

@@ -5,8 +5,10 @@
 
 #include "platform/db/sqlite/plsql/Ast.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -29,5 +31,10 @@ struct UnitDdl {
 // Recognises CREATE [OR REPLACE] [EDITIONABLE | NONEDITIONABLE] PROCEDURE | FUNCTION | PACKAGE [BODY] name
 // and DROP PROCEDURE | FUNCTION | PACKAGE [BODY] name; nullopt for any other text.
 std::optional<UnitDdl> RecognizeUnitDdl(std::string_view text);
+
+// Calls `visit` for every statement of the block, of its handlers and of its local subprograms, nested ones
+// included, outer before inner; the names of the local subprograms go to `subprograms`.
+using StatementVisitor = std::function<void(const Statement&)>;
+void WalkBlock(const Block& block, const StatementVisitor& visit, std::set<std::string>& subprograms);
 
 } // namespace vorta::db::sqlite::plsql

@@ -24,6 +24,16 @@ ora::NumericCharacters PlsqlHost::numericCharacters() const {
     return {};
 }
 
+bool PlsqlHost::hostsProcedure(const std::vector<std::string>&) {
+    return false;
+}
+
+void PlsqlHost::callHostedProcedure(const std::vector<std::string>& name,
+                                    const std::vector<std::pair<std::string, core::Variant>>&) {
+    throw DatabaseError(
+        "ORA-06508: PL/SQL: could not find program unit being called: \"" + Joined(name) + "\"", 6508);
+}
+
 void PlsqlHost::setSessionParameter(const std::string&, const std::string&) {
     throw DatabaseError("ORA-02248: invalid option for ALTER SESSION", 2248);
 }

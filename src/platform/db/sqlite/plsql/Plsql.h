@@ -15,14 +15,14 @@
 //   statements  := ; NULL; IF / ELSIF / ELSE; LOOP, WHILE, FOR i IN [REVERSE] a..b, FOR r IN (SELECT ...)
 //             and FOR r IN cursor(args); EXIT / CONTINUE [label] [WHEN]; RETURN; RAISE [name];
 //             RAISE_APPLICATION_ERROR(-20xxx, text); calls with positional and named (=>) arguments;
-//             SELECT ... INTO (NO_DATA_FOUND, TOO_MANY_ROWS); INSERT / UPDATE / DELETE / MERGE;
-//             OPEN / FETCH ... INTO / CLOSE; COMMIT; ROLLBACK; nested blocks; DBMS_OUTPUT.PUT_LINE
+//             SELECT ... INTO (NO_DATA_FOUND, TOO_MANY_ROWS); INSERT / UPDATE / DELETE / MERGE [RETURNING
+//             ... INTO]; CASE; EXECUTE IMMEDIATE [INTO] [USING]; OPEN / FETCH ... INTO / CLOSE; COMMIT;
+//             ROLLBACK; SAVEPOINT; ROLLBACK TO; nested blocks; DBMS_OUTPUT.PUT_LINE
 //   names     SQL%FOUND / %NOTFOUND / %ROWCOUNT, cursor%FOUND / %NOTFOUND / %ROWCOUNT / %ISOPEN, SQLCODE,
 //             SQLERRM, package variables (pkg.var, schema.pkg.var; kept per connection), :binds
 // Expressions and conditions are evaluated by the database (SELECT <expr> FROM DUAL) with the variables
 // bound, so every SQL function and operator is available. Not supported (a syntax error naming the line):
-// CASE statements (CASE expressions are fine), EXECUTE IMMEDIATE, GOTO, FORALL / BULK COLLECT, RETURNING ...
-// INTO, SAVEPOINT / ROLLBACK TO, TYPE declarations (records, collections). Inside SQL statements a name that
+// GOTO, FORALL / BULK COLLECT, TYPE declarations (records, collections). Inside SQL statements a name that
 // is a variable is bound as a value, except in an INSERT's column list, as the target of an UPDATE's SET and
 // as a column alias: unlike Oracle, a variable named like a column of the statement's tables wins over the
 // column elsewhere, so give variables names no column has (p_..., v_...).

@@ -3,12 +3,14 @@
 // What the PL/SQL runner needs from a database connection. The runner never talks to an engine directly: the
 // SQLite driver gives it an adapter (SqliteHost), tests may give it anything that runs Oracle-dialect SQL.
 
+#include "platform/core/Variant.h"
 #include "platform/db/Driver.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vorta::db::sqlite::ora {
@@ -52,6 +54,13 @@ public:
     virtual std::optional<std::vector<std::string>> sourceKeys() { return std::nullopt; }
     // Removes a unit; false when there was none.
     virtual bool dropSource(const std::string& owner, const std::string& name, UnitType type) = 0;
+
+    // Stored procedures that the host runs itself, apart from the catalogue's units (a server's own
+    // routines): whether it has one by that name (as the call writes it, upper case), and calling it with
+    // the arguments' values (a name for a named argument, empty for a positional one). None by default.
+    virtual bool hostsProcedure(const std::vector<std::string>& name);
+    virtual void callHostedProcedure(const std::vector<std::string>& name,
+                                     const std::vector<std::pair<std::string, core::Variant>>& args);
 
     // DBMS_SESSION.SET_NLS: ALTER SESSION SET name = value (the value as a literal would give it). Hosts
     // without session settings refuse it.

@@ -1,0 +1,78 @@
+#include "platform/db/postgres/PgPlsqlHost.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/postgres/PgTranslator.h"
+#include "platform/db/sqlite/plsql/Ast.h"
+
+namespace vorta::db::postgres {
+
+using plsql::Joined;
+
+std::unique_ptr<DriverStatement> PgPlsqlHost::prepare(std::string_view oracleText) {
+    return connection_.prepare(oracleText);
+}
+
+void PgPlsqlHost::savepoint(const std::string& name) {
+    if (!connection_.inTransaction()) {
+        connection_.run("BEGIN");
+        ownTransactions_.insert(name);
+    }
+    connection_.run("SAVEPOINT " + PgName(name));
+}
+
+void PgPlsqlHost::releaseSavepoint(const std::string& name) {
+    connection_.run("RELEASE SAVEPOINT " + PgName(name));
+    if (ownTransactions_.erase(name))
+        connection_.endTransaction(true);
+}
+
+void PgPlsqlHost::rollbackToSavepoint(const std::string& name) {
+    connection_.run("ROLLBACK TO SAVEPOINT " + PgName(name));
+    connection_.rolledBack();
+}
+
+void PgPlsqlHost::commit() {
+    ownTransactions_.clear();
+    if (connection_.inTransaction())
+        connection_.endTransaction(true);
+}
+
+void PgPlsqlHost::rollback() {
+    ownTransactions_.clear();
+    if (connection_.inTransaction())
+        connection_.endTransaction(false);
+}
+
+std::optional<std::string> PgPlsqlHost::loadSource(const std::string&, const std::string&, plsql::UnitType) {
+    return std::nullopt;
+}
+
+void PgPlsqlHost::storeSource(const std::string&, const std::string&, plsql::UnitType, const std::string&) {
+    throw OracleError(3001, "unimplemented feature", "program units are created on the server");
+}
+
+bool PgPlsqlHost::dropSource(const std::string&, const std::string&, plsql::UnitType) {
+    return false;
+}
+
+bool PgPlsqlHost::hostsProcedure(const std::vector<std::string>& name) {
+    if (name.empty() || name.size() > 3)
+        return false;
+    return connection_.resolveRoutine((name.size() == 1 ? connection_.schema + "." : "") + Joined(name))
+        .has_value();
+}
+
+// The call runs as a block of its own on the server, its values bound.
+void PgPlsqlHost::callHostedProcedure(const std::vector<std::string>& name,
+                                      const std::vector<std::pair<std::string, core::Variant>>& args) {
+    std::string call = "BEGIN " + Joined(name) + "(";
+    for (std::size_t k = 0; k < args.size(); ++k)
+        call += (k ? ", " : "") + (args[k].first.empty() ? "" : args[k].first + " => ") + ":" +
+                std::to_string(k + 1);
+    const auto statement = connection_.prepare(call + "); END;");
+    for (std::size_t k = 0; k < args.size(); ++k)
+        statement->bind(k, args[k].second);
+    statement->execute();
+}
+
+} // namespace vorta::db::postgres
