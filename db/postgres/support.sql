@@ -146,12 +146,20 @@ BEGIN
 END
 $$;
 
--- SQLCODE in a handler, from the error's text: Oracle's number of an ORA- error (100 for ORA-01403),
--- 1 for one without (a user-defined exception).
-CREATE OR REPLACE FUNCTION vorta_ora.sqlcode(p_message text) RETURNS numeric
+-- SQLCODE in a handler: Oracle's number of an ORA- error in the error's text (100 for ORA-01403), else of
+-- the server's own error that stands for an Oracle one (its SQLSTATE), else 1 (a user-defined exception).
+CREATE OR REPLACE FUNCTION vorta_ora.sqlcode(p_state text, p_message text) RETURNS numeric
     LANGUAGE sql IMMUTABLE
     AS $$
-    SELECT CASE WHEN m IS NULL THEN 1 WHEN m = '01403' THEN 100 ELSE -(m::numeric) END
+    SELECT CASE WHEN m = '01403' THEN 100
+                WHEN m IS NOT NULL THEN -(m::numeric)
+                ELSE CASE p_state WHEN 'P0002' THEN 100
+                                  WHEN 'P0003' THEN -1422
+                                  WHEN '22012' THEN -1476
+                                  WHEN '23505' THEN -1
+                                  WHEN '23502' THEN -1400
+                                  WHEN '20000' THEN -6592
+                                  ELSE 1 END END
       FROM (SELECT pg_catalog.substring(p_message, 'ORA-([0-9]{5})') AS m) s
 $$;
 

@@ -102,10 +102,11 @@ ConnectInfo ConnectInfoOf(const ConnectParams& params) {
     k.emplace_back("application_name", "vorta");
     k.emplace_back("client_encoding", "UTF8");
     // Oracle's names resolve in the user's own schema, then among the dialect's support objects (before the
-    // server's own, whose division and date arithmetic they replace).
+    // server's own, whose division and date arithmetic they replace). Notices reach the client: a program
+    // unit's COMMIT is one.
     k.emplace_back("options", "-c search_path=$user," + std::string(kSupportSchema) +
                                   ",pg_catalog,public -c datestyle=ISO,YMD -c intervalstyle=postgres"
-                                  " -c standard_conforming_strings=on");
+                                  " -c standard_conforming_strings=on -c client_min_messages=notice");
 
     const std::string host = effective(k, "host");
     const std::string port = effective(k, "port");

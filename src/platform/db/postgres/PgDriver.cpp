@@ -304,6 +304,7 @@ public:
             throw error;
         }
         user_ = core::UpperCase(PQuser(conn_));
+        previousReceiver_ = PQsetNoticeReceiver(conn_, &PgSession::receiveNotice, this);
         units_.emplace([this](const std::string& sql) { return rows(sql); }, user_);
         // The session's own tables of the database's global temporary tables.
         if (loadTemporaryTables())
@@ -438,6 +439,10 @@ public:
         }
     }
 
+    // Whether a program unit's COMMIT asked for a commit (see kCommitRequest) since it was last set false.
+    bool commitRequested() const { return commitRequested_; }
+    void setCommitRequested(bool requested) { commitRequested_ = requested; }
+
     // The user's savepoints, so that those a failed block set can be forgotten with it.
     std::size_t savepointCount() const { return savepoints_.size(); }
     void keepSavepoints(std::size_t count) {
@@ -464,6 +469,16 @@ public:
     }
 
 private:
+    // A unit's request for a commit is kept; other notices go where libpq sends them.
+    static void receiveNotice(void* self, const PGresult* notice) {
+        auto* session = static_cast<PgSession*>(self);
+        const char* state = PQresultErrorField(notice, PG_DIAG_SQLSTATE);
+        if (state && std::string_view(state) == kCommitRequest)
+            session->commitRequested_ = true;
+        else if (session->previousReceiver_)
+            session->previousReceiver_(nullptr, notice);
+    }
+
     // The server's name of a user's savepoint, apart from the driver's own (vorta_statement).
     static std::string savepointName(const std::string& name) { return PgName("ORA$SP$" + name); }
 
@@ -494,20 +509,24 @@ private:
     std::unordered_map<std::string, std::string> prepared_;
     long long preparedCount_ = 0;
     std::vector<std::string> savepoints_; // the user's, oldest first
+    PQnoticeReceiver previousReceiver_ = nullptr;
+    bool commitRequested_ = false;
     std::set<std::string> temporaryTables_;
     std::optional<PgUnits> units_;
 };
 
 namespace {
 
-std::unique_ptr<DriverStatement> Prepare(const std::shared_ptr<PgSession>& session, std::string_view text);
+// A statement of the connection; `nested` when the PL/SQL runner runs it for a block.
+std::unique_ptr<DriverStatement> Prepare(const std::shared_ptr<PgSession>& session, std::string_view text,
+                                         bool nested = false);
 
 class PgStatement : public DriverStatement {
 public:
     PgStatement(std::shared_ptr<PgSession> session, std::shared_ptr<const Translation> translation,
-                std::string_view text)
+                std::string_view text, bool nested)
         : session_(std::move(session)), translation_(std::move(translation)), text_(text),
-          values_(translation_->parameterNames.size()) {}
+          values_(translation_->parameterNames.size()), nested_(nested) {}
 
     const std::vector<std::string>& parameterNames() const override { return translation_->parameterNames; }
 
@@ -524,6 +543,10 @@ public:
         rowsAffected_ = 0;
         columns_.clear();
         types_.clear();
+        // A statement of the client's own starts with no unit's request for a commit; one that the runner
+        // runs for a block leaves the block's requests to the block.
+        if (!nested_)
+            session_->setCommitRequested(false);
         switch (translation_->kind) {
         case StatementKind::Transaction:
             try {
@@ -612,10 +635,17 @@ private:
         const std::vector<BoundValue> values = boundValues();
         const bool prepare =
             translation_->kind == StatementKind::Query || translation_->kind == StatementKind::Dml;
+        const bool requested = session_->commitRequested();
         atomically(
             [&] {
                 for (const std::string& step : translation_->steps)
                     result_ = session_->execute(step, values, prepare, *translation_);
+                // A unit that the statement called committed: Oracle refuses that inside a query or DML.
+                if (!requested && session_->commitRequested()) {
+                    session_->setCommitRequested(false);
+                    throw OracleError(14552,
+                                      "cannot perform a DDL, commit or rollback inside a query or DML");
+                }
             },
             translation_->steps.size() > 1);
     }
@@ -681,9 +711,19 @@ private:
             session_->units().forget();
             throw;
         }
-        const bool committed = std::string_view(PQgetvalue(result_.get(), 0, 0)) == "t";
+        if (std::string_view(PQgetvalue(result_.get(), 0, 0)) == "t")
+            session_->setCommitRequested(true);
         result_.reset();
-        if (committed && session_->inTransaction())
+        commitWhenRequested();
+    }
+
+    // The commit that the block or a unit it called asked for, once the block has ended: by the statement
+    // that the client runs, not by one the runner runs for a block.
+    void commitWhenRequested() {
+        if (nested_ || !session_->commitRequested())
+            return;
+        session_->setCommitRequested(false);
+        if (session_->inTransaction())
             session_->commit();
     }
 
@@ -695,7 +735,7 @@ private:
             binds.emplace_back(translation_->parameterNames[k], values_[k]);
         const std::shared_ptr<PgSession> session = session_;
         PgPlsqlHost host({
-            .prepare = [session](std::string_view text) { return Prepare(session, text); },
+            .prepare = [session](std::string_view text) { return Prepare(session, text, true); },
             .run = [session](const std::string& sql) { session->run(sql); },
             .inTransaction = [session] { return session->inTransaction(); },
             .endTransaction = [session](bool commit) { commit ? session->commit() : session->rollback(); },
@@ -711,6 +751,7 @@ private:
             session_->units().forget();
             throw;
         }
+        commitWhenRequested();
     }
 
     static std::string blockType(Oid type) {
@@ -735,6 +776,7 @@ private:
     std::shared_ptr<const Translation> translation_;
     std::string text_;
     std::vector<core::Variant> values_;
+    bool nested_;
     ResultPtr result_;
     std::vector<ColumnInfo> columns_;
     std::vector<Oid> types_;
@@ -743,11 +785,12 @@ private:
     long long rowsAffected_ = 0;
 };
 
-std::unique_ptr<DriverStatement> Prepare(const std::shared_ptr<PgSession>& session, std::string_view text) {
+std::unique_ptr<DriverStatement> Prepare(const std::shared_ptr<PgSession>& session, std::string_view text,
+                                         bool nested) {
     auto translation = TranslateStatementText(text, [&] { return session->translate(text); });
     if (translation->kind == StatementKind::Role)
         return PrepareRoleStatement(session->conn(), text);
-    return std::make_unique<PgStatement>(session, std::move(translation), text);
+    return std::make_unique<PgStatement>(session, std::move(translation), text, nested);
 }
 
 [[maybe_unused]] const bool registered = (RegisterPostgresDriver(), true);

@@ -448,14 +448,14 @@ private:
 
     std::string emit(const plsql::ExecuteImmediateStmt&, bool) { Unsupported("EXECUTE IMMEDIATE"); }
 
-    // A function cannot end the transaction that runs it: a block's last COMMIT is left to the caller; any
-    // other fails when it is reached.
+    // A function cannot end the transaction that runs it: a block's last COMMIT is left to the caller, a
+    // unit's asks the driver to commit after the statement that called it.
     std::string emit(const plsql::CommitStmt&, bool lastOfBlock) {
-        if (mode_ != Mode::Block || !lastOfBlock)
-            return "RAISE EXCEPTION 'ORA-03001: unimplemented feature' USING DETAIL = 'COMMIT inside a "
-                   "program "
-                   "unit on the server';\n";
-        return std::string(kCommitted) + " := true;\n";
+        if (mode_ == Mode::Trigger)
+            return "RAISE EXCEPTION 'ORA-04092: cannot COMMIT in a trigger';\n";
+        if (mode_ == Mode::Block && lastOfBlock)
+            return std::string(kCommitted) + " := true;\n";
+        return "RAISE NOTICE USING MESSAGE = 'COMMIT', ERRCODE = '" + std::string(kCommitRequest) + "';\n";
     }
 
     std::string emit(const plsql::RollbackStmt&, bool) { Unsupported("ROLLBACK inside PL/SQL"); }
@@ -664,7 +664,7 @@ private:
     std::string nameText(const SqlToken& t, const SqlToken* next) const {
         const std::string name = t.folded();
         if (name == "SQLCODE")
-            return std::string(kSupportSchema) + ".sqlcode(SQLERRM)";
+            return std::string(kSupportSchema) + ".sqlcode(SQLSTATE, SQLERRM)";
         if (!package_ || isLocal(name))
             return std::string(t.text);
         const bool dotted = next && next->isOperator(".");

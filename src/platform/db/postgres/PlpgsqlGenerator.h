@@ -14,10 +14,13 @@
 //
 // Inside a unit, SQL and expressions go through the dialect's translation; variables win over columns of the
 // same name, as in the embedded runner. Not supported (ORA-03001 when the unit is created): EXECUTE
-// IMMEDIATE, local procedures and functions, SAVEPOINT and ROLLBACK TO, ROLLBACK, OUT parameters; COMMIT
-// only as an anonymous block's last statement (elsewhere it fails with ORA-03001 when it is reached). A
-// function of the server cannot end or mark its transaction: an anonymous block that does (or uses what is
-// not written as PL/pgSQL) runs through the PL/SQL runner in the client instead (see BlockNeedsRunner).
+// IMMEDIATE, local procedures and functions, SAVEPOINT and ROLLBACK TO, ROLLBACK, OUT parameters.
+//
+// A function of the server cannot end or mark its transaction. An anonymous block that does (or uses what
+// is not written as PL/pgSQL) runs through the PL/SQL runner in the client instead (see BlockNeedsRunner).
+// A program unit's COMMIT asks the client's driver, with a notice of state kCommitRequest, to commit once
+// the statement that called the unit has ended; called from a query or DML, that statement fails with
+// ORA-14552 instead, as in Oracle. A trigger's COMMIT fails with ORA-04092.
 
 #include "platform/db/postgres/PgTranslator.h"
 #include "platform/db/sqlite/plsql/Ast.h"
@@ -29,6 +32,9 @@
 namespace vorta::db::postgres {
 
 namespace plsql = sqlite::plsql;
+
+// The SQLSTATE of the notice by which a program unit's COMMIT asks for a commit.
+inline constexpr const char* kCommitRequest = "VC000";
 
 struct PlpgsqlContext {
     std::string schema; // upper case: the owner of units and blocks that name none

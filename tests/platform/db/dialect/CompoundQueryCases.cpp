@@ -18,8 +18,9 @@ std::vector<std::string> WithChecks(std::string statement, std::string query = {
 const DialectCase kCases[] = {
     // The purchase list's shape: branches without a check before the branch that joins the checks.
     {"nullsOfTwoBranchesBeforeNumbers",
-     WithChecks("SELECT 1 ID, NULL N, NULL AS M FROM DUAL UNION ALL SELECT 2, NULL, NULL FROM DUAL UNION ALL "
-                "SELECT C.ID, C.N, C2.ID * 2 FROM C INNER JOIN C C2 ON C2.ID = C.ID WHERE C.ID > 0 ORDER BY ID"),
+     WithChecks(
+         "SELECT 1 ID, NULL N, NULL AS M FROM DUAL UNION ALL SELECT 2, NULL, NULL FROM DUAL UNION ALL "
+         "SELECT C.ID, C.N, C2.ID * 2 FROM C INNER JOIN C C2 ON C2.ID = C.ID WHERE C.ID > 0 ORDER BY ID"),
      {"ID\tN\tM", "1\t\t", "2\t\t", "7\t12.5\t14"}},
     {"unnamedNullNamesTheColumnOfAUnion",
      WithChecks(

@@ -97,6 +97,14 @@ const DialectCase kCases[] = {
       "NO_DATA_FOUND; END;"},
      {},
      1403},
+    // SQLCODE is read into a variable: Oracle allows it in no SQL statement.
+    {"sqlcodeInHandlers",
+     Block("DECLARE n NUMBER; c NUMBER; BEGIN BEGIN SELECT 1 INTO n FROM DUAL WHERE 1 = 0; EXCEPTION WHEN "
+           "OTHERS THEN c := SQLCODE; INSERT INTO R VALUES (c, 'nenhuma'); END; BEGIN n := 1 / 0; EXCEPTION "
+           "WHEN OTHERS THEN c := SQLCODE; INSERT INTO R VALUES (c, 'zero'); END; BEGIN "
+           "RAISE_APPLICATION_ERROR(-20005, 'x'); EXCEPTION WHEN OTHERS THEN c := SQLCODE; INSERT INTO R "
+           "VALUES (c, 'aplicacao'); END; END;"),
+     {"N\tS", "-20005\taplicacao", "-1476\tzero", "100\tnenhuma"}},
     {"commitAndRollbackInsideABlock",
      Block("BEGIN INSERT INTO R VALUES (1, 'a'); COMMIT; INSERT INTO R VALUES (2, 'b'); ROLLBACK; INSERT "
            "INTO R "

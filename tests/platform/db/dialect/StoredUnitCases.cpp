@@ -1,5 +1,6 @@
 // Stored functions of the connected user's own schema are called from SQL without the schema's name, as
-// functions and as package members, with or without parentheses; SQL's own functions keep their names.
+// functions and as package members, with or without parentheses; SQL's own functions keep their names. A
+// function called from SQL cannot commit.
 
 #include "DialectSuite.h"
 
@@ -30,6 +31,12 @@ const DialectCase kCases[] = {
       "3;\nEND;",
       "SELECT TRIPLO(2) X FROM DUAL"},
      {"X", "6"}},
+    // A unit's COMMIT ends the transaction of a block that calls it, never that of a query or DML.
+    {"commitInsideAFunctionCalledFromSql",
+     {"CREATE OR REPLACE FUNCTION GRAVA(N NUMBER) RETURN NUMBER IS BEGIN COMMIT; RETURN N; END;",
+      "SELECT GRAVA(1) X FROM DUAL"},
+     {},
+     14552},
 };
 
 VORTA_DIALECT_CASES(StoredUnits, kCases);

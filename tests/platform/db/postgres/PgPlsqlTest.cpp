@@ -161,6 +161,27 @@ TEST_F(PgPlsqlTest, BlocksThatEndTheTransactionOrRunDynamicSqlUseTheServersUnits
     EXPECT_EQ(Failure("BEGIN NAO_EXISTE; COMMIT; NULL; END;").code(), 6550);
 }
 
+// A unit's COMMIT (the lot movement's P_COMMIT = 1) commits the transaction of the block that called it.
+TEST_F(PgPlsqlTest, AUnitsCommitEndsTheCallersTransaction) {
+    ASSERT_NO_FATAL_FAILURE(Suite());
+    db::Database& database = *databases_.front();
+    Open("OUTRA");
+    const auto movements = [&](const char* alias) {
+        return Scalar("SELECT COUNT(*) FROM VORTA_PCP.CONTA_CORRENTE_LOTE", {}, alias).toInt();
+    };
+    for (const int commit : {0, 1}) {
+        database.StartTransaction();
+        Execute("BEGIN VORTA_PCP.PKG_CONTA_CORRENTE_LOTE.INCLUIR(1, NULL, NULL, NULL, NULL, NULL, 1, 1, "
+                "'CX1', SYSDATE, 2.5, NULL, 1, 'P', NULL, 'E', :c); END;",
+                {{"c", Variant(commit)}});
+        EXPECT_EQ(database.InTransaction(), commit == 0);
+        EXPECT_EQ(movements("OUTRA"), commit) << "seen by another connection";
+        if (commit == 0)
+            database.Rollback();
+    }
+    EXPECT_EQ(movements("PG_TESTE"), 1);
+}
+
 TEST_F(PgPlsqlTest, TriggersSeeRowsAndPackageVariables) {
     ASSERT_NO_FATAL_FAILURE(Suite());
     Execute(
