@@ -741,6 +741,8 @@ private:
             .endTransaction = [session](bool commit) { commit ? session->commit() : session->rollback(); },
             .rolledBack = [session] { session->units().forget(); },
             .resolveRoutine = [session](const std::string& name) { return session->units().resolve(name); },
+            .writesArguments =
+                [session](const std::string& name) { return session->units().writesArguments(name); },
             .schema = session_->user(),
         });
         const std::size_t savepoints = session_->savepointCount();

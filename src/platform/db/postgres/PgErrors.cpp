@@ -212,8 +212,9 @@ DatabaseError OracleErrorFor(const ServerError& e, std::string_view verb,
     if (state == "42703")
         return ora(904, "\"" + missingName(m, "column ") + "\": invalid identifier");
     if (state == "42883") {
-        if (m.starts_with("function "))
-            return ora(904, "\"" + missingName(m, "function ") + "\": invalid identifier");
+        for (const std::string_view kind : {"function ", "procedure "})
+            if (m.starts_with(kind))
+                return ora(904, "\"" + missingName(m, kind) + "\": invalid identifier");
         return ora(932, "inconsistent datatypes");
     }
     if (state == "42704")

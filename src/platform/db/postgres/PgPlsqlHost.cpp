@@ -55,16 +55,27 @@ bool PgPlsqlHost::dropSource(const std::string&, const std::string&, plsql::Unit
     return false;
 }
 
+namespace {
+
+// A procedure's name as the catalogue is asked for it: with the user's schema when it names none.
+std::string Qualified(const std::vector<std::string>& name, const std::string& schema) {
+    return (name.size() == 1 ? schema + "." : "") + Joined(name);
+}
+
+} // namespace
+
 bool PgPlsqlHost::hostsProcedure(const std::vector<std::string>& name) {
     if (name.empty() || name.size() > 3)
         return false;
-    return connection_.resolveRoutine((name.size() == 1 ? connection_.schema + "." : "") + Joined(name))
-        .has_value();
+    return connection_.resolveRoutine(Qualified(name, connection_.schema)).has_value();
 }
 
-// The call runs as a block of its own on the server, its values bound.
 void PgPlsqlHost::callHostedProcedure(const std::vector<std::string>& name,
                                       const std::vector<std::pair<std::string, core::Variant>>& args) {
+    if (connection_.writesArguments(Qualified(name, connection_.schema)))
+        throw OracleError(3001, "unimplemented feature",
+                          "OUT and IN OUT parameters of " + Joined(name) +
+                              " in a block that the PL/SQL runner runs on the server");
     std::string call = "BEGIN " + Joined(name) + "(";
     for (std::size_t k = 0; k < args.size(); ++k)
         call += (k ? ", " : "") + (args[k].first.empty() ? "" : args[k].first + " => ") + ":" +

@@ -5,8 +5,9 @@
 // driver's own translating prepare, and its savepoints, COMMIT and ROLLBACK are the connection's own.
 //
 // Stored units stay on the server, with their package state: the runner knows none of their sources. A
-// stored procedure that the block calls runs on the server as a block of its own; stored functions and
-// package variables are read through the SQL that evaluates the block's expressions.
+// stored procedure that the block calls runs on the server as a block of its own, given the values of its
+// arguments (one with OUT or IN OUT parameters is refused with ORA-03001: nothing would come back); stored
+// functions and package variables are read through the SQL that evaluates the block's expressions.
 
 #include "platform/db/sqlite/plsql/PlsqlHost.h"
 #include "platform/db/sqlite/plsql/PlsqlSession.h"
@@ -34,6 +35,8 @@ public:
         std::function<void()> rolledBack; // after a return to a savepoint
         // The server's name of a stored routine, as PgUnits::resolve gives it.
         std::function<std::optional<std::string>(const std::string& dottedName)> resolveRoutine;
+        // Whether it has OUT or IN OUT parameters (PgUnits::writesArguments).
+        std::function<bool(const std::string& dottedName)> writesArguments;
         std::string schema; // the connected user, upper case
     };
 
@@ -52,6 +55,7 @@ public:
     std::optional<std::vector<std::string>> sourceKeys() override { return std::vector<std::string>{}; }
     bool dropSource(const std::string& owner, const std::string& name, plsql::UnitType type) override;
     bool hostsProcedure(const std::vector<std::string>& name) override;
+    // Runs on the server as a block of its own, given its arguments' values.
     void callHostedProcedure(const std::vector<std::string>& name,
                              const std::vector<std::pair<std::string, core::Variant>>& args) override;
     std::string currentSchema() const override { return connection_.schema; }

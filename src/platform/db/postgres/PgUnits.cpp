@@ -43,14 +43,14 @@ void PgUnits::forget() {
     blocks_.clear();
 }
 
-std::optional<std::string> PgUnits::resolve(const std::string& dottedName) {
+std::optional<PgUnits::Routine> PgUnits::find(const std::string& dottedName) {
     const std::vector<std::string> parts = Parts(dottedName);
     const auto known = [&](const std::string& owner, const std::string& package,
-                           const std::string& name) -> std::optional<std::string> {
-        const std::string key =
-            PgFolded(owner) + "." + (package.empty() ? "" : PgFolded(package) + "$") + PgFolded(name);
-        if (routines().contains(key))
-            return PgRoutineName(owner, package, name);
+                           const std::string& name) -> std::optional<Routine> {
+        Routine r{PgFolded(owner), (package.empty() ? "" : PgFolded(package) + "$") + PgFolded(name),
+                  PgRoutineName(owner, package, name)};
+        if (routines().contains(r.schema + "." + r.function))
+            return r;
         return std::nullopt;
     };
     if (parts.size() == 3)
@@ -60,6 +60,23 @@ std::optional<std::string> PgUnits::resolve(const std::string& dottedName) {
     if (auto standalone = known(parts[0], {}, parts[1]))
         return standalone;
     return known(user_, parts[0], parts[1]);
+}
+
+std::optional<std::string> PgUnits::resolve(const std::string& dottedName) {
+    if (auto routine = find(dottedName))
+        return routine->sqlName;
+    return std::nullopt;
+}
+
+bool PgUnits::writesArguments(const std::string& dottedName) {
+    const auto routine = find(dottedName);
+    return routine &&
+           !query_(
+                "SELECT 1 FROM pg_catalog.pg_proc p JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace"
+                " WHERE n.nspname = " +
+                StringLiteral(routine->schema) + " AND p.proname = " + StringLiteral(routine->function) +
+                " AND p.proargmodes::text[] && ARRAY['o', 'b']")
+                .empty();
 }
 
 std::optional<std::string> PgUnits::source(const std::string& owner, const std::string& name,
@@ -81,8 +98,8 @@ PlpgsqlContext PgUnits::context(const std::string& schema, const std::set<std::s
     return c;
 }
 
-// Drops the functions of a standalone unit (`exact`: the name itself) or of a package (every name that
-// starts with the package's prefix).
+// Drops the functions and procedures of a standalone unit (`exact`: the name itself) or of a package (every
+// name that starts with the package's prefix).
 void PgUnits::dropRoutines(const std::string& owner, const std::string& prefix, bool exact) {
     const std::string condition = exact ? "p.proname = " + StringLiteral(prefix)
                                         : "pg_catalog.left(p.proname, " + std::to_string(prefix.size()) +
@@ -91,7 +108,7 @@ void PgUnits::dropRoutines(const std::string& owner, const std::string& prefix, 
                                   " JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace"
                                   " WHERE n.nspname = " +
                                   StringLiteral(PgFolded(owner)) + " AND " + condition))
-        query_("DROP FUNCTION " + row[0].value_or(""));
+        query_("DROP ROUTINE " + row[0].value_or(""));
     routines_.reset();
 }
 

@@ -29,6 +29,9 @@ public:
     // server calls the function or reads the package variable.
     std::optional<std::string> resolve(const std::string& dottedName);
 
+    // Whether the procedure named so (as resolve() takes it) has OUT or IN OUT parameters.
+    bool writesArguments(const std::string& dottedName);
+
     // CREATE [OR REPLACE] PROCEDURE | FUNCTION | PACKAGE [BODY], or DROP of one. Runs inside the caller's
     // statement (its savepoint or transaction).
     void runUnitDdl(std::string_view text, const std::set<std::string>* temporaryTables);
@@ -47,6 +50,11 @@ public:
     void forget();
 
 private:
+    struct Routine {
+        std::string schema, function; // as the server's catalogue spells them
+        std::string sqlName;          // as SQL calls it
+    };
+    std::optional<Routine> find(const std::string& dottedName);
     const std::set<std::string>& routines();
     std::optional<std::string> source(const std::string& owner, const std::string& name, const char* type);
     void createUnit(const std::string& text, const std::set<std::string>* temporaryTables);

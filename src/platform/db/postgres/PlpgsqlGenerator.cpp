@@ -394,7 +394,10 @@ private:
                 oracle += s.args[k].name + " => ";
             oracle += oracleText(s.args[k].value.range);
         }
-        return "PERFORM " + translateExpression(oracle + ")") + ";\n";
+        // A procedure is one of the server's: CALL gives its OUT and IN OUT parameters back to the variables
+        // passed for them.
+        const std::string call = translateExpression(oracle + ")");
+        return "CALL " + call.substr(1, call.size() - 2) + ";\n";
     }
 
     // The name of a called unit, qualified as the server keeps it: a member of this package or a standalone
@@ -767,9 +770,12 @@ std::string RoutineDdl(const plsql::Subprogram& s, const Unit& unit, const Packa
     std::vector<std::string> locals;
     for (std::size_t k = 0; k < s.params.size(); ++k) {
         const plsql::Param& p = s.params[k];
-        if (p.mode != plsql::ParamMode::In)
-            Unsupported("OUT and IN OUT parameters (" + s.name + ")");
-        params += (k ? ", " : "") + PgName(p.name) + " " + PgType(p.type);
+        if (p.mode != plsql::ParamMode::In && s.isFunction)
+            Unsupported("OUT and IN OUT parameters of a function (" + s.name + ")");
+        const char* mode = p.mode == plsql::ParamMode::Out     ? "OUT "
+                           : p.mode == plsql::ParamMode::InOut ? "INOUT "
+                                                               : "";
+        params += (k ? ", " : "") + std::string(mode) + PgName(p.name) + " " + PgType(p.type);
         if (p.defaultValue) {
             Generator defaults(unit, package, context);
             params += " DEFAULT " + defaults.pgExpression(*p.defaultValue);
@@ -783,12 +789,14 @@ std::string RoutineDdl(const plsql::Subprogram& s, const Unit& unit, const Packa
         if (HoldsText(p.type))
             g.noteTextLocal(p.name);
     g.setReturnsText(s.returnType && HoldsText(*s.returnType));
-    std::string returns = s.isFunction ? PgType(*s.returnType) : "void";
+    if (!s.isFunction)
+        return "CREATE OR REPLACE PROCEDURE " + pgName + "(" + params + ")" + FunctionOptions(owner) +
+               Dollar(g.body(*s.body, locals));
     // A function that reaches its end without RETURN fails as Oracle's does (ORA-06503).
-    const std::string tail =
-        s.isFunction ? "RAISE EXCEPTION 'ORA-06503: PL/SQL: Function returned without value';\n" : "";
-    return "CREATE OR REPLACE FUNCTION " + pgName + "(" + params + ") RETURNS " + returns +
-           FunctionOptions(owner) + Dollar(g.body(*s.body, locals, tail));
+    return "CREATE OR REPLACE FUNCTION " + pgName + "(" + params + ") RETURNS " + PgType(*s.returnType) +
+           FunctionOptions(owner) +
+           Dollar(g.body(*s.body, locals,
+                         "RAISE EXCEPTION 'ORA-06503: PL/SQL: Function returned without value';\n"));
 }
 
 // The accessors of a package's variables and its initialisation function.

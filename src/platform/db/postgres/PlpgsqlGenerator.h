@@ -4,7 +4,7 @@
 // runner's parse tree, so that a stored function called inside SQL runs inside the server.
 //
 // Names on the server (each part as PgName spells it):
-//   procedure or function OWNER.NAME         owner.name (a procedure is a function returning void)
+//   procedure or function OWNER.NAME         owner.name (a procedure of the server, called with CALL)
 //   package member OWNER.PKG.NAME            owner.pkg$name
 //   package variable OWNER.PKG.VAR           owner.pkg$var() reads it, owner.pkg$var$set(value) writes it
 //   package initialisation                   owner.pkg$$init(), run by every reader and writer of a variable
@@ -14,7 +14,8 @@
 //
 // Inside a unit, SQL and expressions go through the dialect's translation; variables win over columns of the
 // same name, as in the embedded runner. Not supported (ORA-03001 when the unit is created): EXECUTE
-// IMMEDIATE, local procedures and functions, SAVEPOINT and ROLLBACK TO, ROLLBACK, OUT parameters.
+// IMMEDIATE, local procedures and functions, SAVEPOINT and ROLLBACK TO, ROLLBACK, a function's OUT
+// parameters (a procedure's OUT and IN OUT parameters are the server's own, written back by CALL).
 //
 // A function of the server cannot end or mark its transaction. An anonymous block that does (or uses what
 // is not written as PL/pgSQL) runs through the PL/SQL runner in the client instead (see BlockNeedsRunner).

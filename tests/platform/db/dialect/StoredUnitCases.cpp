@@ -1,6 +1,6 @@
 // Stored functions of the connected user's own schema are called from SQL without the schema's name, as
-// functions and as package members, with or without parentheses; SQL's own functions keep their names. A
-// function called from SQL cannot commit.
+// functions and as package members, with or without parentheses; SQL's own functions keep their names.
+// Procedures give OUT and IN OUT parameters back; a function called from SQL cannot commit.
 
 #include "DialectSuite.h"
 
@@ -12,6 +12,10 @@ const char* const kFunction =
 const char* const kPackage = "CREATE OR REPLACE PACKAGE PKG IS FUNCTION GET_V RETURN NUMBER; END PKG;";
 const char* const kBody =
     "CREATE OR REPLACE PACKAGE BODY PKG IS FUNCTION GET_V RETURN NUMBER IS BEGIN RETURN 42; END; END PKG;";
+
+const char* const kTable = "CREATE TABLE R (N NUMBER, S VARCHAR2(20))";
+const char* const kProcedureWithOut = "CREATE OR REPLACE PROCEDURE DOBRA(A IN OUT NUMBER, B OUT VARCHAR2) IS "
+                                      "BEGIN A := A * 2; B := 'dobrou ' || A; END;";
 
 const DialectCase kCases[] = {
     {"ownFunctionWithoutSchema", {kFunction, "SELECT DOBRO(21) X FROM DUAL"}, {"X", "42"}},
@@ -31,6 +35,26 @@ const DialectCase kCases[] = {
       "3;\nEND;",
       "SELECT TRIPLO(2) X FROM DUAL"},
      {"X", "6"}},
+    // OUT and IN OUT parameters write the caller's variables, from a block and from a unit.
+    {"procedureWithOutParameters",
+     {kTable, kProcedureWithOut,
+      "DECLARE x NUMBER := 4; s VARCHAR2(20); BEGIN DOBRA(x, s); INSERT INTO R VALUES (x, s); END;",
+      "SELECT N, S FROM R"},
+     {"N\tS", "8\tdobrou 8"}},
+    {"packageProcedureWithOutParameterCalledByAnother",
+     {kTable, "CREATE OR REPLACE PACKAGE PKG_OUT IS PROCEDURE LE(P OUT NUMBER); PROCEDURE USA; END PKG_OUT;",
+      "CREATE OR REPLACE PACKAGE BODY PKG_OUT IS PROCEDURE LE(P OUT NUMBER) IS BEGIN P := 7; END; PROCEDURE "
+      "USA IS v NUMBER; BEGIN LE(P => v); INSERT INTO R VALUES (v, 'pacote'); END; END PKG_OUT;",
+      "BEGIN PKG_OUT.USA; END;", "SELECT N, S FROM R"},
+     {"N\tS", "7\tpacote"}},
+    DiffersOnServer("a block that the PL/SQL runner runs on the server (here for its SAVEPOINT) gets no OUT "
+                    "parameters back from the server's procedures yet (ORA-03001)",
+                    {"outParametersInABlockWithASavepoint",
+                     {kTable, kProcedureWithOut,
+                      "DECLARE x NUMBER := 4; s VARCHAR2(20); BEGIN SAVEPOINT A; DOBRA(x, s); INSERT INTO R "
+                      "VALUES (x, s); END;",
+                      "SELECT N, S FROM R"},
+                     {"N\tS", "8\tdobrou 8"}}),
     // A unit's COMMIT ends the transaction of a block that calls it, never that of a query or DML.
     {"commitInsideAFunctionCalledFromSql",
      {"CREATE OR REPLACE FUNCTION GRAVA(N NUMBER) RETURN NUMBER IS BEGIN COMMIT; RETURN N; END;",
