@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <libpq-fe.h>
+#include <map>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -434,6 +435,7 @@ public:
             run("ROLLBACK TO SAVEPOINT " + savepointName(steps[1]));
             savepoints_.erase(mark + 1, savepoints_.end());
             units_->forget();
+            restorePackageState();
         } else if (inTransaction()) {
             steps.front() == "COMMIT" ? commit() : rollback();
         }
@@ -456,8 +458,10 @@ public:
         savepoints_.clear();
         const ResultPtr result = run("COMMIT");
         // A transaction that can no longer commit is rolled back by COMMIT itself.
-        if (std::string_view(PQcmdStatus(result.get())) == "ROLLBACK")
+        if (std::string_view(PQcmdStatus(result.get())) == "ROLLBACK") {
+            restorePackageState();
             throw DatabaseError("ORA-02091: transaction rolled back", 2091);
+        }
     }
 
     void rollback() {
@@ -466,6 +470,18 @@ public:
         savepoints_.clear();
         units_->forget();
         run("ROLLBACK");
+        restorePackageState();
+    }
+
+    // Writes the package state again after a rollback undid it: in Oracle it outlives rollbacks.
+    void restorePackageState() {
+        if (packageState_.empty())
+            return;
+        std::string values;
+        for (const auto& [name, value] : packageState_)
+            values +=
+                (values.empty() ? "(" : ", (") + StringLiteral(name) + ", " + StringLiteral(value) + ")";
+        run("SELECT pg_catalog.set_config(n, v, false) FROM (VALUES " + values + ") s (n, v)");
     }
 
 private:
@@ -473,10 +489,15 @@ private:
     static void receiveNotice(void* self, const PGresult* notice) {
         auto* session = static_cast<PgSession*>(self);
         const char* state = PQresultErrorField(notice, PG_DIAG_SQLSTATE);
-        if (state && std::string_view(state) == kCommitRequest)
+        if (state && std::string_view(state) == kCommitRequest) {
             session->commitRequested_ = true;
-        else if (session->previousReceiver_)
+        } else if (state && std::string_view(state) == kPackageState) {
+            const char* detail = PQresultErrorField(notice, PG_DIAG_MESSAGE_DETAIL);
+            session->packageState_[PQresultErrorField(notice, PG_DIAG_MESSAGE_PRIMARY)] =
+                detail ? detail : "";
+        } else if (session->previousReceiver_) {
             session->previousReceiver_(nullptr, notice);
+        }
     }
 
     // The server's name of a user's savepoint, apart from the driver's own (vorta_statement).
@@ -511,6 +532,7 @@ private:
     std::vector<std::string> savepoints_; // the user's, oldest first
     PQnoticeReceiver previousReceiver_ = nullptr;
     bool commitRequested_ = false;
+    std::map<std::string, std::string> packageState_; // setting -> value, as the session last wrote them
     std::set<std::string> temporaryTables_;
     std::optional<PgUnits> units_;
 };
@@ -671,6 +693,7 @@ private:
                     session_->run("ROLLBACK TO SAVEPOINT vorta_statement; RELEASE SAVEPOINT vorta_statement");
                 else if (ownTransaction)
                     session_->run("ROLLBACK");
+                session_->restorePackageState();
             } catch (const DatabaseError&) {
                 // The statement's own failure is the one to report.
             }
@@ -739,7 +762,11 @@ private:
             .run = [session](const std::string& sql) { session->run(sql); },
             .inTransaction = [session] { return session->inTransaction(); },
             .endTransaction = [session](bool commit) { commit ? session->commit() : session->rollback(); },
-            .rolledBack = [session] { session->units().forget(); },
+            .rolledBack =
+                [session] {
+                    session->units().forget();
+                    session->restorePackageState();
+                },
             .resolveRoutine = [session](const std::string& name) { return session->units().resolve(name); },
             .writesArguments =
                 [session](const std::string& name) { return session->units().writesArguments(name); },

@@ -800,6 +800,13 @@ std::string RoutineDdl(const plsql::Subprogram& s, const Unit& unit, const Packa
 }
 
 // The accessors of a package's variables and its initialisation function.
+// Writes a setting of package state, and tells the client's driver (see kPackageState).
+std::string WriteState(const std::string& setting, const std::string& value) {
+    return "    PERFORM set_config(" + setting + ", " + value +
+           ", false);\n    RAISE NOTICE USING MESSAGE = " + setting + ", DETAIL = " + value +
+           ", ERRCODE = '" + kPackageState + "';\n";
+}
+
 std::vector<std::string> PackageStateDdl(const PackageShape& shape, const std::string& init) {
     std::vector<std::string> ddl;
     const std::string initName = PgRoutineName(shape.owner, shape.name, "") + "$init";
@@ -808,8 +815,8 @@ std::vector<std::string> PackageStateDdl(const PackageShape& shape, const std::s
                   FunctionOptions(shape.owner) +
                   Dollar(std::string(kBodyHeader) + "DECLARE\n    " + kRowCount +
                          " bigint := 0;\nBEGIN\nIF current_setting(" + StringLiteral(flag) +
-                         ", true) IS DISTINCT FROM 'v' THEN\n    PERFORM set_config(" + StringLiteral(flag) +
-                         ", 'v', false);\n" + init + "END IF;\nEND\n"));
+                         ", true) IS DISTINCT FROM 'v' THEN\n" + WriteState(StringLiteral(flag), "'v'") +
+                         init + "END IF;\nEND\n"));
     for (const auto& [variable, type] : shape.variables) {
         const std::string name = PgRoutineName(shape.owner, shape.name, variable);
         const std::string setting = StringLiteral(SettingName(shape.owner, shape.name, variable));
@@ -824,8 +831,9 @@ std::vector<std::string> PackageStateDdl(const PackageShape& shape, const std::s
         ddl.push_back(
             "CREATE OR REPLACE FUNCTION " + name + "$set(p_value " + pgType + ") RETURNS void" +
             FunctionOptions(shape.owner) +
-            Dollar("BEGIN\n    PERFORM " + initName + "();\n    PERFORM set_config(" + setting +
-                   ", CASE WHEN p_value IS NULL THEN '' ELSE 'v' || p_value::text END, false);\nEND\n"));
+            Dollar("DECLARE\n    s text := CASE WHEN p_value IS NULL THEN '' ELSE 'v' || p_value::text END;\n"
+                   "BEGIN\n    PERFORM " +
+                   initName + "();\n" + WriteState(setting, "s") + "END\n"));
     }
     return ddl;
 }

@@ -10,7 +10,10 @@
 //   package initialisation                   owner.pkg$$init(), run by every reader and writer of a variable
 // Package variables live in the session's settings (vorta_pkg.owner$pkg$var), so each connection has its own
 // and every function of the session sees the same ones; the package's initialisation (its variables'
-// defaults and its BEGIN part) runs once per session, on first use.
+// defaults and its BEGIN part) runs once per session, on first use. Settings are undone with the work of a
+// rollback, package state is not (in Oracle): every write is told to the client's driver with a notice of
+// state kPackageState (the setting's name as message, its value as detail), which writes them again after
+// a rollback. A handler inside a unit or block still undoes the writes of the part it protects.
 //
 // Inside a unit, SQL and expressions go through the dialect's translation; variables win over columns of the
 // same name, as in the embedded runner. Not supported (ORA-03001 when the unit is created): EXECUTE
@@ -36,6 +39,8 @@ namespace plsql = sqlite::plsql;
 
 // The SQLSTATE of the notice by which a program unit's COMMIT asks for a commit.
 inline constexpr const char* kCommitRequest = "VC000";
+// The SQLSTATE of the notice that tells a write of package state.
+inline constexpr const char* kPackageState = "VC001";
 
 struct PlpgsqlContext {
     std::string schema; // upper case: the owner of units and blocks that name none

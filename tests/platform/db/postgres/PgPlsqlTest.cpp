@@ -182,6 +182,34 @@ TEST_F(PgPlsqlTest, AUnitsCommitEndsTheCallersTransaction) {
     EXPECT_EQ(movements("PG_TESTE"), 1);
 }
 
+// Package state outlives a rollback, as in Oracle: the accounting inconsistencies gathered by work that
+// failed and was rolled back are still there for the error dialog to write.
+TEST_F(PgPlsqlTest, PackageStateOutlivesRollbacks) {
+    ASSERT_NO_FATAL_FAILURE(Suite());
+    const auto add = [](int key) {
+        return "BEGIN VORTA_FIS.PKG_INCONSISTENCIA_CONTABIL.ADICIONA_INCONSISTENCIA(1, SYSDATE, " +
+               std::to_string(key) + ", 'NF', 'D" + std::to_string(key) + "', 'sem conta'); ";
+    };
+    db::Database& database = *databases_.front();
+    database.StartTransaction();
+    Execute(add(10) + "END;");
+    EXPECT_EQ(Failure(add(11) + "RAISE_APPLICATION_ERROR(-20001, 'falhou'); END;").code(), 20001);
+    Execute("SAVEPOINT A");
+    Execute(add(12) + "END;");
+    Execute("ROLLBACK TO A");
+    database.Rollback();
+    EXPECT_EQ(Failure(add(13) + "RAISE NO_DATA_FOUND; END;").code(), 1403);
+    Execute("BEGIN VORTA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA; END;");
+    EXPECT_EQ(
+        Scalar("SELECT COUNT(*) FROM VORTA_FIS.INCONSISTENCIA_CONTABILIZACAO WHERE CHAVE IN (10, 11, 12, 13)")
+            .toInt(),
+        4);
+    // Another connection keeps its own.
+    Open("OUTRA");
+    Execute("BEGIN VORTA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA; END;", {}, "OUTRA");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA_FIS.INCONSISTENCIA_CONTABILIZACAO").toInt(), 4);
+}
+
 TEST_F(PgPlsqlTest, TriggersSeeRowsAndPackageVariables) {
     ASSERT_NO_FATAL_FAILURE(Suite());
     Execute(
