@@ -292,3 +292,56 @@ BEGIN
     END CASE;
 END
 $$;
+
+-- MOD(m, n): the remainder of m divided by n with the sign of m; m itself when n is 0. One for each of
+-- PostgreSQL's own, which it hides.
+CREATE OR REPLACE FUNCTION vorta_ora.mod(p_m numeric, p_n numeric) RETURNS numeric
+    LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+    AS $$ SELECT CASE WHEN p_n = 0 THEN p_m ELSE pg_catalog.mod(p_m, p_n) END $$;
+
+CREATE OR REPLACE FUNCTION vorta_ora.mod(p_m integer, p_n integer) RETURNS integer
+    LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+    AS $$ SELECT CASE WHEN p_n = 0 THEN p_m ELSE pg_catalog.mod(p_m, p_n) END $$;
+
+CREATE OR REPLACE FUNCTION vorta_ora.mod(p_m bigint, p_n bigint) RETURNS bigint
+    LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+    AS $$ SELECT CASE WHEN p_n = 0 THEN p_m ELSE pg_catalog.mod(p_m, p_n) END $$;
+
+-- TO_CHAR(text): the text itself.
+CREATE OR REPLACE FUNCTION vorta_ora.to_char(p_text text) RETURNS text
+    LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+    AS $$ SELECT p_text $$;
+
+-- TRIM(LEADING | TRAILING | BOTH character FROM source) as ora_trim_from(mode, character, source), mode 'L',
+-- 'T' or 'B': the character is exactly one (ORA-30001).
+CREATE OR REPLACE FUNCTION vorta_ora.ora_trim_from(p_mode text, p_character text, p_source text) RETURNS text
+    LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE
+    AS $$
+BEGIN
+    IF p_character IS NULL OR p_source IS NULL THEN
+        RETURN NULL;
+    END IF;
+    IF pg_catalog.length(p_character) <> 1 THEN
+        RAISE EXCEPTION 'ORA-30001: trim set should have only one character';
+    END IF;
+    RETURN NULLIF(CASE p_mode WHEN 'L' THEN pg_catalog.ltrim(p_source, p_character)
+                              WHEN 'T' THEN pg_catalog.rtrim(p_source, p_character)
+                              ELSE pg_catalog.btrim(p_source, p_character) END, '');
+END
+$$;
+
+-- How many rows a query keeps under ROWNUM op n, given that it keeps p_rows already (NULL: all; the result too).
+-- ROWNUM counts the rows that passed: ROWNUM > 1 or ROWNUM = 2 keeps none.
+CREATE OR REPLACE FUNCTION vorta_ora.ora_rownum_limit(p_op text, p_n numeric, p_rows bigint) RETURNS bigint
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE
+    AS $$
+    SELECT CASE WHEN p_rows IS NULL THEN r WHEN r IS NULL THEN p_rows ELSE LEAST(p_rows, r) END
+      FROM (SELECT CASE WHEN p_n IS NULL THEN 0
+                        WHEN p_op = '<' THEN GREATEST(0, pg_catalog.ceil(p_n) - 1)::bigint
+                        WHEN p_op = '<=' THEN GREATEST(0, pg_catalog.floor(p_n))::bigint
+                        WHEN p_op = '=' THEN CASE WHEN p_n = 1 THEN 1 ELSE 0 END
+                        WHEN p_op = '>' THEN CASE WHEN p_n < 1 THEN NULL ELSE 0 END
+                        WHEN p_op = '>=' THEN CASE WHEN p_n <= 1 THEN NULL ELSE 0 END
+                        WHEN p_n >= 1 AND p_n = pg_catalog.floor(p_n) THEN p_n::bigint - 1
+                        ELSE NULL END AS r) s
+$$;

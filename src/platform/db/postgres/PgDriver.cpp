@@ -325,9 +325,49 @@ public:
         TranslatorContext context;
         context.temporaryTables = &temporaryTables_;
         context.resolveRoutine = [this](const std::string& name) { return units_->resolve(name); };
+        context.columnsOf = [this](const std::vector<std::string>& parts) { return tableColumns(parts); };
         auto translation = std::make_shared<const Translation>(TranslateOracle(text, context));
-        translations_.insert(std::string(text), translation);
+        if (!translation->provisional)
+            translations_.insert(std::string(text), translation);
         return translation;
+    }
+
+    // The columns of a table written as `parts` (folded), in order; nullopt when there is no such table.
+    std::optional<std::vector<TableColumn>> tableColumns(const std::vector<std::string>& parts) {
+        std::string dotted;
+        for (const std::string& part : parts)
+            dotted += (dotted.empty() ? "" : ".") + part;
+        if (auto it = columns_.find(dotted); it != columns_.end())
+            return it->second;
+        std::string name;
+        if (parts.size() == 2 && temporaryTables_.contains(dotted))
+            name = TemporaryTableName(parts[0], parts[1]);
+        else
+            for (const std::string& part : parts)
+                name += (name.empty() ? "" : ".") + PgName(part);
+        const char* value = name.c_str();
+        const ResultPtr result(PQexecParams(
+            conn_,
+            "SELECT a.attname, pg_catalog.format_type(a.atttypid, a.atttypmod) FROM pg_catalog.pg_attribute "
+            "a "
+            "WHERE a.attrelid = pg_catalog.to_regclass($1) AND a.attnum > 0 AND NOT a.attisdropped "
+            "ORDER BY a.attnum",
+            1, nullptr, &value, nullptr, nullptr, 0));
+        if (failed(result.get()))
+            throw OracleErrorFor(ServerErrorOf(result.get(), conn_), {});
+        std::vector<TableColumn> columns;
+        for (int row = 0; row < PQntuples(result.get()); ++row)
+            columns.push_back(
+                {OracleColumnName(PQgetvalue(result.get(), row, 0)), PQgetvalue(result.get(), row, 1)});
+        if (columns.empty())
+            return std::nullopt;
+        return columns_.emplace(dotted, std::move(columns)).first->second;
+    }
+
+    // After DDL: the translations made so far may hold what the tables were.
+    void schemaChanged() {
+        columns_.clear();
+        translations_.clear();
     }
 
     // Runs a statement of our own (no parameters); throws the Oracle error of a failure.
@@ -534,6 +574,7 @@ private:
     bool commitRequested_ = false;
     std::map<std::string, std::string> packageState_; // setting -> value, as the session last wrote them
     std::set<std::string> temporaryTables_;
+    std::map<std::string, std::vector<TableColumn>> columns_; // of the tables translations looked at
     std::optional<PgUnits> units_;
 };
 
@@ -606,10 +647,10 @@ public:
         rows_ = PQntuples(result_.get());
         if (translation_->changesTemporaryTables)
             session_->loadTemporaryTables();
-        if (translation_->kind == StatementKind::Dml) {
-            const char* tuples = PQcmdTuples(result_.get());
-            std::from_chars(tuples, tuples + std::char_traits<char>::length(tuples), rowsAffected_);
-        }
+        if (translation_->kind == StatementKind::Ddl)
+            session_->schemaChanged();
+        if (translation_->kind == StatementKind::Dml && !translation_->countsAllSteps)
+            rowsAffected_ = rowsOf(result_.get());
     }
 
     bool next() override {
@@ -660,8 +701,11 @@ private:
         const bool requested = session_->commitRequested();
         atomically(
             [&] {
-                for (const std::string& step : translation_->steps)
+                for (const std::string& step : translation_->steps) {
                     result_ = session_->execute(step, values, prepare, *translation_);
+                    if (translation_->countsAllSteps)
+                        rowsAffected_ += rowsOf(result_.get());
+                }
                 // A unit that the statement called committed: Oracle refuses that inside a query or DML.
                 if (!requested && session_->commitRequested()) {
                     session_->setCommitRequested(false);
@@ -670,6 +714,14 @@ private:
                 }
             },
             translation_->steps.size() > 1);
+    }
+
+    // The rows a statement of DML touched.
+    static long long rowsOf(const PGresult* result) {
+        const char* tuples = PQcmdTuples(const_cast<PGresult*>(result));
+        long long rows = 0;
+        std::from_chars(tuples, tuples + std::char_traits<char>::length(tuples), rows);
+        return rows;
     }
 
     // The work of one statement, all of it or nothing.

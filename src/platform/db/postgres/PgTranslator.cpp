@@ -189,8 +189,9 @@ std::string renderName(const std::vector<NamePart>& parts, std::size_t from, std
 
 class Translator : OracleStatementWriter {
 public:
-    Translator(std::string_view text, const TranslatorContext& context)
-        : OracleStatementWriter(text, {}), context_(context) {
+    Translator(std::string_view text, const TranslatorContext& context,
+               const std::vector<std::string>& parameters = {})
+        : OracleStatementWriter(text, parameters), context_(context) {
         result_.parameterNames = parameterNames_;
     }
 
@@ -506,14 +507,17 @@ private:
         }
     }
 
-    // PostgreSQL wants a name for every subquery in FROM; Oracle lets it go without.
+    // PostgreSQL wants a name for every subquery in FROM; Oracle lets it go without. LIMIT and OFFSET (of a
+    // rewritten ROWNUM) are no names.
     void fromSubquery(std::vector<Piece>& pieces, std::size_t k) override {
         const std::size_t before = previousSignificant(pieces, k);
         if (before >= pieces.size() || !(isKeyword(pieces[before], "FROM") ||
                                          isKeyword(pieces[before], "JOIN") || pieces[before].out == ","))
             return;
         const std::size_t after = nextSignificant(pieces, k);
-        if (after < pieces.size() && (pieces[after].singleName || isKeyword(pieces[after], "AS")))
+        if (after < pieces.size() &&
+            ((pieces[after].singleName && pieces[after].word != "LIMIT" && pieces[after].word != "OFFSET") ||
+             isKeyword(pieces[after], "AS")))
             return;
         pieces[k].out += " vorta_subquery" + std::to_string(++subqueries_);
     }
@@ -695,10 +699,24 @@ private:
     std::set<std::string> drawing_; // drawn sequences whose first reference has been rendered
 };
 
+// What the server has where engines differ: it converts the values written by the column's type itself, tells
+// rows apart by CTID, keeps every row under LIMIT NULL, has STRING_AGG and no ordered recursion.
+constexpr RewriteEngine kServerEngine{false, "CTID", "NULL", true, false};
+
 } // namespace
 
 Translation TranslateOracle(std::string_view oracleText, const TranslatorContext& context) {
-    return Translator(oracleText, context).run();
+    return TranslateRewritten<Translation>(
+        oracleText, RewriteContext{context.columnsOf, kServerEngine},
+        [&](std::string_view text, const std::vector<std::string>& parameters) {
+            return Translator(text, context, parameters).run();
+        },
+        [](Translation& result, const Translation& part) {
+            for (const std::string& sequence : part.sequences)
+                if (std::find(result.sequences.begin(), result.sequences.end(), sequence) ==
+                    result.sequences.end())
+                    result.sequences.push_back(sequence);
+        });
 }
 
 std::string TemporaryTableName(std::string_view schema, std::string_view table) {

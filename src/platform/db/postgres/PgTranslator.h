@@ -9,6 +9,7 @@
 // The dialect's support objects (DUAL, SYSDATE, date arithmetic, the Oracle functions) live in the schema
 // kSupportSchema, which the connection puts on its search path before pg_catalog.
 
+#include "platform/db/OracleRewrite.h"
 #include "platform/db/StatementClass.h"
 
 #include <functional>
@@ -37,7 +38,11 @@ struct Translation {
     // The sequences the statement draws from or reads, as PostgreSQL names them ("vorta_mat.sq_x"): a missing
     // one is ORA-02289, not a missing table.
     std::vector<std::string> sequences;
-    std::string verb; // the statement's first word in upper case (INSERT, UPDATE, DELETE, CREATE...)
+    std::string verb; // the statement's first word in upper case (INSERT, UPDATE, DELETE, MERGE, CREATE...)
+    // The rows the statement touched are those of all its steps (MERGE), not the last one's.
+    bool countsAllSteps = false;
+    // Made while a table it names did not exist: not to be kept for the next statement of this text.
+    bool provisional = false;
     // Creates, indexes or drops a global temporary table: the set of them changed.
     bool changesTemporaryTables = false;
 };
@@ -48,6 +53,8 @@ struct TranslatorContext {
     // session's rows apart; here each session has a temporary table of its own under the name
     // TemporaryTableName gives, made from the definition the database keeps (kSupportSchema.temporary_table).
     const std::set<std::string>* temporaryTables = nullptr;
+    // The columns of a table, which (+) outer joins need to tell a bare column's table; may be empty.
+    ColumnsOfTable columnsOf;
 };
 
 // The session's own table of a global temporary table: pg_temp.schema$table.

@@ -417,32 +417,32 @@ private:
 };
 
 Translation TranslateStatement(std::string_view oracleText, const TranslatorContext& context) {
-    const auto rewritten = RewriteOracle(oracleText, RewriteContext{context.schemas, context.columnsOf});
-    if (!rewritten)
-        return Translator(oracleText, context).run();
-    // The statement as written gives its class and parameters; the statements it was rewritten into, the
-    // steps.
-    Translation result;
-    const StatementClass statement = ClassifyStatement(oracleText);
-    result.kind = statement.kind;
-    result.parameterNames = ParameterNames(oracleText);
-    for (const std::string& text : rewritten->statements) {
-        Translation part = Translator(text, context, result.parameterNames).run();
-        if (part.parameterNames.size() != result.parameterNames.size())
-            throw DatabaseError("ORA-00600: internal error code, arguments: [rewrite], [" + text + "]", 600);
-        result.drawsSequence = result.drawsSequence || part.drawsSequence;
-        result.steps.insert(result.steps.end(), part.steps.begin(), part.steps.end());
-    }
-    if (statement.kind == StatementKind::Dml)
-        for (const auto& t : TokenizeSqlPrefix(oracleText, 1))
-            if (!t.isTrivia())
-                result.verb = t.folded();
-    result.countsAllSteps = rewritten->statements.size() > 1;
-    result.provisional = rewritten->provisional;
-    return result;
+    RewriteContext rewriteContext;
+    if (context.columnsOf)
+        rewriteContext.columnsOf = [&](const std::vector<std::string>& parts) {
+            const auto table = SqliteTableName(parts, context.schemas);
+            return table ? context.columnsOf(*table) : std::nullopt;
+        };
+    return TranslateRewritten<Translation>(
+        oracleText, rewriteContext,
+        [&](std::string_view text, const std::vector<std::string>& parameters) {
+            return Translator(text, context, parameters).run();
+        },
+        [](Translation& result, const Translation& part) {
+            result.drawsSequence = result.drawsSequence || part.drawsSequence;
+        });
 }
 
 } // namespace
+
+std::optional<std::string> SqliteTableName(const std::vector<std::string>& parts,
+                                           const std::set<std::string>* schemas) {
+    if (parts.size() == 1)
+        return parts.front();
+    if (parts.size() == 2 && schemas && schemas->contains(parts.front()))
+        return parts[0] + "." + parts[1];
+    return std::nullopt;
+}
 
 Translation TranslateOracle(std::string_view oracleText, const TranslatorContext& context) {
     Translation result = TranslateStatement(oracleText, context);

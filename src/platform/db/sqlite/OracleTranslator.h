@@ -5,7 +5,7 @@
 
 #include "platform/db/Driver.h"
 #include "platform/db/StatementClass.h"
-#include "platform/db/sqlite/OracleRewrite.h"
+#include "platform/db/sqlite/SqliteTables.h"
 
 #include <functional>
 #include <optional>

@@ -5,7 +5,7 @@
 // type of whatever value its first row holds (none for NULL or for no row at all).
 
 #include "platform/db/Driver.h"
-#include "platform/db/sqlite/OracleRewrite.h"
+#include "platform/db/sqlite/SqliteTables.h"
 
 #include <set>
 #include <string>

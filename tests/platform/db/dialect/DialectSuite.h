@@ -60,10 +60,7 @@ struct DialectCase {
 // Why cases differ on the server engine.
 inline constexpr const char* kServerNls =
     "NLS_NUMERIC_CHARACTERS and NLS_DATE_FORMAT do not govern the server's reading of text yet";
-inline constexpr const char* kServerOuterJoin = "the (+) outer join is not translated for the server yet";
-inline constexpr const char* kServerRownum = "ROWNUM is not translated for the server yet (ORA-00904)";
 inline constexpr const char* kServerConnectBy = "CONNECT BY is not translated for the server yet";
-inline constexpr const char* kServerMerge = "MERGE is not translated for the server yet";
 
 // The case, marked as a known difference on the server engine.
 DialectCase DiffersOnServer(const char* reason, DialectCase c);

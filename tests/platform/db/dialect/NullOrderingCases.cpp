@@ -26,10 +26,9 @@ const DialectCase kCases[] = {
     {"compoundQuery",
      WithValues("SELECT V FROM T WHERE ID < 3 UNION ALL SELECT V FROM T WHERE ID = 3 ORDER BY 1"),
      {"V", "10", "20", ""}},
-    DiffersOnServer(kServerRownum,
-                    {"subqueryOrder",
-                     WithValues("SELECT S FROM (SELECT S FROM T ORDER BY S DESC) WHERE ROWNUM = 1"),
-                     {"S", ""}}),
+    {"subqueryOrder",
+     WithValues("SELECT S FROM (SELECT S FROM T ORDER BY S DESC) WHERE ROWNUM = 1"),
+     {"S", ""}},
 };
 
 VORTA_DIALECT_CASES(NullOrdering, kCases);

@@ -26,56 +26,45 @@ std::vector<std::string> Orders(std::string statement, std::string query = {}) {
 
 const DialectCase kCases[] = {
     // (+) marks the side whose rows may be missing.
-    DiffersOnServer(kServerOuterJoin,
-                    {"outerJoinRight",
-                     Orders("SELECT P.ID, I.V FROM P, I WHERE P.ID = I.P_ID(+) ORDER BY P.ID, I.V"),
-                     {"ID\tV", "1\t5", "1\t7", "2\t", "3\t", "4\t"}}),
-    DiffersOnServer(kServerOuterJoin,
-                    {"outerJoinLeft",
-                     Orders("SELECT P.ID, I.V FROM P, I WHERE P.ID(+) = I.P_ID ORDER BY I.V"),
-                     {"ID\tV", "\t1", "1\t5", "1\t7"}}),
-    DiffersOnServer(kServerOuterJoin,
-                    {"outerJoinConstantJoinsRatherThanFilters",
-                     Orders("SELECT P.ID, I.V FROM P, I WHERE P.ID = I.P_ID(+) AND I.V(+) = 7 ORDER BY P.ID"),
-                     {"ID\tV", "1\t7", "2\t", "3\t", "4\t"}}),
-    DiffersOnServer(kServerOuterJoin,
-                    {"outerJoinThenFilterOnTheMissingSide",
-                     Orders("SELECT P.ID FROM P, I WHERE P.ID = I.P_ID(+) AND I.ID IS NULL ORDER BY P.ID"),
-                     {"ID", "2", "3", "4"}}),
-    DiffersOnServer(
-        kServerOuterJoin,
-        {"outerJoinCounted",
-         Orders(
-             "SELECT P.NOME, COUNT(I.ID) N FROM P, I WHERE I.P_ID(+) = P.ID GROUP BY P.NOME ORDER BY N DESC, "
-             "P.NOME"),
-         {"NOME\tN", "um\t2", "dois\t0", "quatro\t0", "tres\t0"}}),
+    {"outerJoinRight",
+     Orders("SELECT P.ID, I.V FROM P, I WHERE P.ID = I.P_ID(+) ORDER BY P.ID, I.V"),
+     {"ID\tV", "1\t5", "1\t7", "2\t", "3\t", "4\t"}},
+    {"outerJoinLeft",
+     Orders("SELECT P.ID, I.V FROM P, I WHERE P.ID(+) = I.P_ID ORDER BY I.V"),
+     {"ID\tV", "\t1", "1\t5", "1\t7"}},
+    {"outerJoinConstantJoinsRatherThanFilters",
+     Orders("SELECT P.ID, I.V FROM P, I WHERE P.ID = I.P_ID(+) AND I.V(+) = 7 ORDER BY P.ID"),
+     {"ID\tV", "1\t7", "2\t", "3\t", "4\t"}},
+    {"outerJoinThenFilterOnTheMissingSide",
+     Orders("SELECT P.ID FROM P, I WHERE P.ID = I.P_ID(+) AND I.ID IS NULL ORDER BY P.ID"),
+     {"ID", "2", "3", "4"}},
+    {"outerJoinCounted",
+     Orders("SELECT P.NOME, COUNT(I.ID) N FROM P, I WHERE I.P_ID(+) = P.ID GROUP BY P.NOME ORDER BY N DESC, "
+            "P.NOME"),
+     {"NOME\tN", "um\t2", "dois\t0", "quatro\t0", "tres\t0"}},
+    // A bare column belongs to the one table that has it.
+    {"outerJoinOfBareColumns",
+     Orders("SELECT NOME, V FROM P, I WHERE PAI = P_ID(+) ORDER BY NOME, V"),
+     {"NOME\tV", "dois\t5", "dois\t7", "quatro\t5", "quatro\t7", "tres\t", "um\t"}},
     // ROWNUM numbers the rows as FROM and WHERE give them, before ORDER BY.
-    DiffersOnServer(
-        kServerRownum,
-        {"rownumLimits", Orders("SELECT ID, ROWNUM R FROM P WHERE ROWNUM <= 2"), {"ID\tR", "1\t1", "2\t2"}}),
-    DiffersOnServer(kServerRownum,
-                    {"rownumAboveOneGivesNoRow", Orders("SELECT ID FROM P WHERE ROWNUM > 1"), {"ID"}}),
-    DiffersOnServer(kServerRownum,
-                    {"rownumEqualsTwoGivesNoRow", Orders("SELECT ID FROM P WHERE ROWNUM = 2"), {"ID"}}),
-    DiffersOnServer(
-        kServerRownum,
-        {"rownumBeforeOrderBy", Orders("SELECT ID FROM P WHERE ROWNUM = 1 ORDER BY ID DESC"), {"ID", "1"}}),
-    DiffersOnServer(kServerRownum, {"rownumNumbersBeforeOrderBy",
-                                    Orders("SELECT ID, ROWNUM R FROM P WHERE ID > 2 ORDER BY ID DESC"),
-                                    {"ID\tR", "4\t2", "3\t1"}}),
-    DiffersOnServer(kServerRownum,
-                    {"rownumOverAnOrderedSubquery",
-                     Orders("SELECT ID, ROWNUM R FROM (SELECT ID FROM P ORDER BY ID DESC) WHERE ROWNUM < 3"),
-                     {"ID\tR", "4\t1", "3\t2"}}),
+    {"rownumLimits", Orders("SELECT ID, ROWNUM R FROM P WHERE ROWNUM <= 2"), {"ID\tR", "1\t1", "2\t2"}},
+    {"rownumAboveOneGivesNoRow", Orders("SELECT ID FROM P WHERE ROWNUM > 1"), {"ID"}},
+    {"rownumEqualsTwoGivesNoRow", Orders("SELECT ID FROM P WHERE ROWNUM = 2"), {"ID"}},
+    {"rownumBeforeOrderBy", Orders("SELECT ID FROM P WHERE ROWNUM = 1 ORDER BY ID DESC"), {"ID", "1"}},
+    {"rownumNumbersBeforeOrderBy",
+     Orders("SELECT ID, ROWNUM R FROM P WHERE ID > 2 ORDER BY ID DESC"),
+     {"ID\tR", "4\t2", "3\t1"}},
+    {"rownumOverAnOrderedSubquery",
+     Orders("SELECT ID, ROWNUM R FROM (SELECT ID FROM P ORDER BY ID DESC) WHERE ROWNUM < 3"),
+     {"ID\tR", "4\t1", "3\t2"}},
     {"offsetFetchNext",
      Orders("SELECT ID FROM P ORDER BY ID OFFSET 1 ROWS FETCH NEXT 2 ROWS ONLY"),
      {"ID", "2", "3"}},
     {"fetchFirstRowOnly", Orders("SELECT ID FROM P ORDER BY ID DESC FETCH FIRST 1 ROW ONLY"), {"ID", "4"}},
-    DiffersOnServer("LISTAGG ... WITHIN GROUP is not translated for the server yet (ORA-00904)",
-                    {"listaggWithinGroup",
-                     Orders("SELECT P_ID, LISTAGG(V, '; ') WITHIN GROUP (ORDER BY V DESC) L FROM I GROUP BY "
-                            "P_ID ORDER BY P_ID"),
-                     {"P_ID\tL", "1\t7; 5", "9\t1"}}),
+    {"listaggWithinGroup",
+     Orders("SELECT P_ID, LISTAGG(V, '; ') WITHIN GROUP (ORDER BY V DESC) L FROM I GROUP BY "
+            "P_ID ORDER BY P_ID"),
+     {"P_ID\tL", "1\t7; 5", "9\t1"}},
     DiffersOnServer(kServerConnectBy, {"connectByLevel",
                                        {"SELECT LEVEL, LEVEL * 2 D FROM DUAL CONNECT BY LEVEL <= 3"},
                                        {"LEVEL\tD", "1\t2", "2\t4", "3\t6"}}),
@@ -90,10 +79,9 @@ const DialectCase kCases[] = {
                     {"startWithAChild",
                      Orders("SELECT ID FROM P START WITH ID = 2 CONNECT BY PRIOR ID = PAI ORDER BY ID"),
                      {"ID", "2", "3"}}),
-    DiffersOnServer("nested aggregates (MAX(COUNT(*))) are not translated for the server yet (ORA-00979)",
-                    {"nestedAggregates",
-                     Orders("SELECT MAX(COUNT(*)) M, MIN(SUM(V)) S FROM I GROUP BY P_ID"),
-                     {"M\tS", "2\t1"}}),
+    {"nestedAggregates",
+     Orders("SELECT MAX(COUNT(*)) M, MIN(SUM(V)) S FROM I GROUP BY P_ID"),
+     {"M\tS", "2\t1"}},
     {"decodeMatchesNullAndFallsBack",
      {"SELECT DECODE(NULL, NULL, 'nula', 'outra') A, DECODE(2, 1, 'um', 2, 'dois', 'outro') B, "
       "DECODE(3, 1, 'um', 'outro') C, DECODE(3, 1, 'um') D FROM DUAL"},
@@ -108,33 +96,28 @@ const DialectCase kCases[] = {
       "C, "
       "TRIM('  d ') D FROM DUAL"},
      {"A\tB\tC\tD", "120\ta\tc\td"}},
-    DiffersOnServer(
-        "TRIM of a set of several characters is PostgreSQL's own on the server and is not refused",
-        {"trimSetOfTwoCharacters", {"SELECT TRIM('xy' FROM 'xxa') FROM DUAL"}, {}, 30001}),
-    DiffersOnServer(
-        kServerMerge,
-        {"mergeUpdatesAndInserts",
-         Orders(
-             "MERGE INTO I USING (SELECT 10 K, 0 NV FROM DUAL UNION ALL SELECT 20, 3 FROM DUAL) S ON (I.ID = "
-             "S.K) "
-             "WHEN MATCHED THEN UPDATE SET I.V = S.NV WHEN NOT MATCHED THEN INSERT (ID, P_ID, V) VALUES "
-             "(S.K, 2, "
-             "S.NV)",
-             "SELECT ID, P_ID, V FROM I ORDER BY ID"),
-         {"ID\tP_ID\tV", "10\t1\t0", "11\t1\t7", "12\t9\t1", "20\t2\t3"}}),
+    {"trimSetOfTwoCharacters", {"SELECT TRIM('xy' FROM 'xxa') FROM DUAL"}, {}, 30001},
+    {"mergeUpdatesAndInserts",
+     Orders("MERGE INTO I USING (SELECT 10 K, 0 NV FROM DUAL UNION ALL SELECT 20, 3 FROM DUAL) S ON (I.ID = "
+            "S.K) "
+            "WHEN MATCHED THEN UPDATE SET I.V = S.NV WHEN NOT MATCHED THEN INSERT (ID, P_ID, V) VALUES "
+            "(S.K, 2, "
+            "S.NV)",
+            "SELECT ID, P_ID, V FROM I ORDER BY ID"),
+     {"ID\tP_ID\tV", "10\t1\t0", "11\t1\t7", "12\t9\t1", "20\t2\t3"}},
     // DELETE WHERE reads the updated values, of the rows the UPDATE's WHERE let through.
-    DiffersOnServer(kServerMerge, {"mergeDeleteWhere",
-                                   Orders("MERGE INTO I USING (SELECT ID K FROM I) S ON (I.ID = S.K) WHEN "
-                                          "MATCHED THEN UPDATE SET V = V - 5 "
-                                          "WHERE I.ID < 12 DELETE WHERE V <= 1",
-                                          "SELECT ID, V FROM I ORDER BY ID"),
-                                   {"ID\tV", "11\t2", "12\t1"}}),
-    DiffersOnServer(kServerMerge, {"mergeDeleteWhereWithInsert",
-                                   Orders("MERGE INTO I USING DUAL ON (I.ID = 10) WHEN MATCHED THEN UPDATE "
-                                          "SET V = 0 DELETE WHERE V = 0 WHEN "
-                                          "NOT MATCHED THEN INSERT (ID) VALUES (10)"),
-                                   {},
-                                   3001}),
+    {"mergeDeleteWhere",
+     Orders("MERGE INTO I USING (SELECT ID K FROM I) S ON (I.ID = S.K) WHEN "
+            "MATCHED THEN UPDATE SET V = V - 5 "
+            "WHERE I.ID < 12 DELETE WHERE V <= 1",
+            "SELECT ID, V FROM I ORDER BY ID"),
+     {"ID\tV", "11\t2", "12\t1"}},
+    {"mergeDeleteWhereWithInsert",
+     Orders("MERGE INTO I USING DUAL ON (I.ID = 10) WHEN MATCHED THEN UPDATE "
+            "SET V = 0 DELETE WHERE V = 0 WHEN "
+            "NOT MATCHED THEN INSERT (ID) VALUES (10)"),
+     {},
+     3001},
 };
 
 VORTA_DIALECT_CASES(QueryConstructs, kCases);

@@ -122,6 +122,36 @@ TEST_F(PgDriverTest, OracleStatementsRunAsOracleRunsThem) {
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA_T.ITEM").toInt(), 1);
 }
 
+// Statements rewritten into several steps: every step takes the statement's values, and MERGE counts the rows
+// of all of them.
+TEST_F(PgDriverTest, RewrittenStatementsTakeTheirValuesAndCountEveryRow) {
+    CreateItems();
+    for (int codigo : {1, 2, 3})
+        Execute("INSERT INTO VORTA_T.ITEM (CODIGO, NOME) VALUES (:C, 'A')", {{"C", codigo}});
+    db::Query merge("PG_TESTE");
+    merge.SQL().SetText(
+        "MERGE INTO VORTA_T.ITEM I USING (SELECT CODIGO FROM VORTA_T.ITEM UNION ALL SELECT :NOVO FROM DUAL) "
+        "S "
+        "ON (I.CODIGO = S.CODIGO) WHEN MATCHED THEN UPDATE SET NOME = :NOME WHERE I.CODIGO > :DESDE "
+        "WHEN NOT MATCHED THEN INSERT (CODIGO, NOME) VALUES (S.CODIGO, :NOME)");
+    merge.ParamByName("NOVO").SetValue(7);
+    merge.ParamByName("NOME").SetValue("M");
+    merge.ParamByName("DESDE").SetValue(1);
+    merge.ExecSQL();
+    EXPECT_EQ(merge.RowsAffected(), 3);
+    EXPECT_EQ(Scalar("SELECT LISTAGG(CODIGO || NOME, ',') WITHIN GROUP (ORDER BY CODIGO) FROM VORTA_T.ITEM")
+                  .toString(),
+              "1A,2M,3M,7M");
+
+    db::Query update("PG_TESTE");
+    update.SQL().SetText("UPDATE VORTA_T.ITEM SET PRECO = :P WHERE ROWNUM <= :N AND NOME = 'M'");
+    update.ParamByName("P").SetValue(2.5);
+    update.ParamByName("N").SetValue(2);
+    update.ExecSQL();
+    EXPECT_EQ(update.RowsAffected(), 2);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA_T.ITEM WHERE PRECO = 2.5").toInt(), 2);
+}
+
 TEST_F(PgDriverTest, SequencesDrawOnceARowAndFailWithTheirOwnCodes) {
     // An object named without its owner belongs to the user's own schema.
     Execute("CREATE USER CONFERENTE IDENTIFIED BY x");

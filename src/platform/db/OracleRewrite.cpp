@@ -1,17 +1,16 @@
-#include "platform/db/sqlite/OracleRewrite.h"
+#include "platform/db/OracleRewrite.h"
 
 #include "platform/core/Text.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/OracleStatementWriter.h"
 #include "platform/db/SqlSyntax.h"
 #include "platform/db/StatementClass.h"
-#include "platform/db/sqlite/OracleTranslator.h"
 
 #include <algorithm>
 #include <charconv>
 #include <map>
 
-namespace vorta::db::sqlite {
+namespace vorta::db {
 namespace {
 
 [[noreturn]] void Fail(int code, const std::string& text) {
@@ -170,7 +169,8 @@ private:
     // LISTAGG ( [ALL | DISTINCT] expr [, delimiter] ) [WITHIN GROUP ( ORDER BY key [ASC | DESC]
     //         [NULLS FIRST | LAST] {, ...} )] [OVER ( [PARTITION BY ...] )]
     // -> ORA_LISTAGG(expr, delimiter, 'flags', key...), flags: 'U' for DISTINCT, then per key 'A' or 'D'
-    //    and 'F' or 'L' for where NULL goes.
+    //    and 'F' or 'L' for where NULL goes; or STRING_AGG(TO_CHAR(expr), delimiter ORDER BY key...) with the
+    //    place of NULL made explicit.
     Call listagg(std::size_t open, std::size_t end) {
         const std::size_t close = s_.closing(open);
         std::vector<TokenSpan> args = s_.split({open + 1, close});
@@ -189,9 +189,8 @@ private:
                 if (s_.isWord(k, "ON") && s_.isWord(s_.next(k), "OVERFLOW"))
                     Unimplemented("LISTAGG ... ON OVERFLOW");
         }
-        std::string text = "ORA_LISTAGG(" + render(s_.trimmed(value)) + ", " +
-                           (args.size() == 2 ? render(args[1]) : std::string("NULL"));
-        std::string keys;
+        const std::string delimiter = args.size() == 2 ? render(args[1]) : std::string("NULL");
+        std::string keys, orderBy;
         std::size_t last = close;
         std::size_t p = s_.next(close, end);
         if (s_.isWord(p, "WITHIN") && s_.isWord(s_.next(p, end), "GROUP")) {
@@ -206,11 +205,21 @@ private:
                 flags += k.descending ? "D" : "A";
                 flags += k.nullsFirst ? "F" : "L";
                 keys += ", " + render(k.expression);
+                orderBy += (orderBy.empty() ? " ORDER BY " : ", ") + render(k.expression) +
+                           (k.descending ? " DESC" : "") + (k.nullsFirst ? " NULLS FIRST" : " NULLS LAST");
             }
             last = s_.closing(group);
             p = s_.next(last, end);
         }
-        text += ", " + StringLiteral(flags) + keys + ")";
+        std::string text;
+        if (!c_.engine.stringAgg) {
+            text = "ORA_LISTAGG(" + render(s_.trimmed(value)) + ", " + delimiter + ", " +
+                   StringLiteral(flags) + keys + ")";
+        } else if (flags.starts_with('U')) {
+            Unimplemented("LISTAGG (DISTINCT ...) on this engine");
+        } else {
+            text = "STRING_AGG(TO_CHAR(" + render(s_.trimmed(value)) + "), " + delimiter + orderBy + ")";
+        }
         if (s_.isWord(p, "OVER")) {
             const std::size_t window = s_.next(p, end);
             if (s_.isOperator(window, "(") && s_.closing(window) < end) {
@@ -392,7 +401,7 @@ private:
                 !n.empty() && std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; });
             return whole ? n : "GREATEST(TRUNC(" + n + "), 0)";
         };
-        return "LIMIT " + (count.empty() ? std::string("-1") : rows(count)) +
+        return "LIMIT " + (count.empty() ? std::string(c_.engine.allRows) : rows(count)) +
                (offset.empty() ? std::string() : " OFFSET " + rows(offset));
     }
 
@@ -425,7 +434,7 @@ private:
         RowLimit limit;
         if (b.whereWord == kNoToken || !mentionsRownum(b.where))
             return limit;
-        limit.count = "-1";
+        limit.count = c_.engine.allRows;
         for (const TokenSpan& c : s_.split(b.where, true)) {
             if (!mentionsRownum(c))
                 continue;
@@ -820,6 +829,8 @@ private:
     // -> a recursive query: the rows of START WITH, then depth first the rows whose condition c holds with
     //    the parent's values for PRIOR, LEVEL counting from 1; WHERE filters the tree afterwards.
     std::string connectBy(const SelectBlock& b) {
+        if (!c_.engine.orderedRecursion)
+            Unimplemented("CONNECT BY on this engine");
         if (b.fromItems.size() != 1)
             Unimplemented("CONNECT BY over a join");
         const TokenSpan item = b.fromItems.front();
@@ -958,10 +969,9 @@ private:
     // ---- writes -----------------------------------------------------------------------------------------
 
     std::optional<std::vector<TableColumn>> columnsOf(const std::vector<std::string>& parts) {
-        const auto name = SqliteTableName(parts, c_.schemas);
-        if (!name || !c_.columnsOf)
+        if (parts.empty() || !c_.columnsOf)
             return std::nullopt;
-        auto columns = c_.columnsOf(*name);
+        auto columns = c_.columnsOf(parts);
         if (!columns)
             provisional_ = true;
         return columns;
@@ -982,7 +992,7 @@ private:
 
     // Wraps the value written into `column` in its conversion.
     void convert(TokenSpan value, const TableColumn* column) {
-        if (!column || value.empty())
+        if (!c_.engine.convertsWrites || !column || value.empty())
             return;
         const auto conversion = ConversionFor(column->declaredType);
         if (!conversion)
@@ -1118,8 +1128,9 @@ private:
         }
         if (where == kNoToken || !mentionsRownum({where + 1, whereEnd}))
             return render({0, end});
-        // ... WHERE ROWID IN (SELECT ROWID FROM table [alias] WHERE other conditions LIMIT n)
-        std::string count = "-1";
+        // ... WHERE ROWID IN (SELECT ROWID FROM table [alias] WHERE other conditions LIMIT n), ROWID being
+        // the engine's pseudocolumn
+        std::string count(c_.engine.allRows);
         std::string others;
         for (const TokenSpan& c : s_.split({where + 1, whereEnd}, true)) {
             if (mentionsRownum(c))
@@ -1129,8 +1140,9 @@ private:
         }
         const std::string table =
             render({tableBegin, tableEnd}) + (alias != kNoToken ? " " + render({alias, alias + 1}) : "");
-        return render({0, where}) + "WHERE ROWID IN (SELECT " +
-               (alias != kNoToken ? render({alias, alias + 1}) + "." : std::string()) + "ROWID FROM " +
+        const std::string rowId(c_.engine.rowId);
+        return render({0, where}) + "WHERE " + rowId + " IN (SELECT " +
+               (alias != kNoToken ? render({alias, alias + 1}) + "." : std::string()) + rowId + " FROM " +
                table + (others.empty() ? std::string() : " WHERE " + others) + " LIMIT " + count + ") " +
                render({whereEnd, end});
     }
@@ -1148,7 +1160,7 @@ private:
         p = s_.next(p);
         const std::size_t targetBegin = p;
         const std::vector<std::string> targetParts = dottedName(p, end);
-        const std::string target = render({targetBegin, p});
+        const std::string target = render(s_.trimmed({targetBegin, p}));
         std::string targetAlias;
         if (s_.isName(p) && !s_.isWord(p, "USING")) {
             targetAlias = std::string(s_.token(p).text);
@@ -1241,9 +1253,11 @@ private:
                         Fail(905, "missing keyword");
                     const std::string qualifier = targetAlias.empty() ? target : targetAlias;
                     // Only the rows just updated: those the UPDATE's own WHERE left alone stay.
-                    statements.push_back("DELETE FROM " + target + " WHERE ROWID IN (SELECT " + qualifier +
-                                         ".ROWID FROM " + targetRow + ", " + sourceRows + " WHERE " + filter +
-                                         " AND (" + render({deleteWhere + 1, clauseEnd}) + "))");
+                    const std::string rowId(c_.engine.rowId);
+                    statements.push_back("DELETE FROM " + target + " WHERE " + rowId + " IN (SELECT " +
+                                         qualifier + "." + rowId + " FROM " + targetRow + ", " + sourceRows +
+                                         " WHERE " + filter + " AND (" +
+                                         render({deleteWhere + 1, clauseEnd}) + "))");
                 }
             } else {
                 if (!s_.isWord(q, "INSERT"))
@@ -1297,10 +1311,10 @@ private:
 };
 
 // Whether anything in the statement asks for a rewrite; cheap, on the tokens alone.
-bool NeedsRewrite(const SqlSyntax& s, const StatementClass& statement) {
+bool NeedsRewrite(const SqlSyntax& s, const StatementClass& statement, const RewriteEngine& engine) {
     if (statement.kind == StatementKind::Dml) {
         const std::size_t head = s.first({0, s.size()});
-        if (!s.isWord(head, "DELETE"))
+        if (s.isWord(head, "MERGE") || (engine.convertsWrites && !s.isWord(head, "DELETE")))
             return true;
     } else if (statement.kind != StatementKind::Query) {
         return false;
@@ -1332,21 +1346,12 @@ bool NeedsRewrite(const SqlSyntax& s, const StatementClass& statement) {
 
 } // namespace
 
-std::optional<std::string> SqliteTableName(const std::vector<std::string>& parts,
-                                           const std::set<std::string>* schemas) {
-    if (parts.size() == 1)
-        return parts.front();
-    if (parts.size() == 2 && schemas && schemas->contains(parts.front()))
-        return parts[0] + "." + parts[1];
-    return std::nullopt;
-}
-
 std::optional<Rewrite> RewriteOracle(std::string_view text, const RewriteContext& context) {
     const SqlSyntax syntax(text);
     const StatementClass statement = ClassifyStatement(syntax.tokens());
-    if (!NeedsRewrite(syntax, statement))
+    if (!NeedsRewrite(syntax, statement, context.engine))
         return std::nullopt;
     return Rewriter(syntax, context).run(statement);
 }
 
-} // namespace vorta::db::sqlite
+} // namespace vorta::db
