@@ -84,8 +84,13 @@ CREATE OR REPLACE FUNCTION vorta_ora.create_temporary_table(p_name text, p_tempo
     LANGUAGE plpgsql
     AS $$
 BEGIN
-    -- Another global temporary table, or a table of the database, of that name (folded as Oracle folds it).
+    -- Another global temporary table, or a table of the database, of that name (folded as Oracle folds it);
+    -- without a schema, any table the name finds.
     IF EXISTS (SELECT 1 FROM vorta_ora.temporary_table WHERE table_name = p_name)
+       OR (pg_catalog.strpos(p_name, '.') = 0
+           AND pg_catalog.to_regclass(pg_catalog.quote_ident(
+                   CASE WHEN p_name = pg_catalog.upper(p_name) THEN pg_catalog.lower(p_name) ELSE p_name END))
+               IS NOT NULL)
        OR EXISTS (SELECT 1 FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace
                    WHERE c.relpersistence = 'p'
                      AND n.nspname OPERATOR(pg_catalog.||) '.' OPERATOR(pg_catalog.||) c.relname

@@ -257,6 +257,9 @@ private:
 
         if (parts.size() >= 2 && isTemporaryTable(dotted(parts, 0, 2)))
             p.temporary = dotted(parts, 0, 2);
+        else if (parts.size() == 1 && isTemporaryTable(head.value))
+            p.temporary =
+                head.value; // made without a schema: PostgreSQL finds the session's table by its name
         if (call) {
             // A call (or, in DDL, a type with its size or a table with its columns; in INSERT, a table with
             // its columns).
@@ -273,7 +276,7 @@ private:
                         args.out;
             return p;
         }
-        if (!p.temporary.empty()) {
+        if (parts.size() >= 2 && !p.temporary.empty()) {
             p.kind = Kind::Name;
             p.out = TemporaryTableName(parts[0].value, parts[1].value);
             for (std::size_t part = 2; part < parts.size(); ++part)
@@ -667,8 +670,6 @@ private:
         std::string oracleName;
         pgSequenceName(n, oracleName);
         const auto dot = oracleName.find('.');
-        if (dot == std::string::npos)
-            fail(903, "invalid table name");
         if (!sig(n) || !sig(n)->isOperator("("))
             fail(906, "missing left parenthesis");
         std::size_t i = significant_[n];
@@ -684,7 +685,9 @@ private:
         }
         if (sig(k) && !sig(k)->isOperator(";"))
             fail(933, "SQL command not properly ended");
-        const std::string table = TemporaryTableName(oracleName.substr(0, dot), oracleName.substr(dot + 1));
+        const std::string table = dot == std::string::npos ? TemporaryTableName({}, oracleName)
+                                                           : TemporaryTableName(oracleName.substr(0, dot),
+                                                                                oracleName.substr(dot + 1));
         const std::string definition =
             "create temp table if not exists " + table + " " + columns + " on commit " + onCommit + " rows";
         result_.changesTemporaryTables = true;
@@ -720,6 +723,8 @@ Translation TranslateOracle(std::string_view oracleText, const TranslatorContext
 }
 
 std::string TemporaryTableName(std::string_view schema, std::string_view table) {
+    if (schema.empty())
+        return "pg_temp." + PgName(table);
     return "pg_temp." + PgName(std::string(schema) + "$" + std::string(table));
 }
 

@@ -49,15 +49,17 @@ struct Translation {
 
 struct TranslatorContext {
     RoutineResolver resolveRoutine; // may be empty
-    // The global temporary tables ("VORTA.CLAUSULA_IN"). Oracle shares their definition and keeps each
-    // session's rows apart; here each session has a temporary table of its own under the name
-    // TemporaryTableName gives, made from the definition the database keeps (kSupportSchema.temporary_table).
+    // The global temporary tables ("VORTA.CLAUSULA_IN"; "T" for one made without a schema). Oracle shares
+    // their definition and keeps each session's rows apart; here each session has a temporary table of its
+    // own under the name TemporaryTableName gives, made from the definition the database keeps
+    // (kSupportSchema.temporary_table).
     const std::set<std::string>* temporaryTables = nullptr;
     // The columns of a table, which (+) outer joins need to tell a bare column's table; may be empty.
     ColumnsOfTable columnsOf;
 };
 
-// The session's own table of a global temporary table: pg_temp.schema$table.
+// The session's own table of a global temporary table: pg_temp.schema$table; pg_temp.table for one made
+// without a schema, which PostgreSQL finds by its name before any other table.
 std::string TemporaryTableName(std::string_view schema, std::string_view table);
 
 // Throws DatabaseError for a statement that cannot be translated (unterminated literal, bad DDL).
