@@ -235,10 +235,55 @@ CREATE OR REPLACE FUNCTION vorta_ora.to_char(p_number numeric) RETURNS text
       FROM (SELECT pg_catalog.trim_scale(p_number)::text AS t) s
 $$;
 
--- TO_NUMBER(text).
+-- TO_NUMBER(text): the text read under NLS_NUMERIC_CHARACTERS, whose first character is the decimal one (the
+-- other, the group separator, is no part of a number read without a format); blanks around it are allowed.
 CREATE OR REPLACE FUNCTION vorta_ora.to_number(p_text text) RETURNS numeric
-    LANGUAGE sql IMMUTABLE STRICT
-    AS $$ SELECT pg_catalog.btrim(p_text)::numeric $$;
+    LANGUAGE plpgsql STABLE STRICT
+    AS $$
+DECLARE
+    v_decimal text := pg_catalog.substr(coalesce(NULLIF(pg_catalog.current_setting('vorta_nls.nls_numeric_characters', true), ''),
+                                                 '.,'), 1, 1);
+    v_text    text := pg_catalog.btrim(p_text, ' ');
+BEGIN
+    IF v_decimal <> '.' THEN
+        IF pg_catalog.strpos(v_text, '.') > 0 THEN
+            RAISE EXCEPTION 'ORA-01722: invalid number';
+        END IF;
+        v_text := pg_catalog.replace(v_text, v_decimal, '.');
+    END IF;
+    IF v_text !~ '^[+-]?([0-9]+[.]?[0-9]*|[.][0-9]+)([eE][+-]?[0-9]+)?$' THEN
+        RAISE EXCEPTION 'ORA-01722: invalid number';
+    END IF;
+    RETURN v_text::numeric;
+END
+$$;
+
+-- A value on its way into a NUMBER(precision, scale) column, which rounds it and checks its precision: text is
+-- read as TO_NUMBER reads it, a number of any kind stays as it is.
+CREATE OR REPLACE FUNCTION vorta_ora.ora_number_column(p_value text, p_precision numeric, p_scale numeric)
+    RETURNS numeric
+    LANGUAGE sql STABLE
+    AS $$ SELECT vorta_ora.to_number(p_value) $$;
+
+CREATE OR REPLACE FUNCTION vorta_ora.ora_number_column(p_value numeric, p_precision numeric, p_scale numeric)
+    RETURNS numeric
+    LANGUAGE sql IMMUTABLE
+    AS $$ SELECT p_value $$;
+
+CREATE OR REPLACE FUNCTION vorta_ora.ora_number_column(p_value bigint, p_precision numeric, p_scale numeric)
+    RETURNS bigint
+    LANGUAGE sql IMMUTABLE
+    AS $$ SELECT p_value $$;
+
+CREATE OR REPLACE FUNCTION vorta_ora.ora_number_column(p_value integer, p_precision numeric, p_scale numeric)
+    RETURNS integer
+    LANGUAGE sql IMMUTABLE
+    AS $$ SELECT p_value $$;
+
+CREATE OR REPLACE FUNCTION vorta_ora.ora_number_column(p_value double precision, p_precision numeric,
+                                                       p_scale numeric) RETURNS double precision
+    LANGUAGE sql IMMUTABLE
+    AS $$ SELECT p_value $$;
 
 -- TO_DATE(text, format): a date with its time of day.
 CREATE OR REPLACE FUNCTION vorta_ora.to_date(p_text text, p_format text) RETURNS timestamp

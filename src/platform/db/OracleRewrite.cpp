@@ -27,9 +27,12 @@ bool IsAggregateName(std::string_view upper) {
     return names.contains(upper);
 }
 
+constexpr std::string_view kNumberColumn = "ORA_NUMBER_COLUMN";
+constexpr std::string_view kDateColumn = "ORA_DATE_COLUMN";
+
 // How a value written into a column of this declared type is converted on the way in; empty for none.
 struct ColumnConversion {
-    std::string function; // ORA_NUMBER_COLUMN or ORA_DATE_COLUMN
+    std::string_view function; // kNumberColumn or kDateColumn
     std::string arguments;
 };
 
@@ -40,16 +43,16 @@ std::optional<ColumnConversion> ConversionFor(const std::string& declared) {
     while (!base.empty() && base.back() == ' ')
         base.pop_back();
     if (base == "DATE" || base.starts_with("TIMESTAMP"))
-        return ColumnConversion{"ORA_DATE_COLUMN", ""};
+        return ColumnConversion{kDateColumn, ""};
     if (base == "FLOAT" || base == "REAL" || base == "DOUBLE PRECISION" || base == "BINARY_DOUBLE" ||
         base == "BINARY_FLOAT")
-        return ColumnConversion{"ORA_NUMBER_COLUMN", ", NULL, NULL"};
+        return ColumnConversion{kNumberColumn, ", NULL, NULL"};
     if (base == "INTEGER" || base == "INT" || base == "SMALLINT")
-        return ColumnConversion{"ORA_NUMBER_COLUMN", ", NULL, 0"};
+        return ColumnConversion{kNumberColumn, ", NULL, 0"};
     if (base != "NUMBER" && base != "NUMERIC" && base != "DECIMAL")
         return std::nullopt;
     if (paren == std::string::npos)
-        return ColumnConversion{"ORA_NUMBER_COLUMN", ", NULL, NULL"};
+        return ColumnConversion{kNumberColumn, ", NULL, NULL"};
     // NUMBER(p), NUMBER(p, s), NUMBER(*, s)
     std::string precision = "NULL";
     std::string scale = "0";
@@ -70,7 +73,7 @@ std::optional<ColumnConversion> ConversionFor(const std::string& declared) {
     if (comma != std::string::npos)
         if (auto s = number(std::string_view(inside).substr(comma + 1)))
             scale = std::to_string(*s);
-    return ColumnConversion{"ORA_NUMBER_COLUMN", ", " + precision + ", " + scale};
+    return ColumnConversion{kNumberColumn, ", " + precision + ", " + scale};
 }
 
 class Rewriter {
@@ -992,16 +995,17 @@ private:
 
     // Wraps the value written into `column` in its conversion.
     void convert(TokenSpan value, const TableColumn* column) {
-        if (!c_.engine.convertsWrites || !column || value.empty())
+        if (!column || value.empty())
             return;
         const auto conversion = ConversionFor(column->declaredType);
-        if (!conversion)
+        if (!conversion ||
+            !(conversion->function == kNumberColumn ? c_.engine.convertsNumbers : c_.engine.convertsDates))
             return;
         const std::size_t first = s_.first(value);
         const std::size_t last = s_.last(value);
         if (s_.isWord(first, "DEFAULT") && first == last)
             return;
-        prefix_[first] = conversion->function + "(" + prefix_[first];
+        prefix_[first] = std::string(conversion->function) + "(" + prefix_[first];
         suffix_[last] += conversion->arguments + ")";
     }
 
@@ -1314,7 +1318,8 @@ private:
 bool NeedsRewrite(const SqlSyntax& s, const StatementClass& statement, const RewriteEngine& engine) {
     if (statement.kind == StatementKind::Dml) {
         const std::size_t head = s.first({0, s.size()});
-        if (s.isWord(head, "MERGE") || (engine.convertsWrites && !s.isWord(head, "DELETE")))
+        if (s.isWord(head, "MERGE") ||
+            ((engine.convertsNumbers || engine.convertsDates) && !s.isWord(head, "DELETE")))
             return true;
     } else if (statement.kind != StatementKind::Query) {
         return false;

@@ -4,7 +4,7 @@
 // translation proper, into Oracle text that a driver's translator then takes like any other:
 //   - values written into NUMBER and DATE columns are converted as Oracle converts them (text read under the
 //     session's NLS settings, NUMBER(p,s) rounded to its scale as a decimal, ORA-01438 past its precision),
-//     where the engine asks for it;
+//     as far as the engine asks for it;
 //   - (+) outer joins become LEFT JOINs; ROWNUM limits and OFFSET / FETCH FIRST become LIMIT, ROWNUM in a
 //     select list a row number; CONNECT BY becomes a recursive query; nested aggregates (MAX(SUM(x))) a
 //     query over the grouped one; LISTAGG ... WITHIN GROUP and TRIM(LEADING | TRAILING | BOTH ... FROM ...)
@@ -35,9 +35,10 @@ using ColumnsOfTable =
 
 // What the engine the rewritten text is for has, where engines differ.
 struct RewriteEngine {
-    // Values written into NUMBER and DATE columns go through ORA_NUMBER_COLUMN and ORA_DATE_COLUMN (an engine
-    // that converts them itself, by the column's type, needs none).
-    bool convertsWrites = true;
+    // Values written into NUMBER columns go through ORA_NUMBER_COLUMN(value, precision, scale), those written
+    // into DATE columns through ORA_DATE_COLUMN(value).
+    bool convertsNumbers = true;
+    bool convertsDates = true;
     // The pseudocolumn that tells a table's rows apart.
     std::string_view rowId = "ROWID";
     // A LIMIT that keeps every row; ORA_ROWNUM_LIMIT takes and gives it for "all of them".

@@ -702,9 +702,11 @@ private:
     std::set<std::string> drawing_; // drawn sequences whose first reference has been rendered
 };
 
-// What the server has where engines differ: it converts the values written by the column's type itself, tells
-// rows apart by CTID, keeps every row under LIMIT NULL, has STRING_AGG and no ordered recursion.
-constexpr RewriteEngine kServerEngine{false, "CTID", "NULL", true, false};
+// What the server has where engines differ: values written into NUMBER columns go through
+// vorta_ora.ora_number_column (text read under NLS_NUMERIC_CHARACTERS; the column's type rounds and checks
+// the precision), into DATE columns as they are (the server reads text by its own rules); it tells rows apart
+// by CTID, keeps every row under LIMIT NULL, has STRING_AGG and no ordered recursion.
+constexpr RewriteEngine kServerEngine{true, false, "CTID", "NULL", true, false};
 
 } // namespace
 
