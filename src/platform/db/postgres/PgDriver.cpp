@@ -701,8 +701,9 @@ private:
         const bool requested = session_->commitRequested();
         atomically(
             [&] {
-                for (const std::string& step : translation_->steps) {
-                    result_ = session_->execute(step, values, prepare, *translation_);
+                for (std::size_t step = 0; step < translation_->steps.size(); ++step) {
+                    result_ = session_->execute(translation_->steps[step], stepValues(values, step), prepare,
+                                                *translation_);
                     if (translation_->countsAllSteps)
                         rowsAffected_ += rowsOf(result_.get());
                 }
@@ -714,6 +715,16 @@ private:
                 }
             },
             translation_->steps.size() > 1);
+    }
+
+    // The values as step `step` takes them: the server asks a type of every value it is sent, and a NULL has
+    // none of its own but the one the step gives it; in a step that does not take it, it is text.
+    std::vector<BoundValue> stepValues(std::vector<BoundValue> values, std::size_t step) const {
+        if (step < translation_->stepTakes.size())
+            for (std::size_t k = 0; k < values.size(); ++k)
+                if (values[k].type == 0 && !translation_->stepTakes[step].at(k))
+                    values[k].type = kText;
+        return values;
     }
 
     // The rows a statement of DML touched.

@@ -202,6 +202,12 @@ public:
         // A trigger's :NEW and :OLD are no parameters of the statement.
         if (result_.kind == StatementKind::Unit || result_.kind == StatementKind::Trigger)
             result_.parameterNames.clear();
+        std::vector<bool> takes(result_.parameterNames.size());
+        for (const SqlToken& t : tokens_)
+            if (t.kind == TokenKind::Parameter && parameterIndex_.contains(t.parameterName()) &&
+                parameterIndex_.at(t.parameterName()) <= takes.size())
+                takes[parameterIndex_.at(t.parameterName()) - 1] = true;
+        result_.stepTakes.assign(result_.steps.size(), takes);
         return std::move(result_);
     }
 
@@ -717,6 +723,7 @@ Translation TranslateOracle(std::string_view oracleText, const TranslatorContext
             return Translator(text, context, parameters).run();
         },
         [](Translation& result, const Translation& part) {
+            result.stepTakes.insert(result.stepTakes.end(), part.stepTakes.begin(), part.stepTakes.end());
             for (const std::string& sequence : part.sequences)
                 if (std::find(result.sequences.begin(), result.sequences.end(), sequence) ==
                     result.sequences.end())

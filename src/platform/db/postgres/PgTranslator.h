@@ -35,6 +35,9 @@ struct Translation {
     // ROLLBACK TO and the savepoint's name. GRANT and REVOKE have none.
     std::vector<std::string> steps;
     std::vector<std::string> parameterNames; // upper case, each once, in order of first appearance
+    // Per step, per parameter: whether the step takes it (a statement rewritten into several steps gives each
+    // all of its values, some of which a step may not take).
+    std::vector<std::vector<bool>> stepTakes;
     // The sequences the statement draws from or reads, as PostgreSQL names them ("vorta_mat.sq_x"): a missing
     // one is ORA-02289, not a missing table.
     std::vector<std::string> sequences;

@@ -143,6 +143,12 @@ TEST_F(PgDriverTest, RewrittenStatementsTakeTheirValuesAndCountEveryRow) {
                   .toString(),
               "1A,2M,3M,7M");
 
+    // A value that only some steps take, NULL (of no type of its own) included.
+    Execute("MERGE INTO VORTA_T.ITEM I USING DUAL ON (I.CODIGO = 8) WHEN MATCHED THEN UPDATE SET NOME = 'X' "
+            "WHEN NOT MATCHED THEN INSERT (CODIGO, OBS) VALUES (8, :OBS)",
+            {{"OBS", core::Variant::Null()}});
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA_T.ITEM WHERE CODIGO = 8 AND OBS IS NULL").toInt(), 1);
+
     db::Query update("PG_TESTE");
     update.SQL().SetText("UPDATE VORTA_T.ITEM SET PRECO = :P WHERE ROWNUM <= :N AND NOME = 'M'");
     update.ParamByName("P").SetValue(2.5);
