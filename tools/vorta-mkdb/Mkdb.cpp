@@ -77,7 +77,8 @@ private:
     fs::path database_;
 };
 
-// Inserts through one prepared statement per table.
+// Inserts through one prepared statement per table, in batches of rows (a server gets each batch at once);
+// Flush() sends the last one.
 class ConnectionSink : public RowSink {
 public:
     explicit ConnectionSink(db::DriverConnection& connection) : connection_(connection) {}
@@ -96,19 +97,22 @@ public:
             if (statement->parameterNames().size() != table.columns.size())
                 throw std::logic_error("the insert into " + table.name + " lost parameters");
         }
-        for (std::size_t i = 0; i < values.size(); ++i)
-            statement->bind(i, values[i]);
-        try {
-            statement->execute();
-        } catch (db::DatabaseError& error) {
-            error.addContext("inserting into " + table.name);
-            throw;
-        }
+        batch_.push_back({statement.get(), values});
+        if (batch_.size() >= kBatchRows)
+            Flush();
+    }
+
+    void Flush() {
+        connection_.executeBatch(batch_);
+        batch_.clear();
     }
 
 private:
+    static constexpr std::size_t kBatchRows = 256;
+
     db::DriverConnection& connection_;
     std::map<std::string, std::unique_ptr<db::DriverStatement>> statements_;
+    std::vector<db::BatchStep> batch_;
 };
 
 void Execute(db::DriverConnection& connection, const std::string& text) {
@@ -170,6 +174,7 @@ DemoSummary FillData(db::DriverConnection& connection, const BuildOptions& optio
         return summary;
     ConnectionSink sink(connection);
     summary = GenerateDemoData(options.demo, sink);
+    sink.Flush();
     for (const SequenceRestart& restart : summary.sequences) {
         Execute(connection, "DROP SEQUENCE " + restart.sequence);
         Execute(connection, "CREATE SEQUENCE " + restart.sequence + " START WITH " +

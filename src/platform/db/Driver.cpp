@@ -21,6 +21,27 @@ Registry& registry() {
 
 } // namespace
 
+// A savepoint in the dialect marks where the batch began.
+void DriverConnection::executeBatch(std::span<const BatchStep> steps) {
+    if (!inTransaction())
+        throw DatabaseError("No transaction active");
+    prepare("SAVEPOINT VORTA$BATCH")->execute();
+    try {
+        for (const BatchStep& step : steps) {
+            for (std::size_t i = 0; i < step.values.size(); ++i)
+                step.statement->bind(i, step.values[i]);
+            step.statement->execute();
+        }
+    } catch (const DatabaseError&) {
+        try {
+            prepare("ROLLBACK TO SAVEPOINT VORTA$BATCH")->execute();
+        } catch (const DatabaseError&) {
+            // The step's failure is the one to report.
+        }
+        throw;
+    }
+}
+
 void RegisterDriver(const std::string& name, DriverFactory factory) {
     auto& r = registry();
     std::lock_guard lock(r.mutex);

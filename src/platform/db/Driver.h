@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,6 +51,12 @@ public:
 
 using ConnectParams = std::vector<std::pair<std::string, std::string>>; // NAME=VALUE, in order
 
+// One statement of a batch (see DriverConnection::executeBatch) with its values, in parameter order.
+struct BatchStep {
+    DriverStatement* statement = nullptr;
+    std::vector<core::Variant> values;
+};
+
 class DriverConnection {
 public:
     virtual ~DriverConnection() = default;
@@ -61,6 +68,11 @@ public:
     virtual void startTransaction() = 0; // throws when one is already open
     virtual void commit() = 0;
     virtual void rollback() = 0;
+
+    // Runs statements that give no rows, each with its values, in order, as one statement of the open
+    // transaction: when one fails, its error is thrown and none of the batch's work is left. A server engine
+    // sends the whole batch at once. Throws DatabaseError "No transaction active" outside a transaction.
+    virtual void executeBatch(std::span<const BatchStep> steps);
 };
 
 using DriverFactory = std::function<std::unique_ptr<DriverConnection>(const ConnectParams&)>;

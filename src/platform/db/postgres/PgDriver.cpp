@@ -22,6 +22,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <unordered_map>
 
 namespace vorta::db::postgres {
@@ -324,9 +325,16 @@ public:
             return *cached;
         TranslatorContext context;
         context.temporaryTables = &temporaryTables_;
-        context.resolveRoutine = [this](const std::string& name) { return units_->resolve(name); };
+        bool callsRoutines = false;
+        context.resolveRoutine = [this, &callsRoutines](const std::string& name) {
+            auto routine = units_->resolve(name);
+            callsRoutines = callsRoutines || routine.has_value();
+            return routine;
+        };
         context.columnsOf = [this](const std::vector<std::string>& parts) { return tableColumns(parts); };
-        auto translation = std::make_shared<const Translation>(TranslateOracle(text, context));
+        Translation translated = TranslateOracle(text, context);
+        translated.callsRoutines = callsRoutines;
+        auto translation = std::make_shared<const Translation>(std::move(translated));
         if (!translation->provisional)
             translations_.insert(std::string(text), translation);
         return translation;
@@ -404,28 +412,73 @@ public:
     // Runs `sql` with the values bound; a statement of the same text and value types is prepared once.
     ResultPtr execute(const std::string& sql, const std::vector<BoundValue>& values, bool prepare,
                       const Translation& translation) {
-        std::vector<const char*> data;
-        std::vector<int> lengths, formats;
-        std::vector<Oid> types;
-        for (const BoundValue& v : values) {
-            data.push_back(v.null ? nullptr : v.data.data());
-            lengths.push_back(static_cast<int>(v.data.size()));
-            formats.push_back(v.format);
-            types.push_back(v.type);
-        }
-        const int count = static_cast<int>(values.size());
+        const Arguments arguments(values);
         ResultPtr result;
         if (prepare) {
-            const std::string& name = prepared(sql, types, translation);
-            result.reset(
-                PQexecPrepared(conn_, name.c_str(), count, data.data(), lengths.data(), formats.data(), 0));
+            const std::string& name = prepared(sql, arguments.types, translation);
+            result.reset(PQexecPrepared(conn_, name.c_str(), arguments.count(), arguments.data.data(),
+                                        arguments.lengths.data(), arguments.formats.data(), 0));
         } else {
-            result.reset(PQexecParams(conn_, sql.c_str(), count, types.data(), data.data(), lengths.data(),
-                                      formats.data(), 0));
+            result.reset(PQexecParams(conn_, sql.c_str(), arguments.count(), arguments.types.data(),
+                                      arguments.data.data(), arguments.lengths.data(),
+                                      arguments.formats.data(), 0));
         }
         if (failed(result.get()))
             throw OracleErrorFor(ServerErrorOf(result.get(), conn_), translation.verb, translation.sequences);
         return result;
+    }
+
+    // A statement of one step (a translated query or DML, prepared on the server) and its values.
+    struct Step {
+        const std::string& sql;
+        const std::vector<BoundValue>& values;
+        const Translation& translation;
+    };
+
+    // Runs the steps of an open transaction under a savepoint of their own, all of them or none, sent to the
+    // server at once with the savepoint and its release: one round trip. Gives the last step's result. When
+    // one fails its error is thrown, and `failedStep`, when given, tells which.
+    ResultPtr executeAtomically(std::span<const Step> steps, std::size_t* failedStep = nullptr) {
+        std::vector<Arguments> arguments;
+        std::vector<const std::string*> names;
+        for (const Step& step : steps)
+            arguments.emplace_back(step.values);
+        // Preparing a new statement may empty a full cache of them: the names are taken again then.
+        for (long long before = -1; before != deallocations_;) {
+            before = deallocations_;
+            names.clear();
+            for (std::size_t k = 0; k < steps.size(); ++k)
+                names.push_back(&prepared(steps[k].sql, arguments[k].types, steps[k].translation));
+        }
+        std::vector<ResultPtr> results = pipeline([&] {
+            bool sent = sendQuery("SAVEPOINT vorta_statement");
+            for (std::size_t k = 0; k < steps.size() && sent; ++k) {
+                const Arguments& a = arguments[k];
+                sent = PQsendQueryPrepared(conn_, names[k]->c_str(), a.count(), a.data.data(),
+                                           a.lengths.data(), a.formats.data(), 0) == 1;
+            }
+            return sent && sendQuery("RELEASE SAVEPOINT vorta_statement");
+        });
+        const auto failure = std::find_if(results.begin(), results.end(),
+                                          [](const ResultPtr& result) { return failed(result.get()); });
+        if (failure == results.end() && results.size() == steps.size() + 2)
+            return std::move(results[steps.size()]);
+        // The savepoint was set unless it failed itself (or never reached the server).
+        if (failure != results.begin() && !results.empty()) {
+            try {
+                run("ROLLBACK TO SAVEPOINT vorta_statement; RELEASE SAVEPOINT vorta_statement");
+                restorePackageState();
+            } catch (const DatabaseError&) {
+                // The step's failure is the one to report.
+            }
+        }
+        const PGresult* cause = failure == results.end() ? nullptr : failure->get();
+        const auto index = static_cast<std::size_t>(std::max<std::ptrdiff_t>(failure - results.begin(), 1));
+        const std::size_t step = std::min(index - 1, steps.size() - 1);
+        if (failedStep)
+            *failedStep = step;
+        throw OracleErrorFor(ServerErrorOf(cause, conn_), steps[step].translation.verb,
+                             steps[step].translation.sequences);
     }
 
     // Reads the names of the database's global temporary tables; false when the database keeps none (or no
@@ -540,6 +593,54 @@ private:
         }
     }
 
+    // The values of one statement as libpq takes them.
+    struct Arguments {
+        explicit Arguments(const std::vector<BoundValue>& values) {
+            for (const BoundValue& v : values) {
+                data.push_back(v.null ? nullptr : v.data.data());
+                lengths.push_back(static_cast<int>(v.data.size()));
+                formats.push_back(v.format);
+                types.push_back(v.type);
+            }
+        }
+        int count() const { return static_cast<int>(data.size()); }
+
+        std::vector<const char*> data;
+        std::vector<int> lengths, formats;
+        std::vector<Oid> types;
+    };
+
+    bool sendQuery(const char* sql) {
+        return PQsendQueryParams(conn_, sql, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    }
+
+    // Sends the commands that `send` queues (false when one could not be queued) and reads their results, one
+    // per command in order; a command that never reached the server has none.
+    template <typename Send> std::vector<ResultPtr> pipeline(Send send) {
+        if (PQenterPipelineMode(conn_) != 1)
+            throw OracleErrorFor(ServerErrorOf(nullptr, conn_), {});
+        const bool sent = send();
+        PQpipelineSync(conn_);
+        std::vector<ResultPtr> results;
+        // Each command's result is followed by a null; the sync point ends the pipeline.
+        for (;;) {
+            ResultPtr result(PQgetResult(conn_));
+            if (!result && PQstatus(conn_) != CONNECTION_OK)
+                break;
+            if (result && PQresultStatus(result.get()) == PGRES_PIPELINE_SYNC)
+                break;
+            if (result) {
+                results.push_back(std::move(result));
+                while (ResultPtr more{PQgetResult(conn_)})
+                    ;
+            }
+        }
+        PQexitPipelineMode(conn_);
+        if (!sent)
+            results.emplace_back(); // the command that could not be queued: a failure
+        return results;
+    }
+
     // The server's name of a user's savepoint, apart from the driver's own (vorta_statement).
     static std::string savepointName(const std::string& name) { return PgName("ORA$SP$" + name); }
 
@@ -554,6 +655,7 @@ private:
         if (prepared_.size() >= kMaxPreparedStatements) {
             run("DEALLOCATE ALL");
             prepared_.clear();
+            ++deallocations_;
         }
         const std::string name = "vorta_" + std::to_string(++preparedCount_);
         ResultPtr result(
@@ -569,6 +671,7 @@ private:
     LruCache<std::shared_ptr<const Translation>> translations_{kMaxCachedTranslations};
     std::unordered_map<std::string, std::string> prepared_;
     long long preparedCount_ = 0;
+    long long deallocations_ = 0;         // times the prepared statements were all dropped
     std::vector<std::string> savepoints_; // the user's, oldest first
     PQnoticeReceiver previousReceiver_ = nullptr;
     bool commitRequested_ = false;
@@ -673,6 +776,28 @@ public:
 
     long long rowsAffected() const override { return rowsAffected_; }
 
+    // A query or DML of one step, prepared on the server, that calls no stored routine (whose COMMIT the
+    // statement must refuse, all of its work undone): it runs with others in one round trip.
+    bool batchable() const {
+        return (translation_->kind == StatementKind::Query || translation_->kind == StatementKind::Dml) &&
+               translation_->steps.size() == 1 && !translation_->changesTemporaryTables &&
+               !translation_->callsRoutines;
+    }
+    const PgSession* session() const { return session_.get(); }
+    PgSession::Step step(const std::vector<BoundValue>& values) const {
+        return {translation_->steps.front(), values, *translation_};
+    }
+    std::vector<BoundValue> boundValues(const std::vector<core::Variant>& values) {
+        for (std::size_t i = 0; i < values.size(); ++i)
+            bind(i, values[i]);
+        return boundValues();
+    }
+
+    std::string context() const {
+        return StatementContext(text_, translation_->parameterNames, values_, "PostgreSQL",
+                                translation_->steps);
+    }
+
 private:
     // Runs the statement's work, its errors told with the statement.
     template <typename Work> void run(Work work) {
@@ -696,6 +821,11 @@ private:
     // a statement of several steps runs in a transaction of its own.
     void runSteps() {
         const std::vector<BoundValue> values = boundValues();
+        if (batchable() && session_->inTransaction()) {
+            const PgSession::Step one = step(values);
+            result_ = session_->executeAtomically({&one, 1});
+            return;
+        }
         const bool prepare =
             translation_->kind == StatementKind::Query || translation_->kind == StatementKind::Dml;
         const bool requested = session_->commitRequested();
@@ -859,11 +989,6 @@ private:
         }
     }
 
-    std::string context() const {
-        return StatementContext(text_, translation_->parameterNames, values_, "PostgreSQL",
-                                translation_->steps);
-    }
-
     std::shared_ptr<PgSession> session_;
     std::shared_ptr<const Translation> translation_;
     std::string text_;
@@ -900,6 +1025,55 @@ PgConnection::~PgConnection() = default;
 
 std::unique_ptr<DriverStatement> PgConnection::prepare(std::string_view text) {
     return Prepare(session_, text);
+}
+
+// Statements of this connection that run in one step go to the server in pipelines of kBatchPipeline, each
+// under the driver's savepoint, and a batch of several pipelines under a savepoint of its own; any other
+// batch runs statement by statement.
+void PgConnection::executeBatch(std::span<const BatchStep> steps) {
+    constexpr std::size_t kBatchPipeline = 256;
+    std::vector<PgStatement*> statements;
+    for (const BatchStep& step : steps) {
+        auto* statement = dynamic_cast<PgStatement*>(step.statement);
+        if (!statement || statement->session() != session_.get() || !statement->batchable()) {
+            DriverConnection::executeBatch(steps);
+            return;
+        }
+        statements.push_back(statement);
+    }
+    if (!inTransaction())
+        throw DatabaseError("No transaction active");
+    std::vector<std::vector<BoundValue>> values;
+    for (std::size_t k = 0; k < steps.size(); ++k)
+        values.push_back(statements[k]->boundValues(steps[k].values));
+    const bool several = steps.size() > kBatchPipeline;
+    if (several)
+        session_->run("SAVEPOINT vorta_batch");
+    try {
+        for (std::size_t start = 0; start < steps.size(); start += kBatchPipeline) {
+            std::vector<PgSession::Step> pipeline;
+            for (std::size_t k = start; k < std::min(steps.size(), start + kBatchPipeline); ++k)
+                pipeline.push_back(statements[k]->step(values[k]));
+            std::size_t failed = 0;
+            try {
+                session_->executeAtomically(pipeline, &failed);
+            } catch (DatabaseError& error) {
+                error.addContext(statements[start + failed]->context());
+                throw;
+            }
+        }
+    } catch (const DatabaseError&) {
+        if (several) {
+            try {
+                session_->run("ROLLBACK TO SAVEPOINT vorta_batch; RELEASE SAVEPOINT vorta_batch");
+            } catch (const DatabaseError&) {
+                // The statement's failure is the one to report.
+            }
+        }
+        throw;
+    }
+    if (several)
+        session_->run("RELEASE SAVEPOINT vorta_batch");
 }
 
 void PgConnection::executeNative(const std::string& sql) {

@@ -5,8 +5,8 @@
 //
 // Values travel as bound parameters, never in the statement's text. Each distinct statement is translated
 // and prepared on the server once per connection. Inside a transaction every statement runs under a
-// savepoint, so that a failed statement undoes its own work only and the transaction goes on, as in Oracle;
-// outside one, each statement commits on its own.
+// savepoint, so that a failed statement undoes its own work only and the transaction goes on, as in Oracle
+// (sent with the statement in one round trip); outside one, each statement commits on its own.
 //
 // A connection and its statements serve one thread at a time: a worker thread opens its own connection, or
 // waits its turn for the shared one.
@@ -39,6 +39,7 @@ public:
     ~PgConnection() override;
 
     std::unique_ptr<DriverStatement> prepare(std::string_view text) override;
+    void executeBatch(std::span<const BatchStep> steps) override;
 
     // Runs PostgreSQL's own SQL as it is (several statements at once, no parameters): the dialect's support
     // objects and the server's own administration, never the suite's statements.

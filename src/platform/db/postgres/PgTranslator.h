@@ -48,6 +48,8 @@ struct Translation {
     bool provisional = false;
     // Creates, indexes or drops a global temporary table: the set of them changed.
     bool changesTemporaryTables = false;
+    // Calls a stored routine of the database (which may ask for a commit): set by the driver.
+    bool callsRoutines = false;
 };
 
 struct TranslatorContext {
