@@ -21,6 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kSemCodigo = "without an ORA- code";
+// The layer's code for a server answer it could not put in Oracle's terms: never a clerk's lot.
+constexpr const char* kErroInterno = "ORA-00600";
 
 struct Gravacao {
     double quantidade;
@@ -272,7 +274,7 @@ bool Verifica(const Plano& plano, double ultimoLoteAntes, const std::vector<bool
                 caixas.size(), j.lotesRegistrados);
     for (const auto& [chave, falhaAcao] : j.falhas) {
         std::printf("failed %s: %d times (%s)\n", chave.c_str(), falhaAcao.first, falhaAcao.second.c_str());
-        if (chave.ends_with(kSemCodigo))
+        if (chave.ends_with(kSemCodigo) || chave.ends_with(kErroInterno))
             falha("failed ", chave);
     }
     std::printf("%s: %d faults\n", falha.Quantas() == 0 ? "PASSED" : "FAILED", falha.Quantas());

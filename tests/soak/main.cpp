@@ -3,7 +3,8 @@
 // N stations (8 by default) work one suite database for S seconds (60): purchase checks opened, counted,
 // saved, closed and reopened, and label jobs printing to a file port, all at once. Then every save is held
 // against the database: none lost or doubled, every state change recorded once, distinct box numbers, every
-// label printed, every failure with its ORA- code, and no station left hanging. Exit code 0 when all holds.
+// label printed, every failure with its ORA- code (and none the layer's internal ORA-00600), and no station
+// left hanging. Exit code 0 when all holds.
 // Without --db the soak builds a demo database of its own in the run's folder (a temporary one unless
 // --folder); a given database gets orders of the soak's own and must hold the demo's set-up.
 

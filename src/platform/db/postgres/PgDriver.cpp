@@ -279,6 +279,14 @@ BoundValue bindingOf(const core::Variant& value) {
     return b;
 }
 
+// The server's SQLSTATE for a value it takes for two types at once (a text used as VARCHAR2 and as text).
+constexpr std::string_view kInconsistentTypes = "42P08";
+
+// The preparation of a statement failed so; outside a transaction it is tried again with text as text.
+struct InconsistentTypes : DatabaseError {
+    explicit InconsistentTypes(const DatabaseError& error) : DatabaseError(error) {}
+};
+
 } // namespace
 
 // Connection state shared by the connection and its statements.
@@ -372,10 +380,13 @@ public:
         return columns_.emplace(dotted, std::move(columns)).first->second;
     }
 
-    // After DDL: the translations made so far may hold what the tables were.
+    // After DDL: the translations made so far may hold what the tables were, and a statement prepared before
+    // may give other columns now (which the server refuses of a prepared statement).
     void schemaChanged() {
         columns_.clear();
         translations_.clear();
+        if (!prepared_.empty())
+            deallocateAll();
     }
 
     // Runs a statement of our own (no parameters); throws the Oracle error of a failure.
@@ -412,11 +423,20 @@ public:
     // Runs `sql` with the values bound; a statement of the same text and value types is prepared once.
     ResultPtr execute(const std::string& sql, const std::vector<BoundValue>& values, bool prepare,
                       const Translation& translation) {
-        const Arguments arguments(values);
+        const Arguments arguments(values, textTyped_.contains(sql));
         ResultPtr result;
         if (prepare) {
-            const std::string& name = prepared(sql, arguments.types, translation);
-            result.reset(PQexecPrepared(conn_, name.c_str(), arguments.count(), arguments.data.data(),
+            const std::string* name = nullptr;
+            try {
+                name = &prepared(sql, arguments.types, translation);
+            } catch (const InconsistentTypes&) {
+                // From now on text goes as text. Outside a transaction the failed preparation harmed nothing:
+                // once more at once.
+                if (!textTyped_.insert(sql).second || inTransaction())
+                    throw;
+                return execute(sql, values, prepare, translation);
+            }
+            result.reset(PQexecPrepared(conn_, name->c_str(), arguments.count(), arguments.data.data(),
                                         arguments.lengths.data(), arguments.formats.data(), 0));
         } else {
             result.reset(PQexecParams(conn_, sql.c_str(), arguments.count(), arguments.types.data(),
@@ -436,33 +456,63 @@ public:
     };
 
     // Runs the steps of an open transaction under a savepoint of their own, all of them or none, sent to the
-    // server at once with the savepoint and its release: one round trip. Gives the last step's result. When
-    // one fails its error is thrown, and `failedStep`, when given, tells which.
+    // server at once with the savepoint, the preparation of statements new to the connection and the
+    // savepoint's release: one round trip. Gives the last step's result. When one fails its error is thrown,
+    // and `failedStep`, when given, tells which.
     ResultPtr executeAtomically(std::span<const Step> steps, std::size_t* failedStep = nullptr) {
         std::vector<Arguments> arguments;
-        std::vector<const std::string*> names;
         for (const Step& step : steps)
-            arguments.emplace_back(step.values);
-        // Preparing a new statement may empty a full cache of them: the names are taken again then.
-        for (long long before = -1; before != deallocations_;) {
-            before = deallocations_;
-            names.clear();
-            for (std::size_t k = 0; k < steps.size(); ++k)
-                names.push_back(&prepared(steps[k].sql, arguments[k].types, steps[k].translation));
+            arguments.emplace_back(step.values, textTyped_.contains(step.sql));
+        std::vector<std::string> keys;
+        for (std::size_t k = 0; k < steps.size(); ++k)
+            keys.push_back(preparedKey(steps[k].sql, arguments[k].types));
+        std::size_t unknown = 0;
+        for (const std::string& key : keys)
+            unknown += prepared_.contains(key) ? 0 : 1;
+        if (prepared_.size() + unknown > kMaxPreparedStatements)
+            deallocateAll();
+
+        // The commands in order, each with the step it serves; a new statement is prepared before its first
+        // step runs.
+        struct Command {
+            std::size_t step;
+            std::string prepare; // the name to give the step's statement, or empty to run it
+        };
+        std::vector<Command> commands;
+        std::unordered_map<std::string, std::string> preparing; // key -> name
+        std::vector<const std::string*> names;
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            if (const auto known = prepared_.find(keys[k]); known != prepared_.end()) {
+                names.push_back(&known->second);
+            } else {
+                auto [entry, added] = preparing.emplace(keys[k], "vorta_" + std::to_string(++preparedCount_));
+                if (added)
+                    commands.push_back({k, entry->second});
+                names.push_back(&entry->second);
+            }
+            commands.push_back({k, {}});
         }
         std::vector<ResultPtr> results = pipeline([&] {
             bool sent = sendQuery("SAVEPOINT vorta_statement");
-            for (std::size_t k = 0; k < steps.size() && sent; ++k) {
+            for (std::size_t c = 0; c < commands.size() && sent; ++c) {
+                const std::size_t k = commands[c].step;
                 const Arguments& a = arguments[k];
-                sent = PQsendQueryPrepared(conn_, names[k]->c_str(), a.count(), a.data.data(),
-                                           a.lengths.data(), a.formats.data(), 0) == 1;
+                sent = commands[c].prepare.empty()
+                           ? PQsendQueryPrepared(conn_, names[k]->c_str(), a.count(), a.data.data(),
+                                                 a.lengths.data(), a.formats.data(), 0) == 1
+                           : PQsendPrepare(conn_, commands[c].prepare.c_str(), steps[k].sql.c_str(),
+                                           a.count(), a.types.data()) == 1;
             }
             return sent && sendQuery("RELEASE SAVEPOINT vorta_statement");
         });
+        // A statement prepared stays prepared whatever became of the transaction.
+        for (std::size_t c = 0; c < commands.size() && c + 1 < results.size(); ++c)
+            if (!commands[c].prepare.empty() && !failed(results[c + 1].get()))
+                prepared_.emplace(keys[commands[c].step], commands[c].prepare);
         const auto failure = std::find_if(results.begin(), results.end(),
                                           [](const ResultPtr& result) { return failed(result.get()); });
-        if (failure == results.end() && results.size() == steps.size() + 2)
-            return std::move(results[steps.size()]);
+        if (failure == results.end() && results.size() == commands.size() + 2)
+            return std::move(results[commands.size()]);
         // The savepoint was set unless it failed itself (or never reached the server).
         if (failure != results.begin() && !results.empty()) {
             try {
@@ -474,11 +524,14 @@ public:
         }
         const PGresult* cause = failure == results.end() ? nullptr : failure->get();
         const auto index = static_cast<std::size_t>(std::max<std::ptrdiff_t>(failure - results.begin(), 1));
-        const std::size_t step = std::min(index - 1, steps.size() - 1);
+        const std::size_t step = commands[std::min(index - 1, commands.size() - 1)].step;
+        const ServerError error = ServerErrorOf(cause, conn_);
+        // A value used where the server takes it for two types: once more, text as text.
+        if (error.sqlState == kInconsistentTypes && textTyped_.insert(steps[step].sql).second)
+            return executeAtomically(steps, failedStep);
         if (failedStep)
             *failedStep = step;
-        throw OracleErrorFor(ServerErrorOf(cause, conn_), steps[step].translation.verb,
-                             steps[step].translation.sequences);
+        throw OracleErrorFor(error, steps[step].translation.verb, steps[step].translation.sequences);
     }
 
     // Reads the names of the database's global temporary tables; false when the database keeps none (or no
@@ -593,14 +646,16 @@ private:
         }
     }
 
-    // The values of one statement as libpq takes them.
+    // The values of one statement as libpq takes them. A text's type is left for the server to infer from
+    // where the value stands (a number or a date may come as text, as Oracle converts it), unless the
+    // statement uses a value as two types: then text is text.
     struct Arguments {
-        explicit Arguments(const std::vector<BoundValue>& values) {
+        Arguments(const std::vector<BoundValue>& values, bool textAsText) {
             for (const BoundValue& v : values) {
                 data.push_back(v.null ? nullptr : v.data.data());
                 lengths.push_back(static_cast<int>(v.data.size()));
                 formats.push_back(v.format);
-                types.push_back(v.type);
+                types.push_back(textAsText && !v.null && v.type == 0 ? kText : v.type);
             }
         }
         int count() const { return static_cast<int>(data.size()); }
@@ -644,24 +699,35 @@ private:
     // The server's name of a user's savepoint, apart from the driver's own (vorta_statement).
     static std::string savepointName(const std::string& name) { return PgName("ORA$SP$" + name); }
 
-    // The name of the server's prepared statement for `sql` with values of these types.
-    const std::string& prepared(const std::string& sql, const std::vector<Oid>& types,
-                                const Translation& translation) {
+    static std::string preparedKey(const std::string& sql, const std::vector<Oid>& types) {
         std::string key = sql;
         for (Oid type : types)
             key += "\x1f" + std::to_string(type);
+        return key;
+    }
+
+    void deallocateAll() {
+        run("DEALLOCATE ALL");
+        prepared_.clear();
+    }
+
+    // The name of the server's prepared statement for `sql` with values of these types.
+    const std::string& prepared(const std::string& sql, const std::vector<Oid>& types,
+                                const Translation& translation) {
+        std::string key = preparedKey(sql, types);
         if (auto it = prepared_.find(key); it != prepared_.end())
             return it->second;
-        if (prepared_.size() >= kMaxPreparedStatements) {
-            run("DEALLOCATE ALL");
-            prepared_.clear();
-            ++deallocations_;
-        }
+        if (prepared_.size() >= kMaxPreparedStatements)
+            deallocateAll();
         const std::string name = "vorta_" + std::to_string(++preparedCount_);
         ResultPtr result(
             PQprepare(conn_, name.c_str(), sql.c_str(), static_cast<int>(types.size()), types.data()));
-        if (failed(result.get()))
-            throw OracleErrorFor(ServerErrorOf(result.get(), conn_), translation.verb, translation.sequences);
+        if (failed(result.get())) {
+            const ServerError error = ServerErrorOf(result.get(), conn_);
+            if (error.sqlState == kInconsistentTypes)
+                throw InconsistentTypes(OracleErrorFor(error, translation.verb, translation.sequences));
+            throw OracleErrorFor(error, translation.verb, translation.sequences);
+        }
         return prepared_.emplace(std::move(key), name).first->second;
     }
 
@@ -671,7 +737,7 @@ private:
     LruCache<std::shared_ptr<const Translation>> translations_{kMaxCachedTranslations};
     std::unordered_map<std::string, std::string> prepared_;
     long long preparedCount_ = 0;
-    long long deallocations_ = 0;         // times the prepared statements were all dropped
+    std::set<std::string> textTyped_;     // statements whose text values go as text
     std::vector<std::string> savepoints_; // the user's, oldest first
     PQnoticeReceiver previousReceiver_ = nullptr;
     bool commitRequested_ = false;

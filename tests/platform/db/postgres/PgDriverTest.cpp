@@ -261,6 +261,22 @@ TEST_F(PgDriverTest, AFailedStatementUndoesOnlyItselfAndTheTransactionGoesOn) {
     EXPECT_FALSE(database.InTransaction());
 }
 
+// A text value used once as a column's VARCHAR2 and once as text (the check screen's close), in and out of a
+// transaction.
+TEST_F(PgDriverTest, ATextValueUsedAsTwoTypesIsText) {
+    CreateItems();
+    Execute("INSERT INTO VORTA_T.ITEM (CODIGO, NOME) VALUES (1, 'A')");
+    const std::string update = "UPDATE VORTA_T.ITEM SET NOME = :s, OBS = CASE WHEN :s = 'F' THEN 'x' END"
+                               " WHERE CODIGO = :c AND NOME <> :s";
+    Execute(update, {{"s", Variant("F")}, {"c", Variant("1")}});
+    EXPECT_EQ(Scalar("SELECT NOME || OBS FROM VORTA_T.ITEM").toString(), "Fx");
+    db::Database& database = *databases_.front();
+    database.StartTransaction();
+    Execute(update, {{"s", Variant("G")}, {"c", Variant(1)}});
+    database.Commit();
+    EXPECT_EQ(Scalar("SELECT NOME || NVL(OBS, '-') FROM VORTA_T.ITEM").toString(), "G-");
+}
+
 // A global temporary table: one definition for every session, each session's rows its own.
 TEST_F(PgDriverTest, GlobalTemporaryTablesKeepEachSessionsRowsApart) {
     Execute("CREATE USER VORTA_T IDENTIFIED BY x");

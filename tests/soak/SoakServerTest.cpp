@@ -1,0 +1,72 @@
+// The soak on a server: a few stations for a few seconds on a suite database of the tests' PostgreSQL server,
+// held against the database afterwards as vorta-soak holds any run.
+
+#include "Mkdb.h"
+#include "common/Terminal.h"
+#include "platform/core/Files.h"
+#include "platform/db/DatabaseTarget.h"
+#include "support/PgTestServer.h"
+#include "support/TempFolder.h"
+
+#include <cstdlib>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <regex>
+#include <unistd.h>
+
+namespace vorta::soak {
+namespace {
+
+using ::testing::HasSubstr;
+
+int Figure(const std::string& output, const std::string& pattern) {
+    std::smatch match;
+    return std::regex_search(output, match, std::regex(pattern)) ? std::stoi(match[1]) : -1;
+}
+
+// The suite built on the server by its administrator, in a database of the test's own; the stations log in
+// as CONFERENTE.
+class SoakOnAServer : public ::testing::Test {
+protected:
+    SoakOnAServer() : name_("vorta_soak_" + std::to_string(::getpid())) {
+        const testing::PgServerAddress& server = testing::TestPgServer();
+        const std::string address = server.host + ":" + std::to_string(server.port);
+        mkdb::BuildOptions options;
+        db::DatabaseTarget target;
+        target.driverName = "POSTGRESQL";
+        target.params = {{"SERVER NAME", address},
+                         {"DATABASE NAME", name_},
+                         {"USER NAME", "vorta_admin"},
+                         {"PASSWORD", server.adminPassword}};
+        target.description = name_;
+        options.server = target;
+        options.demo.estacao = common::NomeTerminal();
+        mkdb::BuildDatabase(options);
+        url_ =
+            "postgresql://conferente:" + std::string(testing::kPgTestPassword) + "@" + address + "/" + name_;
+    }
+    ~SoakOnAServer() override {
+        testing::PgAdminExecute("postgres", "DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
+    }
+
+    const testing::PgTestDatabase logins_; // makes the logins CONFERENTE and OUTRO
+    std::string name_;
+    std::string url_;
+};
+
+TEST_F(SoakOnAServer, StationsLoseNoSaveAndShareNoBoxNumber) {
+    const testing::TempFolder folder("vorta-soak-server");
+    const std::string command = std::string("'") + VORTA_SOAK_PATH + "' --db '" + url_ +
+                                "' --processes 3 --seconds 5 --folder '" + (folder / "run").string() +
+                                "' > '" + (folder / "out").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    const std::string output = core::ReadFile(folder / "out");
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_THAT(output, HasSubstr("PASSED: 0 faults"));
+    EXPECT_GT(Figure(output, "saves done: (\\d+)"), 0) << output;
+    EXPECT_GT(Figure(output, "state changes recorded: (\\d+)"), 0) << output;
+    EXPECT_GT(Figure(output, "labels: \\d+ asked, (\\d+) printed"), 0) << output;
+}
+
+} // namespace
+} // namespace vorta::soak
