@@ -110,6 +110,7 @@ std::vector<OracleStatementWriter::Piece> OracleStatementWriter::level(std::size
     while (i < tokens_.size() && !tokens_[i].isOperator(")"))
         pieces.push_back(piece(i));
     mergeCase(pieces);
+    textOperandsAsNumbers(pieces);
     beforeConcat(pieces);
     if (ddl_)
         fixColumnDefinitions(pieces);
@@ -158,6 +159,7 @@ OracleStatementWriter::Piece OracleStatementWriter::piece(std::size_t& i) {
         p.kind = Kind::Operand;
         // Oracle keeps no empty strings: '' is NULL.
         p.out = t.stringValue().empty() ? keyword("NULL") : StringLiteral(t.stringValue());
+        p.isText = !t.stringValue().empty();
         ++i;
         return p;
     case TokenKind::Number:
@@ -236,6 +238,20 @@ std::optional<std::string> OracleStatementWriter::dateLiteral(std::size_t& i, Pi
 }
 
 // Rewrites within a level.
+
+// A text literal operand of + - * / is a number, read as TO_NUMBER reads it (under NLS_NUMERIC_CHARACTERS).
+void OracleStatementWriter::textOperandsAsNumbers(std::vector<Piece>& pieces) {
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        if (!pieces[k].isText)
+            continue;
+        const std::size_t before = previousSignificant(pieces, k), after = nextSignificant(pieces, k);
+        if ((before < pieces.size() && pieces[before].kind == Kind::Arith) ||
+            (after < pieces.size() && pieces[after].kind == Kind::Arith)) {
+            pieces[k].out = "TO_NUMBER(" + pieces[k].out + ")";
+            pieces[k].isText = false;
+        }
+    }
+}
 
 // CASE ... END becomes one operand, so that "CASE ... END || x" finds its left side.
 void OracleStatementWriter::mergeCase(std::vector<Piece>& pieces) const {

@@ -2,9 +2,10 @@
 
 // Writes a statement in Oracle's dialect in another dialect, piece by piece: walks the tokens one parenthesis
 // level at a time, makes each token (or name, call, group) one piece already in the other dialect, and
-// rewrites what Oracle writes otherwise within the level (CASE ... END, a || b, MINUS, UNIQUE, FROM DUAL, the
-// names of expression columns, DELETE without FROM). The drivers' translators derive from it and give the
-// dialect's spellings and the rewrites of their own through the virtual functions.
+// rewrites what Oracle writes otherwise within the level (CASE ... END, a || b, text operands of arithmetic,
+// MINUS, UNIQUE, FROM DUAL, the names of expression columns, DELETE without FROM). The drivers' translators
+// derive from it and give the dialect's spellings and the rewrites of their own through the virtual
+// functions.
 
 #include "platform/db/OracleStatementReader.h"
 #include "platform/db/StatementClass.h"
@@ -50,6 +51,7 @@ public:
         std::string word;               // Keyword: the word; Name of one part: the name
         bool singleName = false;        // a Name of one part: may be an alias
         bool isNumber = false;
+        bool isText = false;   // a text literal (not '', which is NULL)
         bool subquery = false; // a parenthesised SELECT
         std::string temporary; // a Name of a global temporary table: its Oracle name (SCHEMA.TABLE)
     };
@@ -158,6 +160,7 @@ private:
     std::string renderTop();
     // Rewrites within a level.
     void mergeCase(std::vector<Piece>& pieces) const;
+    static void textOperandsAsNumbers(std::vector<Piece>& pieces);
     static std::size_t chainEnd(const std::vector<Piece>& pieces, std::size_t start, bool& hasConcat);
     Piece concatenation(const std::vector<Piece>& pieces, std::size_t start, std::size_t end) const;
     void fixSelects(std::vector<Piece>& pieces);
