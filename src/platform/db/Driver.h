@@ -30,6 +30,12 @@ public:
 
     virtual const std::vector<std::string>& parameterNames() const = 0;
     virtual void bind(std::size_t index, const core::Variant& value) = 0;
+    // A NULL of a parameter declared of `type`: an engine that types the values it sends sends this NULL with
+    // the type a value of `type` would have (a NULL date is a date's NULL, as Oracle binds it).
+    virtual void bindNull(std::size_t index, FieldType type) {
+        (void)type;
+        bind(index, core::Variant::Null());
+    }
 
     // Runs the statement from its start with the values bound. For a query the cursor then stands before
     // the first row; for anything else the work is done and rowsAffected() tells how many rows it touched.

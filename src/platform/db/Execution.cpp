@@ -64,7 +64,7 @@ std::string DescribeStatement(const std::string& text, const ParamValues& values
 }
 
 StatementResult RunStatement(Connection& connection, const std::string& text, const ParamValues& values,
-                             bool fetchRows, std::size_t expectedRows) {
+                             const std::vector<FieldType>& types, bool fetchRows, std::size_t expectedRows) {
     std::lock_guard lock(connection.Mutex());
     StatementResult result;
     try {
@@ -78,7 +78,11 @@ StatementResult RunStatement(Connection& connection, const std::string& text, co
             });
             if (value == values.end())
                 throw DatabaseError("No value for parameter '" + names[i] + "'");
-            statement->bind(i, value->second);
+            const auto at = static_cast<std::size_t>(value - values.begin());
+            if (value->second.isEmptyOrNull() && at < types.size())
+                statement->bindNull(i, types[at]);
+            else
+                statement->bind(i, value->second);
         }
         statement->execute();
         result.columns.reserve(statement->columnCount());

@@ -19,10 +19,12 @@ struct StatementResult {
 };
 
 // Calls the trace hook, prepares, binds by name and executes, reading every row when fetchRows (with room
-// made for expectedRows of them first). A failure is a DatabaseError carrying the statement and its
+// made for expectedRows of them first). `types` gives the declared type of each value, in the order of
+// `values` (or none): a NULL goes with its type. A failure is a DatabaseError carrying the statement and its
 // parameters as context.
 StatementResult RunStatement(Connection& connection, const std::string& text, const ParamValues& values,
-                             bool fetchRows, std::size_t expectedRows = 0);
+                             const std::vector<FieldType>& types, bool fetchRows,
+                             std::size_t expectedRows = 0);
 
 // "SQL: ...\nParams: NAME=value, ..." for an error's technical information.
 std::string DescribeStatement(const std::string& text, const ParamValues& values);

@@ -102,4 +102,12 @@ ParamValues ParamList::Values() const {
     return values;
 }
 
+std::vector<FieldType> ParamList::Types() const {
+    std::vector<FieldType> types;
+    types.reserve(params_.size());
+    for (const auto& param : params_)
+        types.push_back(param->DataType());
+    return types;
+}
+
 } // namespace vorta::db

@@ -70,6 +70,7 @@ public:
 
     // Names and values to bind; throws DatabaseError for an unassigned parameter.
     ParamValues Values() const;
+    std::vector<FieldType> Types() const; // the declared types, in the order of Values()
 
 private:
     std::vector<std::unique_ptr<Param>> params_;

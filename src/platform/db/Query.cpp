@@ -182,7 +182,7 @@ void Query::Open() {
     Database& database = GetDatabase();
     auto values = params_.Values();
     // Opened again, a query mostly finds about as many rows as the last time.
-    auto result = RunStatement(*database.Use(), text_, values, true, rowsLastOpen_);
+    auto result = RunStatement(*database.Use(), text_, values, params_.Types(), true, rowsLastOpen_);
     if (result.columns.empty())
         throw DatabaseError("The statement returns no rows", 0, DescribeStatement(text_, values));
     LoadResult(result);
@@ -271,7 +271,7 @@ void Query::Close() {
 
 void Query::ExecSQL() {
     Database& database = GetDatabase();
-    auto result = RunStatement(*database.Use(), text_, params_.Values(), false);
+    auto result = RunStatement(*database.Use(), text_, params_.Values(), params_.Types(), false);
     rowsAffected_ = result.rowsAffected;
 }
 
@@ -520,6 +520,7 @@ void Query::ApplyRecord(UpdateKind kind, Values current, Values oldValues) {
         throw DatabaseError("No update statement for this kind of change");
     const auto text = statement.Text();
     ParamValues values;
+    std::vector<FieldType> types;
     for (auto& name : ParameterNames(text)) {
         std::string_view fieldName = name;
         bool old = false;
@@ -532,8 +533,9 @@ void Query::ApplyRecord(UpdateKind kind, Values current, Values oldValues) {
             throw DatabaseError("No field for parameter '" + name + "' of the update statement", 0,
                                 DescribeStatement(text, values));
         values.emplace_back(std::move(name), (old ? oldValues : current)[field->second]);
+        types.push_back(fields_[field->second]->DataType());
     }
-    auto result = RunStatement(*database_->Use(), text, values, false);
+    auto result = RunStatement(*database_->Use(), text, values, types, false);
     if (result.rowsAffected != 1)
         throw DatabaseError("Update failed", 0,
                             DescribeStatement(text, values) +

@@ -29,7 +29,7 @@ void StoredProc::ExecProc() {
     if (name_.empty())
         throw DatabaseError("No stored procedure name");
     Database& database = session_->OpenDatabase(databaseName_);
-    RunStatement(*database.Use(), CallText(), params_.Values(), false);
+    RunStatement(*database.Use(), CallText(), params_.Values(), params_.Types(), false);
 }
 
 } // namespace vorta::db

@@ -232,6 +232,22 @@ struct BoundValue {
     int format = 0; // 1: bytes (for text that is no UTF-8)
 };
 
+// The type a NULL declared of `type` goes with: a number's or a date's (a CASE that gives it or NULL is then
+// of that type, not text); text is left for the server to infer, as a text value is.
+Oid NullTypeOf(FieldType type) {
+    switch (type) {
+    case FieldType::Integer:
+    case FieldType::Float:
+    case FieldType::Boolean:
+        return kNumeric;
+    case FieldType::Date:
+    case FieldType::DateTime:
+        return kTimestamp;
+    default:
+        return 0;
+    }
+}
+
 BoundValue bindingOf(const core::Variant& value) {
     BoundValue b;
     switch (value.type()) {
@@ -758,7 +774,7 @@ public:
     PgStatement(std::shared_ptr<PgSession> session, std::shared_ptr<const Translation> translation,
                 std::string_view text, bool nested)
         : session_(std::move(session)), translation_(std::move(translation)), text_(text),
-          values_(translation_->parameterNames.size()), nested_(nested) {}
+          values_(translation_->parameterNames.size()), nullTypes_(values_.size(), 0), nested_(nested) {}
 
     const std::vector<std::string>& parameterNames() const override { return translation_->parameterNames; }
 
@@ -766,6 +782,12 @@ public:
         if (index >= values_.size())
             throw DatabaseError("Parameter index " + std::to_string(index) + " out of range", 0, context());
         values_[index] = value;
+        nullTypes_[index] = 0;
+    }
+
+    void bindNull(std::size_t index, FieldType type) override {
+        bind(index, core::Variant::Null());
+        nullTypes_[index] = NullTypeOf(type);
     }
 
     void execute() override {
@@ -878,8 +900,11 @@ private:
     std::vector<BoundValue> boundValues() const {
         std::vector<BoundValue> values;
         values.reserve(values_.size());
-        for (const auto& value : values_)
-            values.push_back(bindingOf(value));
+        for (std::size_t k = 0; k < values_.size(); ++k) {
+            values.push_back(bindingOf(values_[k]));
+            if (values.back().null)
+                values.back().type = nullTypes_[k];
+        }
         return values;
     }
 
@@ -1059,6 +1084,7 @@ private:
     std::shared_ptr<const Translation> translation_;
     std::string text_;
     std::vector<core::Variant> values_;
+    std::vector<Oid> nullTypes_; // of each NULL value: as a value of its declared type would go
     bool nested_;
     ResultPtr result_;
     std::vector<ColumnInfo> columns_;

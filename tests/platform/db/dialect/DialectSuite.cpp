@@ -60,6 +60,12 @@ std::string LayerOutcome(const DialectCase& c) {
         const bool last = i + 1 == c.steps.size();
         Query query("DIALECT");
         query.SQL().SetText(c.steps[i]);
+        for (const BoundValue& bound : c.values) {
+            if (Param* param = query.Params().FindParam(bound.name)) {
+                param->SetDataType(bound.type);
+                param->SetValue(bound.value);
+            }
+        }
         try {
             if (ClassifyStatement(c.steps[i]).kind == StatementKind::Query) {
                 query.Open();
@@ -88,6 +94,11 @@ void ExpectOraclesAnswer(const Engine& engine, const DialectCase& c, const std::
 
 DialectCase DiffersOnServer(const char* reason, DialectCase c) {
     c.differsOnServer = reason;
+    return c;
+}
+
+DialectCase Binding(std::vector<BoundValue> values, DialectCase c) {
+    c.values = std::move(values);
     return c;
 }
 
@@ -139,6 +150,7 @@ TEST_P(DialectThroughShell, GivesOraclesAnswer) {
     const auto& [engine, c] = GetParam();
     if (Skipped(engine, c, kShell))
         GTEST_SKIP() << "vorta-sql cannot reach " << engine.name;
+    ASSERT_TRUE(c.values.empty()) << "vorta-sql binds no values: the case runs through the layer only";
     const testing::TempFolder folder("vorta-dialect");
     const FreshDatabase fresh = engine.freshDatabase(folder.path());
     std::string script;

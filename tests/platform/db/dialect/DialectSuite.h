@@ -5,6 +5,7 @@
 // through the shell (vorta-sql), and must give the same lines on each: one shared suite, with capability
 // flags for what only some engines or roads can do.
 
+#include "platform/core/Variant.h"
 #include "platform/db/Driver.h"
 
 #include <filesystem>
@@ -41,6 +42,13 @@ struct Engine {
 
 const std::vector<Engine>& Engines();
 
+// A value a program binds to a parameter: a NULL keeps the type it is declared of, as a program's is.
+struct BoundValue {
+    std::string name;
+    core::Variant value;
+    FieldType type = FieldType::Unknown;
+};
+
 struct DialectCase {
     const char* name;
     // Run in order on one connection; every one but the last must succeed.
@@ -55,6 +63,9 @@ struct DialectCase {
     // A known difference: why the server engine does not give Oracle's answer yet. The case must then give
     // another answer there, so that the mark goes once the difference is mended.
     const char* differsOnServer = nullptr;
+    // Bound to the parameters of the same names in every step. The shell binds none: a table of cases with
+    // values runs through the layer only (VORTA_DIALECT_LAYER_CASES).
+    std::vector<BoundValue> values = {};
 };
 
 // Why cases differ on the server engine.
@@ -64,6 +75,8 @@ inline constexpr const char* kServerConnectBy = "CONNECT BY is not translated fo
 
 // The case, marked as a known difference on the server engine.
 DialectCase DiffersOnServer(const char* reason, DialectCase c);
+// The case, its parameters bound to `values`.
+DialectCase Binding(std::vector<BoundValue> values, DialectCase c);
 
 std::ostream& operator<<(std::ostream& out, const DialectCase& c);
 std::ostream& operator<<(std::ostream& out, const Engine& e);
@@ -77,9 +90,13 @@ std::string DialectCaseName(const ::testing::TestParamInfo<std::tuple<Engine, Di
 
 // Runs the table `cases` (an array of DialectCase) on every engine, through the layer and through the shell.
 #define VORTA_DIALECT_CASES(rule, cases)                                                                     \
-    INSTANTIATE_TEST_SUITE_P(rule, DialectThroughLayer,                                                      \
-                             ::testing::Combine(::testing::ValuesIn(Engines()), ::testing::ValuesIn(cases)), \
-                             DialectCaseName);                                                               \
+    VORTA_DIALECT_LAYER_CASES(rule, cases);                                                                  \
     INSTANTIATE_TEST_SUITE_P(rule, DialectThroughShell,                                                      \
+                             ::testing::Combine(::testing::ValuesIn(Engines()), ::testing::ValuesIn(cases)), \
+                             DialectCaseName)
+
+// Runs the table `cases` on every engine through the layer only: cases whose parameters are bound to values.
+#define VORTA_DIALECT_LAYER_CASES(rule, cases)                                                               \
+    INSTANTIATE_TEST_SUITE_P(rule, DialectThroughLayer,                                                      \
                              ::testing::Combine(::testing::ValuesIn(Engines()), ::testing::ValuesIn(cases)), \
                              DialectCaseName)

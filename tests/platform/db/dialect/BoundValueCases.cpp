@@ -1,0 +1,34 @@
+// Values a program binds take the type Oracle gives them wherever the parameter stands: a text value that is
+// both assigned to a column and compared with text, a NULL of a date or of a number that a CASE hands on.
+
+#include "DialectSuite.h"
+
+namespace vorta::db::dialect {
+namespace {
+
+std::vector<std::string> Closing(std::string update) {
+    return {"CREATE TABLE C (ID NUMBER, S CHAR(1), U VARCHAR2(10), D DATE, N NUMBER)",
+            "INSERT INTO C VALUES (1, 'A', 'X', DATE '2024-03-01', 5)", std::move(update),
+            "SELECT S, U, D, N FROM C"};
+}
+
+const DialectCase kCases[] = {
+    Binding(
+        {{"S", core::Variant("F"), FieldType::String}, {"U", core::Variant("FECHADOR"), FieldType::String}},
+        {"textValueAssignedAndComparedWithText",
+         Closing("UPDATE C SET S = :S, U = CASE WHEN :S = 'F' THEN :U ELSE NULL END WHERE ID = 1"),
+         {"S\tU\tD\tN", "F\tFECHADOR\t2024-03-01 00:00:00\t5"}}),
+    Binding(
+        {{"S", core::Variant("P"), FieldType::String},
+         {"D", core::Variant::Null(), FieldType::Date},
+         {"N", core::Variant::Null(), FieldType::Float}},
+        {"nullsOfADateAndANumberThroughACase",
+         Closing("UPDATE C SET D = CASE WHEN :S = 'F' THEN :D ELSE NULL END, N = CASE WHEN :S = 'F' THEN :N "
+                 "END"),
+         {"S\tU\tD\tN", "A\tX\t\t"}}),
+};
+
+VORTA_DIALECT_LAYER_CASES(BoundValue, kCases);
+
+} // namespace
+} // namespace vorta::db::dialect
