@@ -107,6 +107,25 @@ TEST_F(HostTest, ScreenshotOfTheConsole) {
     EXPECT_EQ(LinhasDeParametro(banco), 0) << "the host's rows stay its connection's";
 }
 
+TEST_F(HostTest, TheConsoleOfADemoSuiteOnAServer) {
+    const testing::PgTestDatabase servidor;
+    mkdb::BuildOptions options;
+    options.server = db::DatabaseTarget{"POSTGRESQL", servidor.Params("vorta_admin"), servidor.Name()};
+    mkdb::BuildDatabase(options);
+    const Resultado resultado =
+        Executa({"--db", QString::fromStdString(servidor.Url()), "--screenshot", Caminho("servidor.png")});
+    ASSERT_EQ(resultado.codigo, 0) << resultado.erros;
+    const QImage imagem(Caminho("servidor.png"));
+    EXPECT_GE(imagem.width(), 398);
+    EXPECT_GE(imagem.height(), 210);
+    EXPECT_THAT(resultado.erros + resultado.saida, Not(HasSubstr(testing::kPgTestPassword)));
+    auto consulta = db::OpenConnection("POSTGRESQL", servidor.Params())
+                        ->prepare("SELECT COUNT(*) FROM VORTA.VORTA_SESSION WHERE NAME LIKE '*BDE*%'");
+    consulta->execute();
+    ASSERT_TRUE(consulta->next());
+    EXPECT_EQ(consulta->value(0).toInt64(), 0) << "the host's rows stay its connection's";
+}
+
 TEST_F(HostTest, DemoDatabaseIsCreatedOnFirstUse) {
     // The module is left out so that the run stops right after the database is ready.
     const Resultado resultado = Executa({"--module", Caminho("nao-existe.so")});

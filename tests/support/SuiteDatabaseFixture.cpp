@@ -8,7 +8,13 @@ namespace vorta::testing {
 void SuiteDatabaseFixture::SetUp() {
     folder_.emplace("vorta-suite");
     mkdb::BuildOptions options;
-    options.database = file();
+    if (OnServer()) {
+        server_.emplace();
+        // The server's administrator builds it, as on a site; the stations log in as themselves.
+        options.server = db::DatabaseTarget{"POSTGRESQL", server_->Params("vorta_admin"), server_->Name()};
+    } else {
+        options.database = file();
+    }
     options.withData = false;
     options.rolePassword = RolePasswordOfFile();
     mkdb::BuildDatabase(options);
@@ -34,13 +40,16 @@ void SuiteDatabaseFixture::TearDown() {
     trace_.reset();
     databases_.clear();
     otherStation_ = false;
+    server_.reset();
     folder_.reset();
 }
 
 db::Database& SuiteDatabaseFixture::Connect(const std::string& alias, const std::string& user) {
-    auto database = std::make_unique<db::Database>(alias, "SQLITE");
-    database->Params().Add("PATH=" + file().string());
-    database->Params().Add("USER NAME=" + user);
+    auto database = std::make_unique<db::Database>(alias, server_ ? "POSTGRESQL" : "SQLITE");
+    const db::ConnectParams params =
+        server_ ? server_->Params(user) : db::ConnectParams{{"PATH", file().string()}, {"USER NAME", user}};
+    for (const auto& [name, value] : params)
+        database->Params().Add(name + "=" + value);
     database->Open();
     databases_.push_back(std::move(database));
     return *databases_.back();
@@ -87,6 +96,10 @@ core::Variant SuiteDatabaseFixture::Scalar(const std::string& sql, const NamedVa
                                            const std::string& alias) {
     const std::vector<Row> rows = Rows(sql, values, alias);
     return rows.empty() || rows[0].empty() ? core::Variant::Null() : rows[0][0];
+}
+
+std::string EngineName(const ::testing::TestParamInfo<Engine>& info) {
+    return info.param == Engine::Sqlite ? "Sqlite" : "Postgres";
 }
 
 } // namespace vorta::testing

@@ -1,15 +1,17 @@
 #pragma once
 
 // A fresh suite database for each test: built as vorta-mkdb builds it (schema and program units, no demo
-// rows) in a folder of the test's own, and opened as the user CONFERENTE under the module's alias Data_Base
-// of the default session. The statements sent while the test runs are traced, from whichever thread sends
-// them (label jobs run on threads of their own); the test's own are left out.
+// rows) in a folder of the test's own, or in a database of the test's own on the tests' PostgreSQL server,
+// and opened as the user CONFERENTE under the module's alias Data_Base of the default session. The statements
+// sent while the test runs are traced, from whichever thread sends them (label jobs run on threads of their
+// own); the test's own are left out.
 
 #include "platform/core/Variant.h"
 #include "platform/db/Database.h"
 #include "platform/db/Params.h"
 #include "platform/db/Query.h"
 #include "platform/db/StatementTrace.h"
+#include "support/PgTestServer.h"
 #include "support/TempFolder.h"
 
 #include <filesystem>
@@ -38,6 +40,8 @@ protected:
 
     // The role password the file is built with; empty (the default) builds a file without the role.
     virtual std::string RolePasswordOfFile() const { return {}; }
+    // True: the suite database is on the tests' PostgreSQL server instead of in a file.
+    virtual bool OnServer() const { return false; }
 
     std::filesystem::path file() const { return *folder_ / "suite.db"; }
     const TempFolder& folder() const { return *folder_; }
@@ -79,6 +83,7 @@ private:
     void KeepSent(std::size_t count);
 
     std::optional<TempFolder> folder_;
+    std::optional<PgTestDatabase> server_;
     std::vector<std::unique_ptr<db::Database>> databases_;
     std::unique_ptr<db::ScopedStatementTrace> trace_;
     mutable std::mutex sentMutex_;
@@ -86,4 +91,22 @@ private:
     bool otherStation_ = false;
 };
 
+// The engines a suite database can be on.
+enum class Engine { Sqlite, Postgres };
+
+// The fixture `Fixture` with each of its tests run on each engine, named after it (".../Sqlite",
+// ".../Postgres"): TEST_P and then VORTA_ON_EACH_ENGINE(Fixture).
+template <class Fixture> class OnEachEngine : public Fixture, public ::testing::WithParamInterface<Engine> {
+protected:
+    bool OnServer() const override { return this->GetParam() == Engine::Postgres; }
+};
+
+std::string EngineName(const ::testing::TestParamInfo<Engine>& info);
+
 } // namespace vorta::testing
+
+#define VORTA_ON_EACH_ENGINE(fixture)                                                                        \
+    INSTANTIATE_TEST_SUITE_P(                                                                                \
+        Engines, fixture,                                                                                    \
+        ::testing::Values(vorta::testing::Engine::Sqlite, vorta::testing::Engine::Postgres),                 \
+        vorta::testing::EngineName)

@@ -1,5 +1,6 @@
 // The whole road of a check from the console, as a receiving clerk goes it: a purchase order checked
-// against its invoice, and a redispatch closed and reopened; the database is asserted afterwards.
+// against its invoice, and a redispatch closed and reopened; the database is asserted afterwards. Both roads
+// run on the embedded file and on a PostgreSQL server.
 
 #include "ConferenciaFixture.h"
 #include "forms/conferencia/U_ConferenciaFisicaRedespacho.h"
@@ -16,7 +17,7 @@
 namespace vorta::forms {
 namespace {
 
-class ConferenciaRoadTest : public testing::ConferenciaFixture {
+class ConferenciaRoadTest : public vorta::testing::OnEachEngine<testing::ConferenciaFixture> {
 protected:
     void SetUp() override {
         ConferenciaFixture::SetUp();
@@ -74,7 +75,7 @@ protected:
     std::unique_ptr<TF_ConferenciaFisicaRedespacho> console_;
 };
 
-TEST_F(ConferenciaRoadTest, PurchaseCheckedAgainstAnInvoiceOfTheSameNetwork) {
+TEST_P(ConferenciaRoadTest, PurchaseCheckedAgainstAnInvoiceOfTheSameNetwork) {
     ASSERT_TRUE(console_->B_Conferir->isEnabled());
     const std::string chave = Chave("12345678000276", "001", "000012345");
     Confere<TF_ConferenciaFisicaRedespachoComprasDetalhe>(
@@ -106,7 +107,7 @@ TEST_F(ConferenciaRoadTest, PurchaseCheckedAgainstAnInvoiceOfTheSameNetwork) {
     EXPECT_EQ(console_->Qr_Compras.FieldByName("SITUACAO").AsString(), "F");
 }
 
-TEST_F(ConferenciaRoadTest, RedispatchClosedAndReopened) {
+TEST_P(ConferenciaRoadTest, RedispatchClosedAndReopened) {
     console_->PgC_Suprimentos->setCurrentWidget(console_->TabS_Redespachos);
     ASSERT_EQ(console_->Q_Redespacho.RecordCount(), 1u);
     Confere<TF_ConferenciaFisicaRedespachoDetalhe>([&](TF_ConferenciaFisicaRedespachoDetalhe& tela) {
@@ -135,11 +136,14 @@ TEST_F(ConferenciaRoadTest, RedispatchClosedAndReopened) {
         // The list behind shows the order waiting again.
         EXPECT_EQ(console_->Q_Redespacho.FieldByName("SITUACAO_REDESPACHO").AsString(), "Aguardando");
     });
+    EXPECT_TRUE(mensagens_.Messages().empty()) << Textos();
     EXPECT_EQ(Valor("SELECT SITUACAO_REDESPACHO || '/' || USUARIO_FECHAMENTO_REDESPACHO || '/' || "
                     "DATA_FECHAMENTO_REDESPACHO FROM VORTA_MAT.ORDEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = 2"),
               "P//");
     EXPECT_EQ(Valor("SELECT SUM(QUANTIDADE_CONFERIDA) FROM VORTA_MAT.ORDEM_COMPRA_REDESPACHO"), "18");
 }
+
+VORTA_ON_EACH_ENGINE(ConferenciaRoadTest);
 
 } // namespace
 } // namespace vorta::forms

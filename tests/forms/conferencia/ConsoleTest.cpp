@@ -66,7 +66,7 @@ struct Conferencia {
 };
 
 // Sites 1 and 2 are the user's; site 3 is not. One supplier, one material.
-class ConsoleTest : public testing::SuiteDatabaseFixture {
+class ConsoleTest : public testing::OnEachEngine<testing::SuiteDatabaseFixture> {
 protected:
     void SetUp() override {
         SuiteDatabaseFixture::SetUp();
@@ -236,7 +236,7 @@ protected:
     std::unique_ptr<TF_ConferenciaFisicaRedespacho> console_;
 };
 
-TEST_F(ConsoleTest, OpensOnTheCurrentCompanyAndTodayWithThePurchaseListLoaded) {
+TEST_P(ConsoleTest, OpensOnTheCurrentCompanyAndTodayWithThePurchaseListLoaded) {
     InsereOrdem({.numero = 1});
     InsereOrdem({.numero = 2, .dias = 1});
     const double empresaAtual = Untraced([] { return common::EmpresaAtual().toDouble(); });
@@ -282,7 +282,7 @@ TEST_F(ConsoleTest, OpensOnTheCurrentCompanyAndTodayWithThePurchaseListLoaded) {
     EXPECT_TRUE(console.B_ImprimirEtiqueta->isEnabled());
 }
 
-TEST_F(ConsoleTest, ChosenSiteAndPeriodReachBothListsAsWholeDays) {
+TEST_P(ConsoleTest, ChosenSiteAndPeriodReachBothListsAsWholeDays) {
     InsereOrdem({.numero = 1, .empresa = 2, .dias = 3});
     InsereOrdem({.numero = 2, .empresa = 2, .dias = 5, .redespacho = 1});
     InsereOrdem({.numero = 3, .empresa = 1, .dias = 3});
@@ -310,7 +310,7 @@ TEST_F(ConsoleTest, ChosenSiteAndPeriodReachBothListsAsWholeDays) {
     EXPECT_THAT(Numeros(console.Q_Redespacho), ElementsAre(2));
 }
 
-TEST_F(ConsoleTest, PurchaseStateBoxesSelectTheirRows) {
+TEST_P(ConsoleTest, PurchaseStateBoxesSelectTheirRows) {
     InsereOrdem({.numero = 1});
     InsereOrdem({.numero = 2});
     InsereConferencia({.id = 120, .numero = 2, .situacao = "A"});
@@ -385,7 +385,7 @@ TEST_F(ConsoleTest, PurchaseStateBoxesSelectTheirRows) {
     EXPECT_EQ(lista.FieldByName("EMPRESA_DESTINO").AsString(), "( 01) MATRIZ");
 }
 
-TEST_F(ConsoleTest, RedispatchStateBoxesSelectTheirRows) {
+TEST_P(ConsoleTest, RedispatchStateBoxesSelectTheirRows) {
     InsereOrdem({.numero = 1, .redespacho = 1, .situacaoRedespacho = "P"});
     InsereOrdem({.numero = 2, .redespacho = 1});
     InsereOrdem({.numero = 3, .redespacho = 1, .situacaoRedespacho = "F", .redespachoFechado = true});
@@ -501,7 +501,7 @@ protected:
     }
 };
 
-TEST_F(ConsoleRecebimentoParcialTest, WaitingOrdersOfAnOpenProcessAreListedAgainAndChecksNewestFirst) {
+TEST_P(ConsoleRecebimentoParcialTest, WaitingOrdersOfAnOpenProcessAreListedAgainAndChecksNewestFirst) {
     TF_ConferenciaFisicaRedespacho& console = Console();
     console.cmbEmpresa->SetKeyValue(Variant(1));
     Filtra({console.CkB_AguardandoCompra, console.CkB_ConferenciaFisicaCompra, console.CkB_ConcluidoCompra},
@@ -539,7 +539,7 @@ TEST_F(ConsoleRecebimentoParcialTest, WaitingOrdersOfAnOpenProcessAreListedAgain
     EXPECT_THAT(Linhas(console.Qr_Compras), ElementsAre(std::pair{23, 230}));
 }
 
-TEST_F(ConsoleTest, PeriodEndingBeforeItStartsIsRefusedWithoutTouchingTheList) {
+TEST_P(ConsoleTest, PeriodEndingBeforeItStartsIsRefusedWithoutTouchingTheList) {
     InsereOrdem({.numero = 1});
     TF_ConferenciaFisicaRedespacho& console = Console();
     vorta::testing::ShowActive(console);
@@ -566,7 +566,7 @@ TEST_F(ConsoleTest, PeriodEndingBeforeItStartsIsRefusedWithoutTouchingTheList) {
 
 // Neither list ever shows a site the user may not work for: not the connection's current company, not a
 // site chosen, on either tab.
-TEST_F(ConsoleTest, ASiteTheUserMayNotWorkForIsNeverListed) {
+TEST_P(ConsoleTest, ASiteTheUserMayNotWorkForIsNeverListed) {
     InsereOrdem({.numero = 5, .empresa = 3});
     InsereOrdem({.numero = 6, .empresa = 3, .redespacho = 1, .situacaoRedespacho = "P"});
     Untraced([] {
@@ -599,7 +599,7 @@ TEST_F(ConsoleTest, ASiteTheUserMayNotWorkForIsNeverListed) {
 
 // The clerk starts in the list, where the arrows move through the orders; choosing another site empties the
 // lists until they are asked for again, so no list of a site other than the chosen one is ever shown.
-TEST_F(ConsoleTest, StartsInTheListAndNeverShowsTheListOfAnotherSite) {
+TEST_P(ConsoleTest, StartsInTheListAndNeverShowsTheListOfAnotherSite) {
     InsereOrdem({.numero = 1});
     InsereOrdem({.numero = 2});
     InsereOrdem({.numero = 3, .empresa = 2});
@@ -621,7 +621,7 @@ TEST_F(ConsoleTest, StartsInTheListAndNeverShowsTheListOfAnotherSite) {
 
 // At 1024 by 768, the smallest screen the clerks work on, no caption and no value of either list is cut
 // short.
-TEST_F(ConsoleTest, ReadsWellAt1024By768) {
+TEST_P(ConsoleTest, ReadsWellAt1024By768) {
     Execute("UPDATE VORTA_MAT.FORNECEDOR SET RAZAO_SOCIAL = 'COOPERATIVA AGROINDUSTRIAL DO VALE LTDA'");
     InsereOrdem({.numero = 1});
     InsereOrdem({.numero = 2});
@@ -648,7 +648,7 @@ TEST_F(ConsoleTest, ReadsWellAt1024By768) {
 
 // The period is typed as in a masked date edit: a whole date over the selected text, a digit over another;
 // the arrows move a day; a date that does not exist is refused before anything is listed.
-TEST_F(ConsoleTest, ThePeriodIsTypedOverItsDates) {
+TEST_P(ConsoleTest, ThePeriodIsTypedOverItsDates) {
     TF_ConferenciaFisicaRedespacho& console = Console();
     vorta::testing::ShowActive(console);
     QLineEdit& inicial = *console.edtDataInicial;
@@ -681,7 +681,7 @@ TEST_F(ConsoleTest, ThePeriodIsTypedOverItsDates) {
 }
 
 // The calendar speaks the module's language, not the machine's.
-TEST_F(ConsoleTest, TheCalendarFollowsTheModulesLanguage) {
+TEST_P(ConsoleTest, TheCalendarFollowsTheModulesLanguage) {
     const QLocale daMaquina;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     TF_ConferenciaFisicaRedespacho& console = Console();
@@ -700,7 +700,7 @@ TEST_F(ConsoleTest, TheCalendarFollowsTheModulesLanguage) {
     EXPECT_EQ(console.edtDataInicial->text(), "16/12/2026");
 }
 
-TEST_F(ConsoleTest, TabChangeListsTheOtherTabAndADoubleClickOnAnEmptyListDoesNothing) {
+TEST_P(ConsoleTest, TabChangeListsTheOtherTabAndADoubleClickOnAnEmptyListDoesNothing) {
     InsereOrdem({.numero = 1});
     TF_ConferenciaFisicaRedespacho& console = Console();
     console.cmbEmpresa->SetKeyValue(Variant(1));
@@ -730,7 +730,7 @@ TEST_F(ConsoleTest, TabChangeListsTheOtherTabAndADoubleClickOnAnEmptyListDoesNot
     EXPECT_THAT(sent(), IsEmpty());
 }
 
-TEST_F(ConsoleRecebimentoParcialTest, OpeningAWaitingOrderNotesItsChecksAndCreatesOneNew) {
+TEST_P(ConsoleRecebimentoParcialTest, OpeningAWaitingOrderNotesItsChecksAndCreatesOneNew) {
     TF_ConferenciaFisicaRedespacho& console = Console();
     console.cmbEmpresa->SetKeyValue(Variant(1));
     Filtra({console.CkB_AguardandoCompra, console.CkB_ConferenciaFisicaCompra, console.CkB_ConcluidoCompra},
@@ -789,7 +789,7 @@ TEST_F(ConsoleRecebimentoParcialTest, OpeningAWaitingOrderNotesItsChecksAndCreat
 
 // The scratch key is shared by every station: another station that rewrites it while a check is created
 // does not change which check the screen opens.
-TEST_F(ConsoleRecebimentoParcialTest, TheNewCheckIsHandedToItsScreen) {
+TEST_P(ConsoleRecebimentoParcialTest, TheNewCheckIsHandedToItsScreen) {
     TF_ConferenciaFisicaRedespacho& console = Console();
     console.cmbEmpresa->SetKeyValue(Variant(1));
     Filtra({console.CkB_AguardandoCompra, console.CkB_ConferenciaFisicaCompra, console.CkB_ConcluidoCompra},
@@ -822,7 +822,7 @@ TEST_F(ConsoleRecebimentoParcialTest, TheNewCheckIsHandedToItsScreen) {
 
 // After a check screen closes the list is read again, and the clerk stays on the row they were on: the
 // same check, or the check just created for the order.
-TEST_F(ConsoleRecebimentoParcialTest, AfterACheckTheListStaysOnTheClerksRow) {
+TEST_P(ConsoleRecebimentoParcialTest, AfterACheckTheListStaysOnTheClerksRow) {
     TF_ConferenciaFisicaRedespacho& console = Console();
     console.cmbEmpresa->SetKeyValue(Variant(1));
     Filtra({console.CkB_AguardandoCompra, console.CkB_ConferenciaFisicaCompra, console.CkB_ConcluidoCompra},
@@ -842,7 +842,7 @@ TEST_F(ConsoleRecebimentoParcialTest, AfterACheckTheListStaysOnTheClerksRow) {
     EXPECT_EQ(console.View_Compras->currentIndex().row(), lista.RecNo() - 1);
 }
 
-TEST_F(ConsoleRecebimentoParcialTest, OpeningAnExistingCheckHandsItsDocumentOver) {
+TEST_P(ConsoleRecebimentoParcialTest, OpeningAnExistingCheckHandsItsDocumentOver) {
     Execute("UPDATE VORTA_MAT.CONFERENCIA_FISICA_OC SET NUMERO_NOTA_ENTRADA = 5501, SERIE = '2', "
             "CODIGO_FORNECEDOR_NOTA = 10 WHERE ID_CONFERENCIA_FISICA_OC = 220");
     Execute("INSERT INTO VORTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 999)");
@@ -868,7 +868,7 @@ TEST_F(ConsoleRecebimentoParcialTest, OpeningAnExistingCheckHandsItsDocumentOver
     EXPECT_THAT(sent().back().text, HasSubstr("--Recebimento Parcial"));
 }
 
-TEST_F(ConsoleRecebimentoParcialTest, AFailingCheckCreationReachesTheUserAndTheListIsReadAgain) {
+TEST_P(ConsoleRecebimentoParcialTest, AFailingCheckCreationReachesTheUserAndTheListIsReadAgain) {
     TF_ConferenciaFisicaRedespacho& console = Console();
     console.cmbEmpresa->SetKeyValue(Variant(1));
     Filtra({console.CkB_AguardandoCompra, console.CkB_ConferenciaFisicaCompra, console.CkB_ConcluidoCompra},
@@ -896,7 +896,7 @@ TEST_F(ConsoleRecebimentoParcialTest, AFailingCheckCreationReachesTheUserAndTheL
     EXPECT_TRUE(console.B_Conferir->isEnabled());
 }
 
-TEST_F(ConsoleTest, OpeningARedispatchPreparesItEveryTime) {
+TEST_P(ConsoleTest, OpeningARedispatchPreparesItEveryTime) {
     InsereOrdem({.numero = 1, .redespacho = 1});
     InsereOrdem({.numero = 2, .redespacho = 1, .situacaoRedespacho = "F", .redespachoFechado = true});
     TF_ConferenciaFisicaRedespacho& console = Console();
@@ -934,6 +934,9 @@ TEST_F(ConsoleTest, OpeningARedispatchPreparesItEveryTime) {
     EXPECT_FALSE(ExisteTelaDetalhe());
     EXPECT_THAT(mensagens_.Messages(), IsEmpty());
 }
+
+VORTA_ON_EACH_ENGINE(ConsoleTest);
+VORTA_ON_EACH_ENGINE(ConsoleRecebimentoParcialTest);
 
 } // namespace
 } // namespace vorta::forms
