@@ -151,12 +151,14 @@ BEGIN
 END
 $$;
 
--- SQLCODE in a handler: Oracle's number of an ORA- error in the error's text (100 for ORA-01403), else of
--- the server's own error that stands for an Oracle one (its SQLSTATE), else 1 (a user-defined exception).
+-- SQLCODE in a handler: 1 for a user-defined exception (state VUnnn), else Oracle's number of an ORA- error
+-- in the error's text (100 for ORA-01403), else of the server's own error that stands for an Oracle one (its
+-- SQLSTATE), else 1.
 CREATE OR REPLACE FUNCTION vorta_ora.sqlcode(p_state text, p_message text) RETURNS numeric
     LANGUAGE sql IMMUTABLE
     AS $$
-    SELECT CASE WHEN m = '01403' THEN 100
+    SELECT CASE WHEN p_state LIKE 'VU%' THEN 1
+                WHEN m = '01403' THEN 100
                 WHEN m IS NOT NULL THEN -(m::numeric)
                 ELSE CASE p_state WHEN 'P0002' THEN 100
                                   WHEN 'P0003' THEN -1422
@@ -166,6 +168,20 @@ CREATE OR REPLACE FUNCTION vorta_ora.sqlcode(p_state text, p_message text) RETUR
                                   WHEN '20000' THEN -6592
                                   ELSE 1 END END
       FROM (SELECT pg_catalog.substring(p_message, 'ORA-([0-9]{5})') AS m) s
+$$;
+
+-- SQLERRM in a handler: the error's text in Oracle's words, for the server's own errors that stand for
+-- Oracle's predefined exceptions too.
+CREATE OR REPLACE FUNCTION vorta_ora.sqlerrm(p_state text, p_message text) RETURNS text
+    LANGUAGE sql IMMUTABLE
+    AS $$
+    SELECT CASE WHEN p_state LIKE 'VU%' THEN 'User-Defined Exception'
+                WHEN p_message ~ '^ORA-[0-9]{5}' THEN p_message
+                WHEN p_state = 'P0002' THEN 'ORA-01403: no data found'
+                WHEN p_state = 'P0003' THEN 'ORA-01422: exact fetch returns more than requested number of rows'
+                WHEN p_state = '22012' THEN 'ORA-01476: divisor is equal to zero'
+                WHEN p_state = '20000' THEN 'ORA-06592: CASE not found while executing CASE statement'
+                ELSE p_message END
 $$;
 
 -- ALTER SESSION SET NLS_x and DBMS_SESSION.SET_NLS: the session's setting vorta_nls.nls_x. DBMS_SESSION's

@@ -668,6 +668,8 @@ private:
         const std::string name = t.folded();
         if (name == "SQLCODE")
             return std::string(kSupportSchema) + ".sqlcode(SQLSTATE, SQLERRM)";
+        if (name == "SQLERRM" && !(next && next->isOperator("(")))
+            return std::string(kSupportSchema) + ".sqlerrm(SQLSTATE, SQLERRM)";
         if (!package_ || isLocal(name))
             return std::string(t.text);
         const bool dotted = next && next->isOperator(".");

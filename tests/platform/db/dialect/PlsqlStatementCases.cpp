@@ -105,6 +105,16 @@ const DialectCase kCases[] = {
            "RAISE_APPLICATION_ERROR(-20005, 'x'); EXCEPTION WHEN OTHERS THEN c := SQLCODE; INSERT INTO R "
            "VALUES (c, 'aplicacao'); END; END;"),
      {"N\tS", "-20005\taplicacao", "-1476\tzero", "100\tnenhuma"}},
+    {"sqlerrmInHandlers",
+     {"CREATE TABLE R (N NUMBER, S VARCHAR2(100))",
+      "DECLARE n NUMBER; m VARCHAR2(100); e EXCEPTION; BEGIN BEGIN SELECT 1 INTO n FROM DUAL WHERE 1 = 0; "
+      "EXCEPTION WHEN OTHERS THEN m := SQLERRM; INSERT INTO R VALUES (1, m); END; BEGIN RAISE e; EXCEPTION "
+      "WHEN e THEN n := SQLCODE; m := n || ' ' || SQLERRM; INSERT INTO R VALUES (2, m); END; BEGIN n := 1 / "
+      "0; "
+      "EXCEPTION WHEN ZERO_DIVIDE THEN m := SQLERRM; INSERT INTO R VALUES (3, m); END; END;",
+      "SELECT N, S FROM R ORDER BY N"},
+     {"N\tS", "1\tORA-01403: no data found", "2\t1 User-Defined Exception",
+      "3\tORA-01476: divisor is equal to zero"}},
     {"commitAndRollbackInsideABlock",
      Block("BEGIN INSERT INTO R VALUES (1, 'a'); COMMIT; INSERT INTO R VALUES (2, 'b'); ROLLBACK; INSERT "
            "INTO R "
