@@ -86,4 +86,14 @@ void PgPlsqlHost::callHostedProcedure(const std::vector<std::string>& name,
     statement->execute();
 }
 
+bool PgPlsqlHost::hostsVariable(const std::vector<std::string>& name) {
+    return (name.size() == 2 || name.size() == 3) && connection_.resolveRoutine(Joined(name)).has_value();
+}
+
+void PgPlsqlHost::writeHostedVariable(const std::vector<std::string>& name, const core::Variant& value) {
+    const auto statement = connection_.prepare("BEGIN " + Joined(name) + " := :1; END;");
+    statement->bind(0, value);
+    statement->execute();
+}
+
 } // namespace vorta::db::postgres

@@ -7,7 +7,8 @@
 // Stored units stay on the server, with their package state: the runner knows none of their sources. A
 // stored procedure that the block calls runs on the server as a block of its own, given the values of its
 // arguments (one with OUT or IN OUT parameters is refused with ORA-03001: nothing would come back); stored
-// functions and package variables are read through the SQL that evaluates the block's expressions.
+// functions and package variables are read through the SQL that evaluates the block's expressions, and an
+// assignment to a package variable runs on the server as a block of its own.
 
 #include "platform/db/sqlite/plsql/PlsqlHost.h"
 #include "platform/db/sqlite/plsql/PlsqlSession.h"
@@ -58,6 +59,9 @@ public:
     // Runs on the server as a block of its own, given its arguments' values.
     void callHostedProcedure(const std::vector<std::string>& name,
                              const std::vector<std::pair<std::string, core::Variant>>& args) override;
+    bool hostsVariable(const std::vector<std::string>& name) override;
+    // Written on the server by a block of its own.
+    void writeHostedVariable(const std::vector<std::string>& name, const core::Variant& value) override;
     std::string currentSchema() const override { return connection_.schema; }
     plsql::PlsqlSession& session() override { return session_; }
 

@@ -122,7 +122,7 @@ TEST_F(PgPlsqlTest, BlocksAreAtomicAndKeepOracleErrors) {
 }
 
 // A block that marks or ends the transaction, or runs dynamic SQL, runs through the PL/SQL runner: its
-// stored procedures and package state are still the server's.
+// stored procedures and package state, read and written, are still the server's.
 TEST_F(PgPlsqlTest, BlocksThatEndTheTransactionOrRunDynamicSqlUseTheServersUnits) {
     ASSERT_NO_FATAL_FAILURE(Suite());
     const char* const insert = "INSERT INTO VORTA.USUARIO (USUARIO, NOME) VALUES ";
@@ -136,7 +136,9 @@ TEST_F(PgPlsqlTest, BlocksThatEndTheTransactionOrRunDynamicSqlUseTheServersUnits
                 "('B', 'B'); ROLLBACK TO S; VORTA.PKG_VORTA.SET_EMPRESA(P_CODIGO_EMPRESA => :e); "
                 "EXECUTE IMMEDIATE 'INSERT INTO VORTA.USUARIO (USUARIO, NOME) VALUES (:1, :2)' USING 'E' || "
                 "VORTA.PKG_VORTA.GET_EMPRESA, 'E'; COMMIT; " +
-                insert + "('D', 'D'); END;",
+                insert +
+                "('D', 'D'); VORTA_PCP.PKG_LOTE_ENTRADA.V_MOTIVO_NAO_IMPRESSAO := 'empresa ' || "
+                "VORTA.PKG_VORTA.GET_EMPRESA; END;",
             {{"e", Variant(3)}});
     EXPECT_FALSE(database.InTransaction());
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA.USUARIO").toInt(), 4);
@@ -144,6 +146,8 @@ TEST_F(PgPlsqlTest, BlocksThatEndTheTransactionOrRunDynamicSqlUseTheServersUnits
         Scalar("SELECT COUNT(*) FROM VORTA.USUARIO WHERE USUARIO IN ('A', 'CONFERENTE', 'D', 'E3')").toInt(),
         4);
     EXPECT_EQ(Scalar("SELECT VORTA.PKG_VORTA.GET_EMPRESA FROM DUAL").toInt(), 3);
+    EXPECT_EQ(Scalar("SELECT VORTA_PCP.PKG_LOTE_ENTRADA.V_MOTIVO_NAO_IMPRESSAO FROM DUAL").toString(),
+              "empresa 3");
 
     // Failing, it leaves nothing of its own, in a transaction of the caller's or outside one.
     for (const bool inTransaction : {true, false}) {

@@ -1062,6 +1062,12 @@ Interpreter::Flow Interpreter::run(const NullStmt&, const Statement&, Scope&) {
 }
 
 Interpreter::Flow Interpreter::run(const AssignStmt& s, const Statement&, Scope& scope) {
+    if (!findSlot(s.target.name, scope) && host_.hostsVariable(s.target.name)) {
+        const core::Variant value = eval(s.value, scope);
+        beforeWrite();
+        host_.writeHostedVariable(s.target.name, value);
+        return Flow::Normal;
+    }
     Slot slot = targetSlot(s.target, scope);
     if (slot.field < 0 && slot.variable->isRecord) {
         auto source = s.value.shape == Expr::Shape::Name ? findSlot(s.value.name, scope) : std::nullopt;

@@ -34,6 +34,14 @@ void PlsqlHost::callHostedProcedure(const std::vector<std::string>& name,
         "ORA-06508: PL/SQL: could not find program unit being called: \"" + Joined(name) + "\"", 6508);
 }
 
+bool PlsqlHost::hostsVariable(const std::vector<std::string>&) {
+    return false;
+}
+
+void PlsqlHost::writeHostedVariable(const std::vector<std::string>& name, const core::Variant&) {
+    throw DatabaseError("PLS-00201: identifier '" + Joined(name) + "' must be declared", 6550);
+}
+
 void PlsqlHost::setSessionParameter(const std::string&, const std::string&) {
     throw DatabaseError("ORA-02248: invalid option for ALTER SESSION", 2248);
 }

@@ -61,6 +61,10 @@ public:
     virtual bool hostsProcedure(const std::vector<std::string>& name);
     virtual void callHostedProcedure(const std::vector<std::string>& name,
                                      const std::vector<std::pair<std::string, core::Variant>>& args);
+    // Package variables that the host keeps itself (a server's own package state), written by assignment;
+    // they are read through SQL. None by default.
+    virtual bool hostsVariable(const std::vector<std::string>& name);
+    virtual void writeHostedVariable(const std::vector<std::string>& name, const core::Variant& value);
 
     // DBMS_SESSION.SET_NLS: ALTER SESSION SET name = value (the value as a literal would give it). Hosts
     // without session settings refuse it.
