@@ -215,7 +215,11 @@ private:
             if (!Tenta("chave", [&] { tela->PreencheDadosChaveAcesso(ChaveNota(ordem)); }))
                 return;
             if (!mensagens_->Messages().empty()) {
-                jornal_.Escreve("FALHA", "chave", 0, TelaSoak::UmaLinha(mensagens_->Messages().front().text));
+                const std::string& texto = mensagens_->Messages().front().text;
+                if (OutraEstacaoVeioAntes(texto))
+                    jornal_.Escreve("CONFLITO", "chave");
+                else
+                    jornal_.Escreve("FALHA", "chave", 0, TelaSoak::UmaLinha(texto));
                 return;
             }
             const Desfecho desfecho = Acao("fecha", [&] { tela->B_ConferirClick(); });
@@ -274,6 +278,14 @@ private:
 
     enum class Desfecho { Ok, Conflito, Falha };
 
+    // What the screen tells the clerk when another station came first: it changed the check, or, while this
+    // station's list still showed the order without a check, it opened and closed one with the order's
+    // invoice, so that the check this station then opened cannot take the same invoice.
+    static bool OutraEstacaoVeioAntes(const std::string& texto) {
+        return texto.starts_with("Atenção! Outra estação ") ||
+               texto.starts_with("Atenção! Esta Nota Fiscal já está vinculada à Conferência Física ");
+    }
+
     // Runs a clerk's action: Ok when it ended without a word to the clerk, Conflito when another station had
     // changed the check (the screen said so), Falha when it failed (journalled with its ORA- code).
     template <class F> Desfecho Acao(const char* nome, F&& acao) {
@@ -283,7 +295,7 @@ private:
         if (mensagens_->Messages().empty())
             return Desfecho::Ok;
         const std::string& texto = mensagens_->Messages().front().text;
-        if (texto.starts_with("Atenção! Outra estação ")) {
+        if (OutraEstacaoVeioAntes(texto)) {
             jornal_.Escreve("CONFLITO", nome);
             return Desfecho::Conflito;
         }

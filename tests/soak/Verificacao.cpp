@@ -208,11 +208,11 @@ bool Verifica(const Plano& plano, double ultimoLoteAntes, const std::vector<bool
         if (situacao != (registradas % 2 == 1 ? "F" : "A"))
             falha("check ", id, " is '", situacao, "' after ", registradas, " state changes");
     }
+    // Every check was opened by a station, and no order has two waiting. An order may hold more than one: a
+    // station whose list still shows the order without a check opens a new one once the first is closed.
     for (const Ordem& o : plano.ordens) {
         const int geradas = j.geradas[{o.ano, o.numero}];
         const auto [checks, abertas] = porOrdem[o.numero];
-        if (geradas > 1)
-            falha("order ", o.numero, ": ", geradas, " checks created, one expected");
         if (checks != geradas)
             falha("order ", o.numero, ": ", checks, " checks in the database, ", geradas, " created");
         if (abertas > 1)
