@@ -301,10 +301,424 @@ CREATE OR REPLACE FUNCTION vorta_ora.ora_number_column(p_value double precision,
     LANGUAGE sql IMMUTABLE
     AS $$ SELECT p_value $$;
 
--- TO_DATE(text, format): a date with its time of day.
+-- Whether an element of a date format model (see ora_date_format) is no number: a literal, FM, FX, or a name
+-- (of a month, a day, AM or PM).
+CREATE OR REPLACE FUNCTION vorta_ora.ora_date_name_element(p_element text) RETURNS boolean
+    LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+    AS $$
+    SELECT pg_catalog.left(p_element, 1) IN ('"', '-')
+        OR p_element IN ('FM', 'FX', 'MON', 'MONTH', 'RM', 'DY', 'DAY', 'AM', 'PM', 'A.M.', 'P.M.')
+$$;
+
+-- The elements of a date format model as TO_DATE reads them, in order: a keyword in upper case ('DD', 'MON',
+-- 'HH24', 'FM', 'FX'...), quoted text as '"' and the text, a run of other characters as '-' and the run.
+-- ORA-01821 when the model is none.
+CREATE OR REPLACE FUNCTION vorta_ora.ora_date_format(p_model text) RETURNS text[]
+    LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE
+    AS $$
+DECLARE
+    -- Longest first, so that MONTH wins over MON and HH24 over HH.
+    c_keywords CONSTANT text[] := ARRAY['SSSSS', 'IYYY', 'Y,YYY', 'MONTH', 'A.M.', 'P.M.', 'YYYY', 'RRRR', 'HH24',
+                                        'HH12', 'YYY', 'IYY', 'SCC', 'MON', 'DDD', 'DAY', 'YY', 'IY', 'IW', 'WW',
+                                        'CC', 'RR', 'MM', 'MI', 'RM', 'DD', 'DY', 'HH', 'SS', 'AM', 'PM', 'FM',
+                                        'FX', 'Y', 'D', 'J', 'Q', 'I', 'W'];
+    v_elements text[] := '{}';
+    v_at       integer := 1;
+    v_c        text;
+    v_close    integer;
+    v_keyword  text;
+    v_found    text;
+BEGIN
+    WHILE v_at <= pg_catalog.length(p_model) LOOP
+        v_c := pg_catalog.substr(p_model, v_at, 1);
+        IF v_c = '"' THEN
+            v_close := pg_catalog.strpos(pg_catalog.substr(p_model, v_at + 1), '"');
+            IF v_close = 0 THEN
+                RAISE EXCEPTION 'ORA-01821: date format not recognized';
+            END IF;
+            v_elements := v_elements || ('"' || pg_catalog.substr(p_model, v_at + 1, v_close - 1));
+            v_at := v_at + v_close + 1;
+        ELSIF v_c !~ '^[A-Za-z0-9]$' THEN
+            IF pg_catalog.cardinality(v_elements) > 0
+               AND pg_catalog.left(v_elements[pg_catalog.cardinality(v_elements)], 1) = '-' THEN
+                v_elements[pg_catalog.cardinality(v_elements)] := v_elements[pg_catalog.cardinality(v_elements)] || v_c;
+            ELSE
+                v_elements := v_elements || ('-' || v_c);
+            END IF;
+            v_at := v_at + 1;
+        ELSE
+            v_found := NULL;
+            FOREACH v_keyword IN ARRAY c_keywords LOOP
+                IF pg_catalog.upper(pg_catalog.substr(p_model, v_at, pg_catalog.length(v_keyword))) = v_keyword THEN
+                    v_found := v_keyword;
+                    EXIT;
+                END IF;
+            END LOOP;
+            IF v_found IS NULL THEN
+                RAISE EXCEPTION 'ORA-01821: date format not recognized';
+            END IF;
+            v_elements := v_elements || v_found;
+            v_at := v_at + pg_catalog.length(v_found);
+            -- A number element may end in TH or SP (3RD, THREE), which reading ignores.
+            IF NOT vorta_ora.ora_date_name_element(v_found) THEN
+                FOREACH v_keyword IN ARRAY ARRAY['SPTH', 'THSP', 'SP', 'TH'] LOOP
+                    IF pg_catalog.upper(pg_catalog.substr(p_model, v_at, pg_catalog.length(v_keyword))) = v_keyword THEN
+                        v_at := v_at + pg_catalog.length(v_keyword);
+                        EXIT;
+                    END IF;
+                END LOOP;
+            END IF;
+        END IF;
+    END LOOP;
+    RETURN v_elements;
+END
+$$;
+
+-- The digits of a number element of a date, up to p_width of them at p_at; ORA-01858 when there is none, and
+-- under FX (p_exact) ORA-01862 when there are fewer.
+CREATE OR REPLACE FUNCTION vorta_ora.ora_date_digits(p_text text, p_at integer, p_width integer, p_exact boolean)
+    RETURNS text
+    LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE
+    AS $$
+DECLARE
+    v_digits text := pg_catalog.substring(pg_catalog.substr(p_text, p_at, p_width), '^[0-9]+');
+BEGIN
+    IF v_digits IS NULL THEN
+        RAISE EXCEPTION 'ORA-01858: a non-numeric character was found where a numeric was expected';
+    END IF;
+    IF p_exact AND pg_catalog.length(v_digits) <> p_width THEN
+        RAISE EXCEPTION 'ORA-01862: the numeric value does not match the length of the format item';
+    END IF;
+    RETURN v_digits;
+END
+$$;
+
+-- The position (from 1) of the longest of p_names that p_text has at p_at, in any letter case; NULL for none.
+CREATE OR REPLACE FUNCTION vorta_ora.ora_date_name(p_text text, p_at integer, p_names text[]) RETURNS integer
+    LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+    AS $$
+    SELECT n FROM pg_catalog.unnest(p_names) WITH ORDINALITY AS names(name, n)
+     WHERE pg_catalog.upper(pg_catalog.substr(p_text, p_at, pg_catalog.length(name))) = name
+     ORDER BY pg_catalog.length(name) DESC, n
+     LIMIT 1
+$$;
+
+-- TO_DATE(text, format): the text read against an Oracle date format model, element by element, with Oracle's
+-- errors. Punctuation and blanks in the text stand for the model's punctuation (and may be left out) unless
+-- under FX; fields the text lacks take the current year and month, the first day and midnight. Month and day
+-- names are those of NLS_DATE_LANGUAGE (AMERICAN or BRAZILIAN PORTUGUESE).
+CREATE OR REPLACE FUNCTION vorta_ora.ora_read_date(p_text text, p_model text) RETURNS timestamp
+    LANGUAGE plpgsql STABLE STRICT PARALLEL SAFE
+    AS $$
+DECLARE
+    v_format    text[] := vorta_ora.ora_date_format(p_model);
+    v_language  text := pg_catalog.upper(pg_catalog.btrim(coalesce(
+                            NULLIF(pg_catalog.current_setting('vorta_nls.nls_date_language', true), ''),
+                            NULLIF(pg_catalog.current_setting('vorta_nls.nls_language', true), ''), 'AMERICAN')));
+    v_portuguese boolean := v_language IN ('BRAZILIAN PORTUGUESE', 'PORTUGUESE');
+    v_months    text[] := CASE WHEN v_portuguese
+                               THEN ARRAY['JANEIRO', 'FEVEREIRO', 'MARÇO', 'ABRIL', 'MAIO', 'JUNHO', 'JULHO',
+                                          'AGOSTO', 'SETEMBRO', 'OUTUBRO', 'NOVEMBRO', 'DEZEMBRO']
+                               ELSE ARRAY['JANUARY', 'FEBRUARY', 'MARCH', 'APRIL', 'MAY', 'JUNE', 'JULY',
+                                          'AUGUST', 'SEPTEMBER', 'OCTOBER', 'NOVEMBER', 'DECEMBER'] END;
+    v_short_months text[] := CASE WHEN v_portuguese
+                                  THEN ARRAY['JAN', 'FEV', 'MAR', 'ABR', 'MAI', 'JUN', 'JUL', 'AGO', 'SET',
+                                             'OUT', 'NOV', 'DEZ']
+                                  ELSE ARRAY['JAN', 'FEB', 'MAR', 'APR', 'MAY', 'JUN', 'JUL', 'AUG', 'SEP',
+                                             'OCT', 'NOV', 'DEC'] END;
+    v_days      text[] := CASE WHEN v_portuguese
+                               THEN ARRAY['DOMINGO', 'SEGUNDA-FEIRA', 'TERÇA-FEIRA', 'QUARTA-FEIRA',
+                                          'QUINTA-FEIRA', 'SEXTA-FEIRA', 'SÁBADO']
+                               ELSE ARRAY['SUNDAY', 'MONDAY', 'TUESDAY', 'WEDNESDAY', 'THURSDAY', 'FRIDAY',
+                                          'SATURDAY'] END;
+    v_short_days text[] := CASE WHEN v_portuguese
+                                THEN ARRAY['DOM', 'SEG', 'TER', 'QUA', 'QUI', 'SEX', 'SÁB']
+                                ELSE ARRAY['SUN', 'MON', 'TUE', 'WED', 'THU', 'FRI', 'SAT'] END;
+    v_today     timestamp := vorta_ora.sysdate();
+    v_length    integer := pg_catalog.length(p_text);
+    v_at        integer := 1;
+    v_fill      boolean := false;
+    v_exact     boolean := false;
+    v_seen      text[] := '{}';
+    v_element   text;
+    v_category  text;
+    v_k         integer;
+    v_c         text;
+    v_digits    text;
+    v_value     integer;
+    v_name      integer;
+    v_names     text[];
+    v_this_year integer := EXTRACT(year FROM vorta_ora.sysdate())::integer;
+    v_year      integer;
+    v_month     integer;
+    v_day       integer;
+    v_day_of_year integer;
+    v_julian    integer;
+    v_hour12    integer;
+    v_hour24    integer;
+    v_minute    integer;
+    v_second    integer;
+    v_second_of_day integer;
+    v_afternoon boolean;
+    v_hour      integer := 0;
+    v_date      date;
+BEGIN
+    FOREACH v_element IN ARRAY v_format LOOP
+        v_category := CASE WHEN v_element IN ('YYYY', 'YYY', 'YY', 'Y', 'Y,YYY', 'RRRR', 'RR') THEN 'year'
+                           WHEN v_element IN ('MM', 'MON', 'MONTH', 'RM') THEN 'month'
+                           WHEN v_element IN ('D', 'DY', 'DAY') THEN 'weekday'
+                           WHEN v_element IN ('HH', 'HH12', 'HH24') THEN 'hour'
+                           WHEN v_element IN ('AM', 'PM', 'A.M.', 'P.M.') THEN 'meridian'
+                           WHEN v_element IN ('IYYY', 'IYY', 'IY', 'I') THEN 'iso year'
+                           WHEN v_element IN ('CC', 'SCC') THEN 'century'
+                           WHEN v_element IN ('DD', 'DDD', 'J', 'MI', 'SS', 'SSSSS', 'Q', 'IW', 'WW', 'W')
+                               THEN v_element END;
+        IF v_category = ANY (v_seen) THEN
+            RAISE EXCEPTION 'ORA-01810: format code appears twice';
+        END IF;
+        v_seen := v_seen || v_category;
+    END LOOP;
+
+    FOR v_k IN 1 .. coalesce(pg_catalog.cardinality(v_format), 0) LOOP
+        v_element := v_format[v_k];
+        IF v_element = 'FM' THEN
+            v_fill := NOT v_fill;
+            CONTINUE;
+        ELSIF v_element = 'FX' THEN
+            v_exact := true;
+            CONTINUE;
+        END IF;
+        IF NOT v_exact THEN
+            WHILE pg_catalog.substr(p_text, v_at, 1) IN (' ', E'\t') LOOP
+                v_at := v_at + 1;
+            END LOOP;
+        END IF;
+        EXIT WHEN v_at > v_length; -- the rest of the model takes its defaults
+
+        IF pg_catalog.left(v_element, 1) = '"' OR (pg_catalog.left(v_element, 1) = '-' AND v_exact) THEN
+            -- Quoted text, or punctuation under FX: exactly as written.
+            IF pg_catalog.upper(pg_catalog.substr(p_text, v_at, pg_catalog.length(v_element) - 1))
+               <> pg_catalog.upper(pg_catalog.substr(v_element, 2)) THEN
+                RAISE EXCEPTION 'ORA-01861: literal does not match format string';
+            END IF;
+            v_at := v_at + pg_catalog.length(v_element) - 1;
+            CONTINUE;
+        ELSIF pg_catalog.left(v_element, 1) = '-' THEN
+            -- Any run of punctuation and blanks; a letter in its place is wrong unless a name or quoted text
+            -- comes next (01JAN2024 for DD-MON-YYYY).
+            WHILE v_at <= v_length AND pg_catalog.substr(p_text, v_at, 1) !~ '^[[:alnum:]]$' LOOP
+                v_at := v_at + 1;
+            END LOOP;
+            IF v_at <= v_length AND pg_catalog.substr(p_text, v_at, 1) !~ '^[0-9]$'
+               AND v_k < pg_catalog.cardinality(v_format)
+               AND NOT vorta_ora.ora_date_name_element(v_format[v_k + 1]) THEN
+                RAISE EXCEPTION 'ORA-01861: literal does not match format string';
+            END IF;
+            CONTINUE;
+        END IF;
+
+        IF NOT vorta_ora.ora_date_name_element(v_element) THEN
+            v_digits := vorta_ora.ora_date_digits(p_text, v_at,
+                                                  CASE v_element WHEN 'YYY' THEN 3 WHEN 'YY' THEN 2 WHEN 'RR' THEN 4
+                                                                 WHEN 'Y' THEN 1 WHEN 'Y,YYY' THEN 1 WHEN 'D' THEN 1
+                                                                 WHEN 'DDD' THEN 3 WHEN 'J' THEN 7
+                                                                 WHEN 'SSSSS' THEN 5 WHEN 'YYYY' THEN 4
+                                                                 WHEN 'RRRR' THEN 4 ELSE 2 END,
+                                                  v_exact AND NOT v_fill AND v_element <> 'RR');
+            v_at := v_at + pg_catalog.length(v_digits);
+            v_value := v_digits::integer;
+        END IF;
+
+        CASE
+        WHEN v_element IN ('YYYY', 'YYY', 'YY', 'Y', 'RRRR', 'RR') THEN
+            v_year := CASE v_element
+                      WHEN 'YYY' THEN v_this_year / 1000 * 1000 + v_value
+                      WHEN 'YY' THEN v_this_year / 100 * 100 + v_value
+                      WHEN 'Y' THEN v_this_year / 10 * 10 + v_value
+                      WHEN 'YYYY' THEN v_value
+                      ELSE CASE WHEN pg_catalog.length(v_digits) > 2 THEN v_value
+                                WHEN v_value < 50 AND v_this_year % 100 < 50 THEN v_this_year / 100 * 100 + v_value
+                                WHEN v_value < 50 THEN v_this_year / 100 * 100 + 100 + v_value
+                                WHEN v_this_year % 100 < 50 THEN v_this_year / 100 * 100 - 100 + v_value
+                                ELSE v_this_year / 100 * 100 + v_value END END;
+        WHEN v_element = 'Y,YYY' THEN
+            IF pg_catalog.substr(p_text, v_at, 1) = ',' THEN
+                v_at := v_at + 1;
+            END IF;
+            IF pg_catalog.substr(p_text, v_at, 1) ~ '^[0-9]$' THEN
+                v_digits := vorta_ora.ora_date_digits(p_text, v_at, 3, v_exact AND NOT v_fill);
+                v_at := v_at + pg_catalog.length(v_digits);
+                v_value := v_value * (10 ^ pg_catalog.length(v_digits))::integer + v_digits::integer;
+            END IF;
+            v_year := v_value;
+        WHEN v_element = 'MM' THEN
+            IF v_value NOT BETWEEN 1 AND 12 THEN
+                RAISE EXCEPTION 'ORA-01843: not a valid month';
+            END IF;
+            v_month := v_value;
+        WHEN v_element IN ('MON', 'MONTH', 'RM', 'DY', 'DAY') THEN
+            -- A month or a day by its name or its abbreviation (or a month in Roman numerals).
+            v_names := CASE WHEN v_element = 'RM' THEN ARRAY['I', 'II', 'III', 'IV', 'V', 'VI', 'VII', 'VIII', 'IX',
+                                                             'X', 'XI', 'XII']
+                            WHEN v_element IN ('MON', 'MONTH') THEN v_months ELSE v_days END;
+            v_name := vorta_ora.ora_date_name(p_text, v_at, v_names);
+            IF v_name IS NULL AND v_element <> 'RM' THEN
+                v_names := CASE WHEN v_element IN ('MON', 'MONTH') THEN v_short_months ELSE v_short_days END;
+                v_name := vorta_ora.ora_date_name(p_text, v_at, v_names);
+            END IF;
+            IF v_name IS NULL AND v_element IN ('DY', 'DAY') THEN
+                RAISE EXCEPTION 'ORA-01846: not a valid day of the week';
+            ELSIF v_name IS NULL THEN
+                RAISE EXCEPTION 'ORA-01843: not a valid month';
+            END IF;
+            v_at := v_at + pg_catalog.length(v_names[v_name]);
+            IF v_element IN ('MON', 'MONTH', 'RM') THEN
+                v_month := v_name;
+            END IF;
+        WHEN v_element = 'DD' THEN
+            IF v_value NOT BETWEEN 1 AND 31 THEN
+                RAISE EXCEPTION 'ORA-01847: day of month must be between 1 and last day of month';
+            END IF;
+            v_day := v_value;
+        WHEN v_element = 'D' THEN
+            IF v_value NOT BETWEEN 1 AND 7 THEN
+                RAISE EXCEPTION 'ORA-01846: not a valid day of the week';
+            END IF;
+        WHEN v_element = 'DDD' THEN
+            v_day_of_year := v_value;
+        WHEN v_element = 'J' THEN
+            IF v_value NOT BETWEEN 1 AND 5373484 THEN
+                RAISE EXCEPTION 'ORA-01854: julian date must be between 1 and 5373484';
+            END IF;
+            v_julian := v_value;
+        WHEN v_element IN ('HH', 'HH12') THEN
+            IF v_value NOT BETWEEN 1 AND 12 THEN
+                RAISE EXCEPTION 'ORA-01849: hour must be between 1 and 12';
+            END IF;
+            v_hour12 := v_value;
+        WHEN v_element = 'HH24' THEN
+            IF v_value > 23 THEN
+                RAISE EXCEPTION 'ORA-01850: hour must be between 0 and 23';
+            END IF;
+            v_hour24 := v_value;
+        WHEN v_element = 'MI' THEN
+            IF v_value > 59 THEN
+                RAISE EXCEPTION 'ORA-01851: minutes must be between 0 and 59';
+            END IF;
+            v_minute := v_value;
+        WHEN v_element = 'SS' THEN
+            IF v_value > 59 THEN
+                RAISE EXCEPTION 'ORA-01852: seconds must be between 0 and 59';
+            END IF;
+            v_second := v_value;
+        WHEN v_element = 'SSSSS' THEN
+            IF v_value > 86399 THEN
+                RAISE EXCEPTION 'ORA-01853: seconds in day must be between 0 and 86399';
+            END IF;
+            v_second_of_day := v_value;
+        WHEN v_element IN ('AM', 'PM', 'A.M.', 'P.M.') THEN
+            v_c := pg_catalog.upper(pg_catalog.substr(p_text, v_at, 4));
+            IF v_c LIKE 'A.M.%' OR v_c LIKE 'P.M.%' THEN
+                v_at := v_at + 4;
+            ELSIF v_c LIKE 'AM%' OR v_c LIKE 'PM%' THEN
+                v_at := v_at + 2;
+            ELSE
+                RAISE EXCEPTION 'ORA-01855: AM/A.M. or PM/P.M. required';
+            END IF;
+            v_afternoon := pg_catalog.left(v_c, 1) = 'P';
+        ELSE
+            RAISE EXCEPTION 'ORA-01820: format code cannot appear in date input format';
+        END CASE;
+    END LOOP;
+    WHILE pg_catalog.substr(p_text, v_at, 1) IN (' ', E'\t') LOOP
+        v_at := v_at + 1;
+    END LOOP;
+    IF v_at <= v_length THEN
+        RAISE EXCEPTION 'ORA-01830: date format picture ends before converting entire input string';
+    END IF;
+
+    v_year := coalesce(v_year, v_this_year);
+    v_month := coalesce(v_month, EXTRACT(month FROM v_today)::integer);
+    v_day := coalesce(v_day, 1);
+    IF v_year NOT BETWEEN 1 AND 9999 THEN
+        RAISE EXCEPTION 'ORA-01841: (full) year must be between -4713 and +9999, and not be 0';
+    END IF;
+    IF v_julian IS NOT NULL THEN
+        v_date := DATE '1899-12-30' + (v_julian - 2415019);
+        v_year := EXTRACT(year FROM v_date)::integer;
+        v_month := EXTRACT(month FROM v_date)::integer;
+        v_day := EXTRACT(day FROM v_date)::integer;
+    END IF;
+    IF v_day_of_year IS NOT NULL THEN
+        IF v_day_of_year NOT BETWEEN 1 AND EXTRACT(doy FROM pg_catalog.make_date(v_year, 12, 31))::integer THEN
+            RAISE EXCEPTION 'ORA-01848: day of year must be between 1 and 365 (366 for leap year)';
+        END IF;
+        v_date := pg_catalog.make_date(v_year, 1, 1) + (v_day_of_year - 1);
+        v_month := EXTRACT(month FROM v_date)::integer;
+        v_day := EXTRACT(day FROM v_date)::integer;
+    END IF;
+    IF v_day > EXTRACT(day FROM pg_catalog.make_date(v_year, v_month, 1) + interval '1 month' - interval '1 day') THEN
+        RAISE EXCEPTION 'ORA-01839: date not valid for month specified';
+    END IF;
+    IF v_hour12 IS NOT NULL THEN
+        v_hour := v_hour12 % 12 + CASE WHEN coalesce(v_afternoon, false) THEN 12 ELSE 0 END;
+    ELSIF v_hour24 IS NOT NULL THEN
+        v_hour := v_hour24;
+    ELSIF v_second_of_day IS NOT NULL THEN
+        v_hour := v_second_of_day / 3600;
+        v_minute := v_second_of_day / 60 % 60;
+        v_second := v_second_of_day % 60;
+    END IF;
+    RETURN pg_catalog.make_timestamp(v_year, v_month, v_day, v_hour, coalesce(v_minute, 0), coalesce(v_second, 0));
+END
+$$;
+
+-- The session's NLS_DATE_FORMAT (DD/MM/YYYY unless set).
+CREATE OR REPLACE FUNCTION vorta_ora.nls_date_format() RETURNS text
+    LANGUAGE sql STABLE PARALLEL SAFE
+    AS $$ SELECT coalesce(NULLIF(pg_catalog.current_setting('vorta_nls.nls_date_format', true), ''), 'DD/MM/YYYY') $$;
+
+-- TO_DATE(text [, format]): the text read against the format, NLS_DATE_FORMAT by default; a date stays itself.
 CREATE OR REPLACE FUNCTION vorta_ora.to_date(p_text text, p_format text) RETURNS timestamp
     LANGUAGE sql STABLE STRICT
-    AS $$ SELECT pg_catalog.to_timestamp(p_text, p_format)::timestamp(0) $$;
+    AS $$ SELECT vorta_ora.ora_read_date(p_text, p_format) $$;
+
+CREATE OR REPLACE FUNCTION vorta_ora.to_date(p_text text) RETURNS timestamp
+    LANGUAGE sql STABLE STRICT
+    AS $$ SELECT vorta_ora.ora_read_date(p_text, vorta_ora.nls_date_format()) $$;
+
+CREATE OR REPLACE FUNCTION vorta_ora.to_date(p_date timestamp) RETURNS timestamp
+    LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+    AS $$ SELECT p_date $$;
+
+-- A value on its way into a DATE column: text is read with NLS_DATE_FORMAT, a date or a timestamp stays itself
+-- (to the second, as the column keeps it), and a number is refused as Oracle refuses it.
+CREATE OR REPLACE FUNCTION vorta_ora.ora_date_column(p_value text) RETURNS timestamp
+    LANGUAGE sql STABLE
+    AS $$ SELECT vorta_ora.ora_read_date(p_value, vorta_ora.nls_date_format()) $$;
+
+CREATE OR REPLACE FUNCTION vorta_ora.ora_date_column(p_value timestamp) RETURNS timestamp
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE
+    AS $$ SELECT p_value $$;
+
+CREATE OR REPLACE FUNCTION vorta_ora.ora_date_column(p_value timestamptz) RETURNS timestamp
+    LANGUAGE sql STABLE PARALLEL SAFE
+    AS $$ SELECT pg_catalog.date_trunc('second', p_value::timestamp) $$;
+
+CREATE OR REPLACE FUNCTION vorta_ora.ora_date_column(p_value date) RETURNS timestamp
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE
+    AS $$ SELECT p_value::timestamp $$;
+
+CREATE OR REPLACE FUNCTION vorta_ora.ora_date_column(p_value numeric) RETURNS timestamp
+    LANGUAGE plpgsql IMMUTABLE
+    AS $$
+BEGIN
+    IF p_value IS NULL THEN
+        RETURN NULL;
+    END IF;
+    RAISE EXCEPTION 'ORA-00932: inconsistent datatypes: expected DATE got NUMBER';
+END
+$$;
 
 -- REPLACE(text, search): the text without search.
 CREATE OR REPLACE FUNCTION vorta_ora.replace(p_text text, p_search text) RETURNS text

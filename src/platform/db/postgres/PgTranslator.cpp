@@ -710,9 +710,9 @@ private:
 
 // What the server has where engines differ: values written into NUMBER columns go through
 // vorta_ora.ora_number_column (text read under NLS_NUMERIC_CHARACTERS; the column's type rounds and checks
-// the precision), into DATE columns as they are (the server reads text by its own rules); it tells rows apart
-// by CTID, keeps every row under LIMIT NULL, has STRING_AGG and no ordered recursion.
-constexpr RewriteEngine kServerEngine{true, false, "CTID", "NULL", true, false};
+// the precision), into DATE columns through vorta_ora.ora_date_column (text read under NLS_DATE_FORMAT); it
+// tells rows apart by CTID, keeps every row under LIMIT NULL, has STRING_AGG and no ordered recursion.
+constexpr RewriteEngine kServerEngine{true, true, "CTID", "NULL", true, false};
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // Values a program binds take the type Oracle gives them wherever the parameter stands: a text value that is
-// both assigned to a column and compared with text, a NULL of a date or of a number that a CASE hands on.
+// both assigned to a column and compared with text, a NULL of a date or of a number that a CASE hands on,
+// text written into a DATE column (read under NLS_DATE_FORMAT).
 
 #include "DialectSuite.h"
 
@@ -26,6 +27,11 @@ const DialectCase kCases[] = {
          Closing("UPDATE C SET D = CASE WHEN :S = 'F' THEN :D ELSE NULL END, N = CASE WHEN :S = 'F' THEN :N "
                  "END"),
          {"S\tU\tD\tN", "A\tX\t\t"}}),
+    Binding({{"D", core::Variant("15/12/2024 08:30"), FieldType::String}},
+            {"textBoundIntoADateIsReadUnderDateFormat",
+             {"ALTER SESSION SET NLS_DATE_FORMAT = 'DD/MM/YYYY HH24:MI'",
+              "CREATE TABLE C (ID NUMBER, D DATE)", "INSERT INTO C VALUES (1, :D)", "SELECT D FROM C"},
+             {"D", "2024-12-15 08:30:00"}}),
 };
 
 VORTA_DIALECT_LAYER_CASES(BoundValue, kCases);
