@@ -825,3 +825,31 @@ CREATE OR REPLACE FUNCTION vorta_ora.ora_rownum_limit(p_op text, p_n numeric, p_
                         WHEN p_n >= 1 AND p_n = pg_catalog.floor(p_n) THEN p_n::bigint - 1
                         ELSE NULL END AS r) s
 $$;
+
+-- CONNECT BY: 1 while a row is no ancestor of itself along the path of its ancestors' row ids ('/id/id/');
+-- when it is, 0 under NOCYCLE, else ORA-01436.
+CREATE OR REPLACE FUNCTION vorta_ora.ora_connect_by_loop(p_path text, p_row tid, p_nocycle integer) RETURNS integer
+    LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE
+    AS $$
+BEGIN
+    IF pg_catalog.strpos(p_path, '/' || p_row::text || '/') = 0 THEN
+        RETURN 1;
+    END IF;
+    IF p_nocycle <> 0 THEN
+        RETURN 0;
+    END IF;
+    RAISE EXCEPTION 'ORA-01436: CONNECT BY loop in user data';
+END
+$$;
+
+-- CONNECT BY: true while the tree is within its depth limit, past it ORA-30009.
+CREATE OR REPLACE FUNCTION vorta_ora.ora_connect_by_depth(p_level integer) RETURNS boolean
+    LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE
+    AS $$
+BEGIN
+    IF p_level >= 1000000 THEN
+        RAISE EXCEPTION 'ORA-30009: Not enough memory for CONNECT BY operation';
+    END IF;
+    RETURN true;
+END
+$$;

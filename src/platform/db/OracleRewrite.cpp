@@ -828,12 +828,26 @@ private:
                !s_.isOperator(s_.next(i), "(");
     }
 
+    // A name in an expression that stands for a column of the row (no keyword, function, qualifier or
+    // qualified name).
+    bool isBareColumn(std::size_t i) const {
+        static const std::set<std::string_view> words = {
+            "AND",     "OR",      "NOT",  "IS",   "NULL",  "IN",   "LIKE",
+            "BETWEEN", "EXISTS",  "CASE", "WHEN", "THEN",  "ELSE", "END",
+            "ESCAPE",  "SYSDATE", "USER", "TRUE", "FALSE", "DATE", "TIMESTAMP"};
+        return s_.token(i).kind == TokenKind::Identifier && !words.contains(s_.token(i).folded()) &&
+               !(s_.previous(i) != kNoToken && s_.isOperator(s_.previous(i), ".")) &&
+               !s_.isOperator(s_.next(i), ".") && !s_.isOperator(s_.next(i), "(");
+    }
+
     // SELECT items FROM source [WHERE w] [START WITH s] CONNECT BY [NOCYCLE] c [ORDER [SIBLINGS] BY o]
     // -> a recursive query: the rows of START WITH, then depth first the rows whose condition c holds with
-    //    the parent's values for PRIOR, LEVEL counting from 1; WHERE filters the tree afterwards.
+    //    the parent's values for PRIOR, LEVEL counting from 1; WHERE filters the tree afterwards. A row that
+    //    is its own ancestor is ORA-01436, or under NOCYCLE left out with what would descend from it.
+    //    An engine that orders the recursion's work queue walks the tree in Oracle's order as it goes; for
+    //    another, each row carries its place in that order (its ancestors' places among their siblings and
+    //    its own), by which the rows are sorted.
     std::string connectBy(const SelectBlock& b) {
-        if (!c_.engine.orderedRecursion)
-            Unimplemented("CONNECT BY on this engine");
         if (b.fromItems.size() != 1)
             Unimplemented("CONNECT BY over a join");
         const TokenSpan item = b.fromItems.front();
@@ -851,14 +865,11 @@ private:
                                              : "\"ORA$SOURCE\"";
         const std::string source = render(sourceSpan);
         const std::string parent = "\"ORA$PARENT\"";
+        const bool ordered = c_.engine.orderedRecursion;
 
         // The condition on each child row: PRIOR x is the parent's x, LEVEL the child's level, and a bare
         // column the child's.
         bool prior = false;
-        static const std::set<std::string_view> words = {
-            "AND",     "OR",      "NOT",  "IS",   "NULL",  "IN",   "LIKE",
-            "BETWEEN", "EXISTS",  "CASE", "WHEN", "THEN",  "ELSE", "END",
-            "ESCAPE",  "SYSDATE", "USER", "TRUE", "FALSE", "DATE", "TIMESTAMP"};
         for (std::size_t i = b.connectBy.begin; i < b.connectBy.end; ++i) {
             if (s_.isOperator(i, "(") && s_.subquery(i)) {
                 i = s_.closing(i);
@@ -877,36 +888,59 @@ private:
                 i = last;
             } else if (isPseudo(i, "LEVEL")) {
                 replace_[i] = "(" + parent + ".\"ORA$LEVEL\" + 1)";
-            } else if (s_.token(i).kind == TokenKind::Identifier && !words.contains(s_.token(i).folded()) &&
-                       !(s_.previous(i) != kNoToken && s_.isOperator(s_.previous(i), ".")) &&
-                       !s_.isOperator(s_.next(i), ".") && !s_.isOperator(s_.next(i), "(")) {
+            } else if (isBareColumn(i)) {
                 prefix_[i] += name + ".";
             }
         }
         const std::string condition = render(b.connectBy);
         const bool path = prior && table;
+        const std::string rowId = name + "." + std::string(c_.engine.rowId);
 
-        // The tree's own columns: the source's, its level and (for a table) the row path that tells loops.
-        const std::string anchor =
-            "SELECT " + name + ".*, 1 \"ORA$LEVEL\"" +
-            (path ? ", '/' || " + name + ".ROWID || '/' \"ORA$PATH\"" : std::string()) + " FROM " + source +
-            " " + name + (b.startWithWord != kNoToken ? " WHERE " + render(b.startWith) : std::string());
-        const std::string step =
-            "SELECT " + name + ".*, " + parent + ".\"ORA$LEVEL\" + 1" +
-            (path ? ", " + parent + ".\"ORA$PATH\" || " + name + ".ROWID || '/'" : std::string()) +
-            " FROM \"ORA$TREE\" " + parent + " JOIN " + source + " " + name + " ON (" + condition + ")" +
-            (path ? " AND ORA_CONNECT_BY_LOOP(" + parent + ".\"ORA$PATH\", " + name + ".ROWID, " +
-                        (b.noCycle ? "1" : "0") + ")"
-                  : std::string()) +
-            " AND ORA_CONNECT_BY_DEPTH(" + parent + ".\"ORA$LEVEL\")";
+        // How siblings follow one another: as ORDER SIBLINGS BY says, over the work queue's columns or the
+        // row's own.
         std::string siblings;
         if (b.orderSiblings)
-            for (std::size_t i = b.orderBy.begin; i < b.orderBy.end; ++i)
-                if (s_.isOperator(i, ".") && s_.isName(s_.previous(i)) &&
-                    s_.token(s_.previous(i)).folded() == core::UpperCase(name))
+            for (std::size_t i = b.orderBy.begin; i < b.orderBy.end; ++i) {
+                if (s_.isOperator(i, "(") && s_.subquery(i))
+                    i = s_.closing(i);
+                else if (ordered && s_.isOperator(i, ".") && s_.isName(s_.previous(i)) &&
+                         s_.token(s_.previous(i)).folded() == core::UpperCase(name))
                     drop_.insert({s_.previous(i), i});
+                else if (!ordered && isBareColumn(i))
+                    prefix_[i] += name + ".";
+            }
         if (b.orderSiblings)
-            siblings = ", " + orderKeys(b.orderBy);
+            siblings = orderKeys(b.orderBy);
+
+        // The tree's own columns: the source's, its level, for a table the row path that tells loops and
+        // (where the recursion is not ordered) whether the row is no loop, and the row's place in the order.
+        const auto place = [&](const std::string& window) {
+            return "TO_CHAR(ROW_NUMBER() OVER (" + window + "), 'FM0000000000')";
+        };
+        const std::string orderBySiblings = siblings.empty() ? std::string() : "ORDER BY " + siblings;
+        const std::string anchor =
+            "SELECT " + name + ".*, 1 \"ORA$LEVEL\"" +
+            (path ? ", '/' || " + rowId + " || '/' \"ORA$PATH\"" : std::string()) +
+            (path && !ordered ? ", 1 \"ORA$FRESH\"" : std::string()) +
+            (ordered ? std::string() : ", " + place(orderBySiblings) + " \"ORA$ORDER\"") + " FROM " + source +
+            " " + name + (b.startWithWord != kNoToken ? " WHERE " + render(b.startWith) : std::string());
+        const std::string loop = "ORA_CONNECT_BY_LOOP(" + parent + ".\"ORA$PATH\", " + rowId + ", " +
+                                 (b.noCycle ? "1" : "0") + ")";
+        std::string step =
+            "SELECT " + name + ".*, " + parent + ".\"ORA$LEVEL\" + 1 \"ORA$LEVEL\"" +
+            (path ? ", " + parent + ".\"ORA$PATH\" || " + rowId + " || '/' \"ORA$PATH\"" : std::string());
+        if (ordered) {
+            step += " FROM \"ORA$TREE\" " + parent + " JOIN " + source + " " + name + " ON (" + condition +
+                    ")" + (path ? " AND " + loop : std::string());
+        } else {
+            // The loop is told in the select list, which sees only the rows that the condition joined.
+            step += (path ? ", " + loop + " \"ORA$FRESH\"" : std::string()) + ", " + parent +
+                    ".\"ORA$ORDER\" || " +
+                    place("PARTITION BY " + parent + ".\"ORA$ORDER\" " + orderBySiblings) +
+                    " \"ORA$ORDER\" FROM \"ORA$TREE\" " + parent + " JOIN " + source + " " + name + " ON (" +
+                    condition + ")" + (path ? " AND " + parent + ".\"ORA$FRESH\" = 1" : std::string());
+        }
+        step += " AND ORA_CONNECT_BY_DEPTH(" + parent + ".\"ORA$LEVEL\")";
 
         // The outer query reads the tree under the source's name.
         for (TokenSpan span :
@@ -944,18 +978,26 @@ private:
             }
         }
         std::string outer = render({b.selectWord, b.fromWord}) + " FROM \"ORA$TREE\" " + name;
-        if (b.whereWord != kNoToken)
-            outer += " WHERE " + render(b.where);
+        std::string where = b.whereWord != kNoToken ? render(b.where) : std::string();
+        if (path && !ordered)
+            where = (where.empty() ? "" : "(" + where + ") AND ") + name + ".\"ORA$FRESH\" = 1";
+        if (!where.empty())
+            outer += " WHERE " + where;
         if (b.groupByWord != kNoToken)
             outer += " " + render({b.groupByWord, b.havingWord != kNoToken ? b.having.end : b.groupBy.end});
         else if (b.havingWord != kNoToken)
             outer += " " + render({b.havingWord, b.having.end});
         if (b.orderByWord != kNoToken && !b.orderSiblings)
             outer += " ORDER BY " + render(b.orderBy);
+        else if (!ordered && !b.distinct && b.groupByWord == kNoToken && !hasAggregates(b))
+            outer += " ORDER BY " + name + ".\"ORA$ORDER\"";
         if (!b.rowLimit.empty())
             outer += " " + limitClause(b.rowLimit);
-        return "SELECT * FROM (WITH RECURSIVE \"ORA$TREE\" AS (" + anchor + " UNION ALL " + step +
-               " ORDER BY \"ORA$LEVEL\" DESC" + siblings + ") " + outer + ")";
+        const std::string queue =
+            ordered ? " ORDER BY \"ORA$LEVEL\" DESC" + (siblings.empty() ? "" : ", " + siblings)
+                    : std::string();
+        return "SELECT * FROM (WITH RECURSIVE \"ORA$TREE\" AS (" + anchor + " UNION ALL " + step + queue +
+               ") " + outer + ")";
     }
 
     // ORDER BY items with Oracle's place for NULL made explicit.

@@ -46,7 +46,8 @@ struct RewriteEngine {
     // LISTAGG as the engine's own STRING_AGG(TO_CHAR(value), delimiter ORDER BY keys), rather than
     // ORA_LISTAGG(value, delimiter, flags, keys...).
     bool stringAgg = false;
-    // The recursive query of CONNECT BY orders its work queue (depth first, siblings in order).
+    // The recursive query of CONNECT BY orders its work queue (depth first, siblings in order); otherwise its
+    // rows carry their place in the tree's order and are sorted by it.
     bool orderedRecursion = true;
 };
 

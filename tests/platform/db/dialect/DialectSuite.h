@@ -71,7 +71,6 @@ struct DialectCase {
 // Why cases differ on the server engine.
 inline constexpr const char* kServerNls =
     "NLS_NUMERIC_CHARACTERS and NLS_DATE_FORMAT do not govern the server's reading of text yet";
-inline constexpr const char* kServerConnectBy = "CONNECT BY is not translated for the server yet";
 
 // The case, marked as a known difference on the server engine.
 DialectCase DiffersOnServer(const char* reason, DialectCase c);

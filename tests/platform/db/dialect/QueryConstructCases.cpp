@@ -65,20 +65,39 @@ const DialectCase kCases[] = {
      Orders("SELECT P_ID, LISTAGG(V, '; ') WITHIN GROUP (ORDER BY V DESC) L FROM I GROUP BY "
             "P_ID ORDER BY P_ID"),
      {"P_ID\tL", "1\t7; 5", "9\t1"}},
-    DiffersOnServer(kServerConnectBy, {"connectByLevel",
-                                       {"SELECT LEVEL, LEVEL * 2 D FROM DUAL CONNECT BY LEVEL <= 3"},
-                                       {"LEVEL\tD", "1\t2", "2\t4", "3\t6"}}),
-    DiffersOnServer(
-        kServerConnectBy,
-        {"startWithConnectByPrior",
-         Orders(
-             "SELECT NOME, LEVEL N FROM P START WITH PAI IS NULL CONNECT BY PRIOR ID = PAI ORDER SIBLINGS BY "
-             "NOME"),
-         {"NOME\tN", "um\t1", "dois\t2", "tres\t3", "quatro\t2"}}),
-    DiffersOnServer(kServerConnectBy,
-                    {"startWithAChild",
-                     Orders("SELECT ID FROM P START WITH ID = 2 CONNECT BY PRIOR ID = PAI ORDER BY ID"),
-                     {"ID", "2", "3"}}),
+    {"connectByLevel",
+     {"SELECT LEVEL, LEVEL * 2 D FROM DUAL CONNECT BY LEVEL <= 3"},
+     {"LEVEL\tD", "1\t2", "2\t4", "3\t6"}},
+    // The tree is walked depth first, siblings in the order asked for; WHERE filters it afterwards.
+    {"startWithConnectByPrior",
+     Orders("SELECT NOME, LEVEL N FROM P START WITH PAI IS NULL CONNECT BY PRIOR ID = PAI ORDER SIBLINGS BY "
+            "NOME"),
+     {"NOME\tN", "um\t1", "dois\t2", "tres\t3", "quatro\t2"}},
+    {"orderSiblingsByDescending",
+     Orders("SELECT NOME, LEVEL N FROM P START WITH PAI IS NULL CONNECT BY PRIOR ID = PAI ORDER SIBLINGS BY "
+            "NOME DESC"),
+     {"NOME\tN", "um\t1", "quatro\t2", "dois\t2", "tres\t3"}},
+    {"whereFiltersTheBuiltTree",
+     Orders(
+         "SELECT NOME FROM P WHERE ID <> 2 START WITH PAI IS NULL CONNECT BY PRIOR ID = PAI ORDER SIBLINGS "
+         "BY NOME"),
+     {"NOME", "um", "tres", "quatro"}},
+    {"connectByAggregated",
+     Orders("SELECT COUNT(*) N, MAX(LEVEL) L FROM P START WITH PAI IS NULL CONNECT BY PRIOR ID = PAI"),
+     {"N\tL", "4\t3"}},
+    {"startWithAChild",
+     Orders("SELECT ID FROM P START WITH ID = 2 CONNECT BY PRIOR ID = PAI ORDER BY ID"),
+     {"ID", "2", "3"}},
+    // 1 under 3 closes a loop.
+    {"connectByLoop",
+     Orders("UPDATE P SET PAI = 3 WHERE ID = 1",
+            "SELECT ID FROM P START WITH ID = 1 CONNECT BY PRIOR ID = PAI"),
+     {},
+     1436},
+    {"connectByNocycleLeavesTheLoopOut",
+     Orders("UPDATE P SET PAI = 3 WHERE ID = 1", "SELECT ID, LEVEL N FROM P START WITH ID = 1 CONNECT BY "
+                                                 "NOCYCLE PRIOR ID = PAI ORDER SIBLINGS BY ID"),
+     {"ID\tN", "1\t1", "2\t2", "3\t3", "4\t2"}},
     {"nestedAggregates",
      Orders("SELECT MAX(COUNT(*)) M, MIN(SUM(V)) S FROM I GROUP BY P_ID"),
      {"M\tS", "2\t1"}},
