@@ -471,12 +471,98 @@ private:
         return branches;
     }
 
-    // NULL, with or without its alias.
-    static bool isBareNull(const std::vector<Piece>& pieces, const std::vector<std::size_t>& item) {
-        if (item.empty() || pieces[item[0]].kind != Kind::Operand || pieces[item[0]].word != "NULL")
-            return false;
+    // One piece, with or without its alias.
+    static bool isSinglePiece(const std::vector<Piece>& pieces, const std::vector<std::size_t>& item) {
         return item.size() == 1 || (item.size() == 2 && pieces[item[1]].singleName) ||
                (item.size() == 3 && isKeyword(pieces[item[1]], "AS") && pieces[item[2]].singleName);
+    }
+
+    // NULL, with or without its alias.
+    static bool isBareNull(const std::vector<Piece>& pieces, const std::vector<std::size_t>& item) {
+        return !item.empty() && pieces[item[0]].kind == Kind::Operand && pieces[item[0]].word == "NULL" &&
+               isSinglePiece(pieces, item);
+    }
+
+    // The parts of a name piece as Oracle folds them ({"VORTA_MAT", "ORDEM_COMPRA"}).
+    std::vector<std::string> nameParts(const Piece& name) const {
+        std::vector<std::string> parts;
+        for (const SqlToken& t : tokens_)
+            if (t.offset >= name.begin && t.offset < name.end &&
+                (t.kind == TokenKind::Identifier || t.kind == TokenKind::QuotedIdentifier))
+                parts.push_back(t.folded());
+        return parts;
+    }
+
+    // A table of a branch's FROM clause: its name's parts and what its columns are qualified by (its alias,
+    // or its name and the name's last part).
+    struct FromTable {
+        std::vector<std::string> parts;
+        std::vector<std::string> qualifiers;
+    };
+
+    // The tables named in the FROM clause from..fromEnd (subqueries and calls are no tables).
+    std::vector<FromTable> fromTables(const std::vector<Piece>& pieces, std::size_t from,
+                                      std::size_t fromEnd) const {
+        std::vector<FromTable> tables;
+        bool expectTable = false;
+        for (std::size_t k = from; k < fromEnd; k = nextSignificant(pieces, k)) {
+            const Piece& p = pieces[k];
+            if (isKeyword(p, "FROM") || isKeyword(p, "JOIN") || (p.kind == Kind::Other && p.out == ",")) {
+                expectTable = true;
+                continue;
+            }
+            if (!expectTable)
+                continue;
+            expectTable = false;
+            if (p.kind != Kind::Name)
+                continue;
+            FromTable table{nameParts(p), {}};
+            std::size_t alias = nextSignificant(pieces, k);
+            if (alias < fromEnd && isKeyword(pieces[alias], "AS"))
+                alias = nextSignificant(pieces, alias);
+            if (alias < fromEnd && pieces[alias].singleName) {
+                table.qualifiers.push_back(pieces[alias].word);
+            } else if (!table.parts.empty()) {
+                std::string dotted;
+                for (const std::string& part : table.parts)
+                    dotted += (dotted.empty() ? "" : ".") + part;
+                table.qualifiers = {table.parts.back(), dotted};
+            }
+            tables.push_back(std::move(table));
+        }
+        return tables;
+    }
+
+    // The declared type of a select-list item that is a column of a table of its branch's FROM clause, as
+    // the server spells it ("numeric(10,0)"); nullopt for anything else, or when the catalogue cannot tell.
+    std::optional<std::string> columnType(const std::vector<Piece>& pieces, const Branch& branch,
+                                          const std::vector<std::size_t>& item) const {
+        if (!context_.columnsOf || item.empty() || pieces[item[0]].kind != Kind::Name ||
+            !isSinglePiece(pieces, item))
+            return std::nullopt;
+        const std::vector<std::string> reference = nameParts(pieces[item[0]]);
+        if (reference.empty() || reference.size() > 3)
+            return std::nullopt;
+        std::string qualifier;
+        for (std::size_t k = 0; k + 1 < reference.size(); ++k)
+            qualifier += (k ? "." : "") + reference[k];
+        std::optional<std::string> found;
+        for (const FromTable& table : fromTables(pieces, branch.from, branch.fromEnd)) {
+            if (!qualifier.empty() && std::find(table.qualifiers.begin(), table.qualifiers.end(),
+                                                qualifier) == table.qualifiers.end())
+                continue;
+            const auto columns = context_.columnsOf(table.parts);
+            if (!columns)
+                return std::nullopt; // a table the catalogue does not know may have the column
+            for (const TableColumn& column : *columns) {
+                if (column.name != reference.back())
+                    continue;
+                if (found)
+                    return std::nullopt; // ambiguous
+                found = column.declaredType;
+            }
+        }
+        return found;
     }
 
     // The pieces from..to on one line: blanks and comments become one blank, so that nothing written after
@@ -492,8 +578,9 @@ private:
     // and reads two bare NULLs as text, which a number or a date in a later branch then fails to match
     // ("UNION types text and numeric cannot be matched"); Oracle gives a bare NULL the type the column has
     // in the other branches. So a bare NULL of the first branch takes the type of the first later branch
-    // whose item there is something else: it becomes that item as a subquery over that branch's FROM that
-    // finds no row, which is NULL of the item's type.
+    // whose item there is something else: NULL cast to the column's declared type when that item is a column
+    // of a table there, else that item as a subquery over that branch's FROM that finds no row, which is NULL
+    // of the item's type (and costs the server the planning of that FROM at every plan of the statement).
     void typeFirstBranchNulls(std::vector<Piece>& pieces) const {
         const std::vector<Branch> branches = compoundBranches(pieces);
         if (branches.empty())
@@ -510,9 +597,14 @@ private:
                 continue;
             const std::vector<std::size_t>& item = donor->items[column];
             Piece& null = pieces[first.items[column].front()];
-            null.out = "(" + keyword("SELECT") + " " + renderFlat(pieces, item.front(), item.back() + 1) +
-                       " " + renderFlat(pieces, donor->from, donor->fromEnd) + " " + keyword("WHERE") +
-                       " false)" + null.out.substr(keyword("NULL").size());
+            const std::string rest = null.out.substr(keyword("NULL").size());
+            if (const auto type = columnType(pieces, *donor, item))
+                null.out =
+                    keyword("CAST") + "(" + keyword("NULL") + " " + keyword("AS") + " " + *type + ")" + rest;
+            else
+                null.out = "(" + keyword("SELECT") + " " + renderFlat(pieces, item.front(), item.back() + 1) +
+                           " " + renderFlat(pieces, donor->from, donor->fromEnd) + " " + keyword("WHERE") +
+                           " false)" + rest;
         }
     }
 

@@ -32,6 +32,23 @@ const DialectCase kCases[] = {
                 "SELECT COUNT(*) C, SUM(N) N FROM (SELECT NULL N FROM DUAL UNION ALL SELECT NULL FROM DUAL "
                 "UNION ALL SELECT N FROM C)"),
      {"C\tN", "5\t12.5"}},
+    // Columns of joined tables, named through an alias, a table's name or bare: NULLs of their declared
+    // types, a date's among them.
+    {"nullsOfJoinedColumnsThroughAliasesAndNames",
+     {"CREATE TABLE C (ID NUMBER(10), N NUMBER(10,2), D DATE, S VARCHAR2(5))",
+      "CREATE TABLE P (ID NUMBER(10), CODE VARCHAR2(3))",
+      "INSERT INTO C VALUES (7, 12.5, DATE '2024-03-01', 'x')", "INSERT INTO P VALUES (7, 'abc')",
+      "SELECT ID, TO_CHAR(D, 'YYYY-MM-DD') D, S, CODE, N FROM (SELECT 1 ID, NULL D, NULL S, NULL CODE, NULL "
+      "N "
+      "FROM DUAL UNION ALL SELECT 2, NULL, NULL, NULL, NULL FROM DUAL UNION ALL SELECT X.ID, X.D, S, P.CODE, "
+      "X.N FROM C X LEFT JOIN P ON P.ID = X.ID) ORDER BY ID"},
+     {"ID\tD\tS\tCODE\tN", "1\t\t\t\t", "2\t\t\t\t", "7\t2024-03-01\tx\tabc\t12.5"}},
+    // Columns of a subquery in FROM, or of a table named in no FROM of the branch, are no table's columns.
+    {"nullsOfSubqueryColumnsAndOuterReferences",
+     WithChecks(
+         "SELECT N, TO_CHAR(D, 'YYYY-MM-DD') D FROM (SELECT NULL N, NULL D FROM DUAL UNION ALL SELECT "
+         "Q.N, (SELECT MAX(C2.D) FROM C C2 WHERE C2.ID = Q.ID) FROM (SELECT ID, N FROM C) Q) ORDER BY 1"),
+     {"N\tD", "12.5\t2024-03-01", "\t"}},
 };
 
 VORTA_DIALECT_CASES(CompoundQuery, kCases);
