@@ -103,10 +103,14 @@ ConnectInfo ConnectInfoOf(const ConnectParams& params) {
     k.emplace_back("client_encoding", "UTF8");
     // Oracle's names resolve in the user's own schema, then among the dialect's support objects (before the
     // server's own, whose division and date arithmetic they replace). Notices reach the client: a program
-    // unit's COMMIT is one.
+    // unit's COMMIT is one. A statement prepared on the connection is planned once, for any values, as the
+    // embedded engine and Oracle plan a statement once for all its runs: the server would otherwise plan
+    // its first five runs again with their values, which for the console's lists costs more than the
+    // values' plans gain (and costs it each time the console opens).
     k.emplace_back("options", "-c search_path=$user," + std::string(kSupportSchema) +
                                   ",pg_catalog,public -c datestyle=ISO,YMD -c intervalstyle=postgres"
-                                  " -c standard_conforming_strings=on -c client_min_messages=notice");
+                                  " -c standard_conforming_strings=on -c client_min_messages=notice"
+                                  " -c plan_cache_mode=force_generic_plan");
 
     const std::string host = effective(k, "host");
     const std::string port = effective(k, "port");
