@@ -241,38 +241,125 @@ BEGIN
 END
 $$;
 
--- TO_CHAR(number): the shortest text of the number, without a zero before the point (.5, -.5).
-CREATE OR REPLACE FUNCTION vorta_ora.to_char(p_number numeric) RETURNS text
-    LANGUAGE sql IMMUTABLE STRICT
+-- The session's decimal character: the first of NLS_NUMERIC_CHARACTERS ('.' unless set).
+CREATE OR REPLACE FUNCTION vorta_ora.nls_decimal() RETURNS text
+    LANGUAGE sql STABLE PARALLEL SAFE
     AS $$
-    SELECT CASE WHEN t LIKE '0.%' THEN pg_catalog.substr(t, 2)
-                WHEN t LIKE '-0.%' THEN '-' || pg_catalog.substr(t, 3)
-                ELSE t END
+    SELECT pg_catalog.substr(coalesce(NULLIF(pg_catalog.current_setting('vorta_nls.nls_numeric_characters', true), ''),
+                                      '.,'), 1, 1)
+$$;
+
+-- The session's NLS_DATE_FORMAT (DD/MM/YYYY unless set).
+CREATE OR REPLACE FUNCTION vorta_ora.nls_date_format() RETURNS text
+    LANGUAGE sql STABLE PARALLEL SAFE
+    AS $$ SELECT coalesce(NULLIF(pg_catalog.current_setting('vorta_nls.nls_date_format', true), ''), 'DD/MM/YYYY') $$;
+
+-- TO_CHAR(number): the shortest text of the number, without a zero before the point (.5, -.5), its decimal
+-- character that of NLS_NUMERIC_CHARACTERS. One for each kind of number.
+CREATE OR REPLACE FUNCTION vorta_ora.to_char(p_number numeric) RETURNS text
+    LANGUAGE sql STABLE STRICT
+    AS $$
+    SELECT pg_catalog.translate(CASE WHEN t LIKE '0.%' THEN pg_catalog.substr(t, 2)
+                                     WHEN t LIKE '-0.%' THEN '-' || pg_catalog.substr(t, 3)
+                                     ELSE t END, '.', vorta_ora.nls_decimal())
       FROM (SELECT pg_catalog.trim_scale(p_number)::text AS t) s
 $$;
 
--- TO_NUMBER(text): the text read under NLS_NUMERIC_CHARACTERS, whose first character is the decimal one (the
--- other, the group separator, is no part of a number read without a format); blanks around it are allowed.
-CREATE OR REPLACE FUNCTION vorta_ora.to_number(p_text text) RETURNS numeric
+CREATE OR REPLACE FUNCTION vorta_ora.to_char(p_number integer) RETURNS text
+    LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+    AS $$ SELECT p_number::text $$;
+
+CREATE OR REPLACE FUNCTION vorta_ora.to_char(p_number bigint) RETURNS text
+    LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+    AS $$ SELECT p_number::text $$;
+
+CREATE OR REPLACE FUNCTION vorta_ora.to_char(p_number double precision) RETURNS text
+    LANGUAGE sql STABLE STRICT
+    AS $$ SELECT vorta_ora.to_char(p_number::numeric) $$;
+
+-- TO_CHAR(date): the date in NLS_DATE_FORMAT, as the server's own TO_CHAR writes that model.
+CREATE OR REPLACE FUNCTION vorta_ora.to_char(p_date timestamp) RETURNS text
+    LANGUAGE sql STABLE STRICT
+    AS $$ SELECT pg_catalog.to_char(p_date, vorta_ora.nls_date_format()) $$;
+
+-- TO_CHAR of a timestamp with its time zone, and of a row's address (CTID, which stands for ROWID): the server's
+-- own text of it.
+CREATE OR REPLACE FUNCTION vorta_ora.to_char(p_timestamp timestamptz) RETURNS text
+    LANGUAGE sql STABLE STRICT
+    AS $$ SELECT p_timestamp::text $$;
+
+CREATE OR REPLACE FUNCTION vorta_ora.to_char(p_row tid) RETURNS text
+    LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+    AS $$ SELECT p_row::text $$;
+
+-- The number a text is under NLS_NUMERIC_CHARACTERS, whose first character is the decimal one (the other, the
+-- group separator, is no part of a number read without a format); blanks around it are allowed. NULL when
+-- the text is no number.
+CREATE OR REPLACE FUNCTION vorta_ora.ora_read_number(p_text text) RETURNS numeric
     LANGUAGE plpgsql STABLE STRICT
     AS $$
 DECLARE
-    v_decimal text := pg_catalog.substr(coalesce(NULLIF(pg_catalog.current_setting('vorta_nls.nls_numeric_characters', true), ''),
-                                                 '.,'), 1, 1);
+    v_decimal text := vorta_ora.nls_decimal();
     v_text    text := pg_catalog.btrim(p_text, ' ');
 BEGIN
     IF v_decimal <> '.' THEN
         IF pg_catalog.strpos(v_text, '.') > 0 THEN
-            RAISE EXCEPTION 'ORA-01722: invalid number';
+            RETURN NULL;
         END IF;
         v_text := pg_catalog.replace(v_text, v_decimal, '.');
     END IF;
     IF v_text !~ '^[+-]?([0-9]+[.]?[0-9]*|[.][0-9]+)([eE][+-]?[0-9]+)?$' THEN
-        RAISE EXCEPTION 'ORA-01722: invalid number';
+        RETURN NULL;
     END IF;
     RETURN v_text::numeric;
 END
 $$;
+
+-- TO_NUMBER(text): the text read under NLS_NUMERIC_CHARACTERS; ORA-01722 when it is no number.
+CREATE OR REPLACE FUNCTION vorta_ora.to_number(p_text text) RETURNS numeric
+    LANGUAGE plpgsql STABLE STRICT
+    AS $$
+DECLARE
+    v_number numeric := vorta_ora.ora_read_number(p_text);
+BEGIN
+    IF v_number IS NULL THEN
+        RAISE EXCEPTION 'ORA-01722: invalid number';
+    END IF;
+    RETURN v_number;
+END
+$$;
+
+-- A value assigned to a PL/SQL NUMBER variable: text is read as TO_NUMBER reads it, and is refused as PL/SQL
+-- refuses it (ORA-06502, which VALUE_ERROR catches) when it is no number; a number stays as it is.
+CREATE OR REPLACE FUNCTION vorta_ora.ora_number_value(p_value text) RETURNS numeric
+    LANGUAGE plpgsql STABLE STRICT
+    AS $$
+DECLARE
+    v_number numeric := vorta_ora.ora_read_number(p_value);
+BEGIN
+    IF v_number IS NULL THEN
+        RAISE EXCEPTION USING ERRCODE = '22P02',
+            MESSAGE = 'ORA-06502: PL/SQL: numeric or value error: character to number conversion error';
+    END IF;
+    RETURN v_number;
+END
+$$;
+
+CREATE OR REPLACE FUNCTION vorta_ora.ora_number_value(p_value numeric) RETURNS numeric
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE
+    AS $$ SELECT p_value $$;
+
+CREATE OR REPLACE FUNCTION vorta_ora.ora_number_value(p_value integer) RETURNS integer
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE
+    AS $$ SELECT p_value $$;
+
+CREATE OR REPLACE FUNCTION vorta_ora.ora_number_value(p_value bigint) RETURNS bigint
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE
+    AS $$ SELECT p_value $$;
+
+CREATE OR REPLACE FUNCTION vorta_ora.ora_number_value(p_value double precision) RETURNS double precision
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE
+    AS $$ SELECT p_value $$;
 
 -- A value on its way into a NUMBER(precision, scale) column, which rounds it and checks its precision: text is
 -- read as TO_NUMBER reads it, a number of any kind stays as it is.
@@ -672,11 +759,6 @@ BEGIN
     RETURN pg_catalog.make_timestamp(v_year, v_month, v_day, v_hour, coalesce(v_minute, 0), coalesce(v_second, 0));
 END
 $$;
-
--- The session's NLS_DATE_FORMAT (DD/MM/YYYY unless set).
-CREATE OR REPLACE FUNCTION vorta_ora.nls_date_format() RETURNS text
-    LANGUAGE sql STABLE PARALLEL SAFE
-    AS $$ SELECT coalesce(NULLIF(pg_catalog.current_setting('vorta_nls.nls_date_format', true), ''), 'DD/MM/YYYY') $$;
 
 -- TO_DATE(text [, format]): the text read against the format, NLS_DATE_FORMAT by default; a date stays itself.
 CREATE OR REPLACE FUNCTION vorta_ora.to_date(p_text text, p_format text) RETURNS timestamp

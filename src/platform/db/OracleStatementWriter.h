@@ -78,6 +78,8 @@ protected:
     // a || b || c, where NULL counts as empty text and an empty result is NULL, as a call: what stands before
     // the terms (separated by commas) and what after them.
     virtual std::pair<std::string_view, std::string_view> concatCall() const = 0;
+    // One term of a || b as the call takes it.
+    virtual std::string concatTerm(const std::string& term) const { return term; }
     virtual std::string spellOperator(std::string_view op) const { return std::string(op); }
     // A name (its parts read, the keywords already taken) or a call that starts with one.
     virtual Piece nameOrCall(const std::vector<NamePart>& parts, std::size_t& i, Piece p) = 0;

@@ -234,6 +234,24 @@ private:
         }
     }
 
+    // A term of a || b is text as Oracle converts it: a number under NLS_NUMERIC_CHARACTERS, a date under
+    // NLS_DATE_FORMAT (concat() would write the server's own forms). Text literals and values bound as text
+    // are text already.
+    std::string concatTerm(const std::string& term) const override {
+        if (isStringLiteral(term) || term.ends_with("::text") || term == keyword("NULL"))
+            return term;
+        return std::string(kSupportSchema) + ".to_char(" + term + ")";
+    }
+
+    static bool isStringLiteral(std::string_view term) {
+        if (term.size() < 2 || term.front() != '\'' || term.back() != '\'')
+            return false;
+        for (std::size_t k = 1; k + 1 < term.size(); ++k)
+            if (term[k] == '\'' && term[++k] != '\'')
+                return false;
+        return true;
+    }
+
     std::string spellOperator(std::string_view op) const override {
         return op == "!=" || op == "^=" || op == "~=" ? "<>" : std::string(op);
     }

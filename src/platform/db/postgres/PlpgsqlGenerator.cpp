@@ -55,9 +55,23 @@ std::string PgType(const DataType& type) {
     return anchored + (type.rowType ? "%ROWTYPE" : "%TYPE");
 }
 
-// Oracle keeps no empty strings: text that would be '' is NULL.
 bool HoldsText(const DataType& type) {
     return type.base == DataType::Base::Text || type.base == DataType::Base::Lob;
+}
+
+bool HoldsNumber(const DataType& type) {
+    return type.base == DataType::Base::Number || type.base == DataType::Base::Integer;
+}
+
+// A value assigned to a variable of `type`, converted as Oracle converts it: a number or a date becomes text
+// under the session's NLS settings, text becomes a number under NLS_NUMERIC_CHARACTERS (ORA-06502 when it is
+// none). Oracle keeps no empty strings: text that would be '' is NULL.
+std::string Assigned(const std::string& value, const DataType& type) {
+    if (HoldsText(type))
+        return "nullif(" + std::string(kSupportSchema) + ".to_char(" + value + "), '')";
+    if (HoldsNumber(type))
+        return std::string(kSupportSchema) + ".ora_number_value(" + value + ")";
+    return value;
 }
 
 std::string Dollar(const std::string& body) {
@@ -220,7 +234,8 @@ private:
 
     std::string pgExpressionFor(const plsql::AssignStmt& a) {
         const std::string e = pgExpression(a.value);
-        return targetHoldsText(a.target) ? "nullif(" + e + ", '')" : e;
+        const auto type = targetType(a.target);
+        return type ? Assigned(e, *type) : e;
     }
 
     std::string emit(const plsql::IfStmt& s, bool) {
@@ -559,10 +574,14 @@ private:
 
     static std::string BindName(const std::string& bind) { return PgName("vorta$bind$" + PgFolded(bind)); }
 
-    bool targetHoldsText(const Target& t) const {
+    // The type of a package variable or of a variable of the unit's outermost block; nullopt for others.
+    std::optional<DataType> targetType(const Target& t) const {
         if (auto variable = packageVariable(t.name))
-            return HoldsText(variable->type);
-        return t.name.size() == 1 && textLocals_.contains(t.name[0]);
+            return variable->type;
+        if (t.name.size() != 1)
+            return std::nullopt;
+        const auto it = localTypes_.find(t.name[0]);
+        return it == localTypes_.end() ? std::nullopt : std::optional<DataType>(it->second);
     }
 
     std::string assign(const Target& t, const std::string& value) {
@@ -572,10 +591,7 @@ private:
     }
 
     // An initial or default value of a variable of that type.
-    std::string value(const Expr& e, const DataType& type) {
-        const std::string v = pgExpression(e);
-        return HoldsText(type) ? "nullif(" + v + ", '')" : v;
-    }
+    std::string value(const Expr& e, const DataType& type) { return Assigned(pgExpression(e), type); }
 
     std::string condition(const Expr& e) { return pgExpression(e); }
 
@@ -737,7 +753,7 @@ private:
     }
 
 public:
-    void noteTextLocal(const std::string& name) { textLocals_.insert(name); }
+    void noteLocal(const std::string& name, const DataType& type) { localTypes_[name] = type; }
     void setReturnsText(bool text) { returnsText_ = text; }
 
 private:
@@ -748,15 +764,15 @@ private:
     bool returnsText_ = false;
     std::set<std::string> binds_, nullBinds_;
     std::vector<std::set<std::string>> scopes_;
-    std::set<std::string> textLocals_;
+    std::map<std::string, DataType> localTypes_;    // of the outermost block's variables and the parameters
     std::map<std::string, std::string> exceptions_; // name -> SQLSTATE
     int userExceptions_ = 0;
 };
 
-void NoteTextLocals(Generator& g, const plsql::Block& block) {
+void NoteLocals(Generator& g, const plsql::Block& block) {
     for (const auto& d : block.declarations)
-        if (const auto* v = std::get_if<plsql::VarDecl>(&d); v && HoldsText(v->type))
-            g.noteTextLocal(v->name);
+        if (const auto* v = std::get_if<plsql::VarDecl>(&d))
+            g.noteLocal(v->name, v->type);
 }
 
 // Every function runs with the unit owner's schema first, as Oracle resolves a unit's names in its owner's
@@ -786,10 +802,9 @@ std::string RoutineDdl(const plsql::Subprogram& s, const Unit& unit, const Packa
     }
     Generator g(unit, package, context);
     g.setMode(Generator::Mode::Routine);
-    NoteTextLocals(g, *s.body);
+    NoteLocals(g, *s.body);
     for (const auto& p : s.params)
-        if (HoldsText(p.type))
-            g.noteTextLocal(p.name);
+        g.noteLocal(p.name, p.type);
     g.setReturnsText(s.returnType && HoldsText(*s.returnType));
     if (!s.isFunction)
         return "CREATE OR REPLACE PROCEDURE " + pgName + "(" + params + ")" + FunctionOptions(owner) +
@@ -885,7 +900,7 @@ std::string GenerateTriggerFunction(const Unit& block, const std::string& functi
                                     const PlpgsqlContext& context) {
     Generator g(block, nullptr, context);
     g.setMode(Generator::Mode::Trigger);
-    NoteTextLocals(g, *block.block);
+    NoteLocals(g, *block.block);
     return "CREATE OR REPLACE FUNCTION " + functionName + "() RETURNS trigger" +
            FunctionOptions(context.schema) +
            Dollar(g.body(*block.block, {}, "IF TG_OP = 'DELETE' THEN RETURN OLD; END IF;\nRETURN NEW;\n"));
@@ -920,7 +935,7 @@ std::string GenerateBlockFunction(const Unit& block, const std::string& function
     Generator g(block, nullptr, context);
     g.setMode(Generator::Mode::Block);
     g.setBinds(binds);
-    NoteTextLocals(g, *block.block);
+    NoteLocals(g, *block.block);
     std::string params;
     for (const BlockBind& b : binds)
         if (!b.pgType.empty())

@@ -68,10 +68,6 @@ struct DialectCase {
     std::vector<BoundValue> values = {};
 };
 
-// Why cases differ on the server engine.
-inline constexpr const char* kServerNls =
-    "NLS_NUMERIC_CHARACTERS and NLS_DATE_FORMAT do not govern the server's reading of text yet";
-
 // The case, marked as a known difference on the server engine.
 DialectCase DiffersOnServer(const char* reason, DialectCase c);
 // The case, its parameters bound to `values`.
