@@ -4,12 +4,16 @@
 // job of one label (its own connection, box number, lot, template, written to /dev/null). Each is reported
 // as the median time on each engine and their ratio.
 //
-// Build the scaled demo database on both engines with the same options, and run:
+// Build the scaled demo database on both engines with the same options (on the server as its administrator,
+// who may create the suite's role), give the clerk's login the suite's privileges (the bench does not take the
+// role: the login inherits it), bring the server's statistics up to date, and run:
 //
 //   build/bin/vorta-mkdb --scale 1000 --date 2026-12-15 /tmp/vorta-scaled.db
-//   build/bin/vorta-mkdb --scale 1000 --date 2026-12-15 postgresql://conferente:SENHA@127.0.0.1:5433/vorta
-//   build/bin/bench_engines --db /tmp/vorta-scaled.db --server postgresql://... [--rounds N] [--month
-//   YYYY-MM]
+//   build/bin/vorta-mkdb --scale 1000 --date 2026-12-15 postgresql://vorta_admin@127.0.0.1:5433/vorta
+//   scripts/pg-server.sh adduser DIR conferente
+//   psql ... -c 'GRANT vorta_user TO conferente' -c 'ALTER ROLE conferente INHERIT' -c 'VACUUM ANALYZE'
+//   build/bin/bench_engines --db /tmp/vorta-scaled.db --server postgresql://conferente@127.0.0.1:5433/vorta
+//   [--rounds N] [--month YYYY-MM]
 //
 // Without --server only the embedded engine is measured. The engines take turns round by round, so that a
 // change of the machine's load falls on both; the first run of each statement on a new connection is not
