@@ -329,6 +329,20 @@ BEGIN
 END
 $$;
 
+-- A value bound as an operand of + - * /: text is read as TO_NUMBER reads it (ORA-01722 when it is no number); a
+-- number or a date stays as it is.
+CREATE OR REPLACE FUNCTION vorta_ora.ora_number_operand(p_value text) RETURNS numeric
+    LANGUAGE sql STABLE STRICT
+    AS $$ SELECT vorta_ora.to_number(p_value) $$;
+
+CREATE OR REPLACE FUNCTION vorta_ora.ora_number_operand(p_value numeric) RETURNS numeric
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE
+    AS $$ SELECT p_value $$;
+
+CREATE OR REPLACE FUNCTION vorta_ora.ora_number_operand(p_value timestamp) RETURNS timestamp
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE
+    AS $$ SELECT p_value $$;
+
 -- A value assigned to a PL/SQL NUMBER variable: text is read as TO_NUMBER reads it, and is refused as PL/SQL
 -- refuses it (ORA-06502, which VALUE_ERROR catches) when it is no number; a number stays as it is.
 CREATE OR REPLACE FUNCTION vorta_ora.ora_number_value(p_value text) RETURNS numeric

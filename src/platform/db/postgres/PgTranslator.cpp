@@ -221,17 +221,25 @@ private:
     }
 
     // A value bound as an operand of || is text, as Oracle converts it (concat() would leave its type to be
-    // guessed, which the server refuses).
+    // guessed, which the server refuses). One bound as an operand of + - * / is a number, text read as
+    // TO_NUMBER reads it (the server would take it for the other operand's type, text that is no integer
+    // refused); a number or a date stays as it is.
     void beforeConcat(std::vector<Piece>& pieces) override {
         for (std::size_t k = 0; k < pieces.size(); ++k) {
-            if (pieces[k].kind != Kind::Concat)
+            if (pieces[k].kind != Kind::Concat && pieces[k].kind != Kind::Arith)
                 continue;
             for (const std::size_t at : {previousSignificant(pieces, k), nextSignificant(pieces, k)})
-                if (at < pieces.size() && pieces[at].out.size() > 1 && pieces[at].out[0] == '$' &&
-                    std::all_of(pieces[at].out.begin() + 1, pieces[at].out.end(),
-                                [](unsigned char c) { return std::isdigit(c); }))
-                    pieces[at].out += "::text";
+                if (at < pieces.size() && isParameterMarker(pieces[at].out))
+                    pieces[at].out =
+                        pieces[k].kind == Kind::Concat
+                            ? pieces[at].out + "::text"
+                            : std::string(kSupportSchema) + ".ora_number_operand(" + pieces[at].out + ")";
         }
+    }
+
+    static bool isParameterMarker(const std::string& out) {
+        return out.size() > 1 && out[0] == '$' &&
+               std::all_of(out.begin() + 1, out.end(), [](unsigned char c) { return std::isdigit(c); });
     }
 
     // A term of a || b is text as Oracle converts it: a number under NLS_NUMERIC_CHARACTERS, a date under

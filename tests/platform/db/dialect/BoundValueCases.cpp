@@ -32,6 +32,10 @@ const DialectCase kCases[] = {
              {"ALTER SESSION SET NLS_DATE_FORMAT = 'DD/MM/YYYY HH24:MI'",
               "CREATE TABLE C (ID NUMBER, D DATE)", "INSERT INTO C VALUES (1, :D)", "SELECT D FROM C"},
              {"D", "2024-12-15 08:30:00"}}),
+    Binding({{"X", core::Variant("2.5"), FieldType::String}, {"Y", core::Variant("4"), FieldType::String}},
+            {"textBoundIntoArithmeticIsANumber",
+             {"SELECT 3 * :X N, -:Y + 1 M, 10 / :Y Q FROM DUAL"},
+             {"N\tM\tQ", "7.5\t-3\t2.5"}}),
 };
 
 VORTA_DIALECT_LAYER_CASES(BoundValue, kCases);
