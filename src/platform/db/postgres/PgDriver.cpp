@@ -430,6 +430,31 @@ public:
         return out;
     }
 
+    // Runs a statement of our own with the values bound to $1, $2..., under a savepoint of its own inside a
+    // transaction, and gives its first row (empty for none).
+    std::vector<core::Variant> firstRow(const std::string& sql, const std::vector<core::Variant>& values) {
+        std::vector<BoundValue> bound;
+        for (const core::Variant& value : values)
+            bound.push_back(bindingOf(value));
+        const Translation own;
+        ResultPtr result;
+        if (inTransaction()) {
+            const Step step{sql, bound, own};
+            result = executeAtomically({&step, 1});
+        } else {
+            result = execute(sql, bound, false, own);
+        }
+        std::vector<core::Variant> row;
+        if (PQntuples(result.get()) > 0)
+            for (int c = 0; c < PQnfields(result.get()); ++c) {
+                const Oid type = PQftype(result.get(), c);
+                row.push_back(valueOf(result.get(), 0, c,
+                                      {PQfname(result.get(), c), fieldTypeOf(type, PQfmod(result.get(), c))},
+                                      type));
+            }
+        return row;
+    }
+
     PgUnits& units() { return *units_; }
     const std::set<std::string>& temporaryTables() const { return temporaryTables_; }
 
@@ -1052,8 +1077,11 @@ private:
                     session->restorePackageState();
                 },
             .resolveRoutine = [session](const std::string& name) { return session->units().resolve(name); },
-            .writesArguments =
-                [session](const std::string& name) { return session->units().writesArguments(name); },
+            .parameters = [session](const std::string& name) { return session->units().parameters(name); },
+            .call =
+                [session](const std::string& sql, const std::vector<core::Variant>& values) {
+                    return session->firstRow(sql, values);
+                },
             .schema = session_->user(),
         });
         const std::size_t savepoints = session_->savepointCount();

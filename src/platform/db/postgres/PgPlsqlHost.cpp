@@ -70,20 +70,39 @@ bool PgPlsqlHost::hostsProcedure(const std::vector<std::string>& name) {
     return connection_.resolveRoutine(Qualified(name, connection_.schema)).has_value();
 }
 
-void PgPlsqlHost::callHostedProcedure(const std::vector<std::string>& name,
-                                      const std::vector<std::pair<std::string, core::Variant>>& args) {
-    if (connection_.writesArguments(Qualified(name, connection_.schema)))
-        throw OracleError(3001, "unimplemented feature",
-                          "OUT and IN OUT parameters of " + Joined(name) +
-                              " in a block that the PL/SQL runner runs on the server");
-    std::string call = "BEGIN " + Joined(name) + "(";
-    for (std::size_t k = 0; k < args.size(); ++k)
-        call += (k ? ", " : "") + (args[k].first.empty() ? "" : args[k].first + " => ") + ":" +
+std::vector<std::pair<std::size_t, core::Variant>>
+PgPlsqlHost::callHostedProcedure(const std::vector<std::string>& name,
+                                 const std::vector<std::pair<std::string, core::Variant>>& args) {
+    const std::string qualified = Qualified(name, connection_.schema);
+    const auto routine = connection_.resolveRoutine(qualified);
+    if (!routine)
+        throw OracleError(6508, "PL/SQL: could not find program unit being called: \"" + Joined(name) + "\"");
+    std::string call = "CALL " + *routine + "(";
+    std::vector<core::Variant> values;
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        call += (k ? ", " : "") + (args[k].first.empty() ? "" : PgName(args[k].first) + " => ") + "$" +
                 std::to_string(k + 1);
-    const auto statement = connection_.prepare(call + "); END;");
-    for (std::size_t k = 0; k < args.size(); ++k)
-        statement->bind(k, args[k].second);
-    statement->execute();
+        values.push_back(args[k].second.isEmpty() ? core::Variant::Null() : args[k].second);
+    }
+    const std::vector<core::Variant> row = connection_.call(call + ")", values);
+    if (row.empty())
+        return {};
+    // The row holds the OUT and IN OUT parameters, in their order.
+    const std::vector<PgUnits::Parameter> parameters = connection_.parameters(qualified);
+    std::vector<std::pair<std::size_t, core::Variant>> written;
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        const std::string parameter = PgFolded(args[k].first);
+        std::size_t column = 0;
+        for (std::size_t p = 0; p < parameters.size(); ++p) {
+            if (args[k].first.empty() ? p == k : parameters[p].name == parameter) {
+                if (parameters[p].writes && column < row.size())
+                    written.emplace_back(k, row[column]);
+                break;
+            }
+            column += parameters[p].writes ? 1 : 0;
+        }
+    }
+    return written;
 }
 
 bool PgPlsqlHost::hostsVariable(const std::vector<std::string>& name) {

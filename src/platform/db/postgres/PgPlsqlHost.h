@@ -5,11 +5,12 @@
 // driver's own translating prepare, and its savepoints, COMMIT and ROLLBACK are the connection's own.
 //
 // Stored units stay on the server, with their package state: the runner knows none of their sources. A
-// stored procedure that the block calls runs on the server as a block of its own, given the values of its
-// arguments (one with OUT or IN OUT parameters is refused with ORA-03001: nothing would come back); stored
-// functions and package variables are read through the SQL that evaluates the block's expressions, and an
-// assignment to a package variable runs on the server as a block of its own.
+// stored procedure that the block calls is the server's own, called with the values of its arguments; what it
+// leaves in its OUT and IN OUT parameters comes back to the block's variables. Stored functions and package
+// variables are read through the SQL that evaluates the block's expressions, and an assignment to a package
+// variable runs on the server as a block of its own.
 
+#include "platform/db/postgres/PgUnits.h"
 #include "platform/db/sqlite/plsql/PlsqlHost.h"
 #include "platform/db/sqlite/plsql/PlsqlSession.h"
 
@@ -36,8 +37,13 @@ public:
         std::function<void()> rolledBack; // after a return to a savepoint
         // The server's name of a stored routine, as PgUnits::resolve gives it.
         std::function<std::optional<std::string>(const std::string& dottedName)> resolveRoutine;
-        // Whether it has OUT or IN OUT parameters (PgUnits::writesArguments).
-        std::function<bool(const std::string& dottedName)> writesArguments;
+        // Its parameters (PgUnits::parameters).
+        std::function<std::vector<PgUnits::Parameter>(const std::string& dottedName)> parameters;
+        // Runs PostgreSQL's own SQL with the values bound to $1, $2..., a failure undoing its work alone, and
+        // gives its first row (empty for none).
+        std::function<std::vector<core::Variant>(const std::string& sql,
+                                                 const std::vector<core::Variant>& values)>
+            call;
         std::string schema; // the connected user, upper case
     };
 
@@ -56,9 +62,10 @@ public:
     std::optional<std::vector<std::string>> sourceKeys() override { return std::vector<std::string>{}; }
     bool dropSource(const std::string& owner, const std::string& name, plsql::UnitType type) override;
     bool hostsProcedure(const std::vector<std::string>& name) override;
-    // Runs on the server as a block of its own, given its arguments' values.
-    void callHostedProcedure(const std::vector<std::string>& name,
-                             const std::vector<std::pair<std::string, core::Variant>>& args) override;
+    // CALL of the server's procedure, given its arguments' values.
+    std::vector<std::pair<std::size_t, core::Variant>>
+    callHostedProcedure(const std::vector<std::string>& name,
+                        const std::vector<std::pair<std::string, core::Variant>>& args) override;
     bool hostsVariable(const std::vector<std::string>& name) override;
     // Written on the server by a block of its own.
     void writeHostedVariable(const std::vector<std::string>& name, const core::Variant& value) override;

@@ -68,15 +68,23 @@ std::optional<std::string> PgUnits::resolve(const std::string& dottedName) {
     return std::nullopt;
 }
 
-bool PgUnits::writesArguments(const std::string& dottedName) {
+std::vector<PgUnits::Parameter> PgUnits::parameters(const std::string& dottedName) {
     const auto routine = find(dottedName);
-    return routine &&
-           !query_(
-                "SELECT 1 FROM pg_catalog.pg_proc p JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace"
+    if (!routine)
+        return {};
+    // Of an overloaded name, the first routine's.
+    std::vector<Parameter> out;
+    for (const auto& row :
+         query_("SELECT a.name, a.mode IN ('o', 'b'), p.oid = min(p.oid) OVER () FROM pg_catalog.pg_proc p"
+                " JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace,"
+                " unnest(p.proargnames, coalesce(p.proargmodes::text[], array_fill('i'::text, "
+                "ARRAY[pg_catalog.cardinality(p.proargnames)]))) WITH ORDINALITY AS a(name, mode, k)"
                 " WHERE n.nspname = " +
                 StringLiteral(routine->schema) + " AND p.proname = " + StringLiteral(routine->function) +
-                " AND p.proargmodes::text[] && ARRAY['o', 'b']")
-                .empty();
+                " ORDER BY p.oid, a.k"))
+        if (row[2] == "t")
+            out.push_back({row[0].value_or(""), row[1] == "t"});
+    return out;
 }
 
 std::optional<std::string> PgUnits::source(const std::string& owner, const std::string& name,

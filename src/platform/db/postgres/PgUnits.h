@@ -29,8 +29,12 @@ public:
     // server calls the function or reads the package variable.
     std::optional<std::string> resolve(const std::string& dottedName);
 
-    // Whether the procedure named so (as resolve() takes it) has OUT or IN OUT parameters.
-    bool writesArguments(const std::string& dottedName);
+    struct Parameter {
+        std::string name;    // as the server keeps it
+        bool writes = false; // OUT or IN OUT
+    };
+    // The parameters of the routine named so (as resolve() takes it), in order; none for no routine.
+    std::vector<Parameter> parameters(const std::string& dottedName);
 
     // CREATE [OR REPLACE] PROCEDURE | FUNCTION | PACKAGE [BODY], or DROP of one. Runs inside the caller's
     // statement (its savepoint or transaction).

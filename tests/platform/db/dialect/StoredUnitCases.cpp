@@ -47,14 +47,19 @@ const DialectCase kCases[] = {
       "USA IS v NUMBER; BEGIN LE(P => v); INSERT INTO R VALUES (v, 'pacote'); END; END PKG_OUT;",
       "BEGIN PKG_OUT.USA; END;", "SELECT N, S FROM R"},
      {"N\tS", "7\tpacote"}},
-    DiffersOnServer("a block that the PL/SQL runner runs on the server (here for its SAVEPOINT) gets no OUT "
-                    "parameters back from the server's procedures yet (ORA-03001)",
-                    {"outParametersInABlockWithASavepoint",
-                     {kTable, kProcedureWithOut,
-                      "DECLARE x NUMBER := 4; s VARCHAR2(20); BEGIN SAVEPOINT A; DOBRA(x, s); INSERT INTO R "
-                      "VALUES (x, s); END;",
-                      "SELECT N, S FROM R"},
-                     {"N\tS", "8\tdobrou 8"}}),
+    // The same from a block with a SAVEPOINT, which the server cannot run as a function of its own.
+    {"outParametersInABlockWithASavepoint",
+     {kTable, kProcedureWithOut,
+      "DECLARE x NUMBER := 4; s VARCHAR2(20); BEGIN SAVEPOINT A; DOBRA(x, s); INSERT INTO R VALUES (x, s); "
+      "END;",
+      "SELECT N, S FROM R"},
+     {"N\tS", "8\tdobrou 8"}},
+    {"outParametersByNameInABlockWithASavepoint",
+     {kTable, kProcedureWithOut,
+      "DECLARE x NUMBER := 3; s VARCHAR2(20); BEGIN SAVEPOINT A; DOBRA(B => s, A => x); INSERT INTO R VALUES "
+      "(x, s); END;",
+      "SELECT N, S FROM R"},
+     {"N\tS", "6\tdobrou 6"}},
     // A unit's COMMIT ends the transaction of a block that calls it, never that of a query or DML.
     {"commitInsideAFunctionCalledFromSql",
      {"CREATE OR REPLACE FUNCTION GRAVA(N NUMBER) RETURN NUMBER IS BEGIN COMMIT; RETURN N; END;",

@@ -1335,7 +1335,14 @@ Interpreter::Flow Interpreter::run(const CallStmt& s, const Statement& st, Scope
             for (const Arg& arg : s.args)
                 args.emplace_back(arg.name, eval(arg.value, scope));
             beforeWrite();
-            host_.callHostedProcedure(s.name, args);
+            for (const auto& [k, value] : host_.callHostedProcedure(s.name, args)) {
+                const Expr& given = s.args.at(k).value;
+                if (given.shape != Expr::Shape::Name || !given.attribute.empty())
+                    CompileError(st.line, "PLS-00363: expression cannot be used as an assignment target "
+                                          "(argument " +
+                                              std::to_string(k + 1) + " of '" + Joined(s.name) + "')");
+                assign(targetSlot(Target{given.name, st.line}, scope), value);
+            }
             return Flow::Normal;
         }
         CompileError(st.line, "PLS-00201: identifier '" + Joined(s.name) + "' must be declared");

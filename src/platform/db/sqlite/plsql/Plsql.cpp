@@ -28,8 +28,9 @@ bool PlsqlHost::hostsProcedure(const std::vector<std::string>&) {
     return false;
 }
 
-void PlsqlHost::callHostedProcedure(const std::vector<std::string>& name,
-                                    const std::vector<std::pair<std::string, core::Variant>>&) {
+std::vector<std::pair<std::size_t, core::Variant>>
+PlsqlHost::callHostedProcedure(const std::vector<std::string>& name,
+                               const std::vector<std::pair<std::string, core::Variant>>&) {
     throw DatabaseError(
         "ORA-06508: PL/SQL: could not find program unit being called: \"" + Joined(name) + "\"", 6508);
 }

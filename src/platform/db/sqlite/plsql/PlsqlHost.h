@@ -57,10 +57,13 @@ public:
 
     // Stored procedures that the host runs itself, apart from the catalogue's units (a server's own
     // routines): whether it has one by that name (as the call writes it, upper case), and calling it with
-    // the arguments' values (a name for a named argument, empty for a positional one). None by default.
+    // the arguments' values (a name for a named argument, empty for a positional one), which gives what the
+    // procedure left in its OUT and IN OUT parameters, each with the place of its argument in `args`. None by
+    // default.
     virtual bool hostsProcedure(const std::vector<std::string>& name);
-    virtual void callHostedProcedure(const std::vector<std::string>& name,
-                                     const std::vector<std::pair<std::string, core::Variant>>& args);
+    virtual std::vector<std::pair<std::size_t, core::Variant>>
+    callHostedProcedure(const std::vector<std::string>& name,
+                        const std::vector<std::pair<std::string, core::Variant>>& args);
     // Package variables that the host keeps itself (a server's own package state), written by assignment;
     // they are read through SQL. None by default.
     virtual bool hostsVariable(const std::vector<std::string>& name);
