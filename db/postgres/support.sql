@@ -949,3 +949,12 @@ BEGIN
     RETURN true;
 END
 $$;
+
+-- LISTAGG (DISTINCT value, delimiter): the values, sorted and without repeats, as TO_CHAR writes them, joined by
+-- the delimiter; NULLs left out, NULL for none.
+CREATE OR REPLACE FUNCTION vorta_ora.ora_list(p_values anyarray, p_delimiter text) RETURNS text
+    LANGUAGE sql IMMUTABLE PARALLEL SAFE
+    AS $$
+    SELECT pg_catalog.string_agg(vorta_ora.to_char(v), p_delimiter ORDER BY k)
+      FROM pg_catalog.unnest(p_values) WITH ORDINALITY AS u(v, k)
+$$;

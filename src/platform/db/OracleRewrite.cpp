@@ -173,7 +173,9 @@ private:
     //         [NULLS FIRST | LAST] {, ...} )] [OVER ( [PARTITION BY ...] )]
     // -> ORA_LISTAGG(expr, delimiter, 'flags', key...), flags: 'U' for DISTINCT, then per key 'A' or 'D'
     //    and 'F' or 'L' for where NULL goes; or STRING_AGG(TO_CHAR(expr), delimiter ORDER BY key...) with the
-    //    place of NULL made explicit.
+    //    place of NULL made explicit. There, the list of a window is the aggregate over the window's rows
+    //    taken in the keys' order, and DISTINCT (ordered by expr alone) sorts the values before they become
+    //    text: ORA_LIST(ARRAY_AGG(DISTINCT expr ORDER BY expr), delimiter).
     Call listagg(std::size_t open, std::size_t end) {
         const std::size_t close = s_.closing(open);
         std::vector<TokenSpan> args = s_.split({open + 1, close});
@@ -194,6 +196,8 @@ private:
         }
         const std::string delimiter = args.size() == 2 ? render(args[1]) : std::string("NULL");
         std::string keys, orderBy;
+        bool orderedByValue = true;
+        const std::string measure = render(s_.trimmed(value));
         std::size_t last = close;
         std::size_t p = s_.next(close, end);
         if (s_.isWord(p, "WITHIN") && s_.isWord(s_.next(p, end), "GROUP")) {
@@ -208,28 +212,35 @@ private:
                 flags += k.descending ? "D" : "A";
                 flags += k.nullsFirst ? "F" : "L";
                 keys += ", " + render(k.expression);
+                orderedByValue = orderedByValue && render(k.expression) == measure;
                 orderBy += (orderBy.empty() ? " ORDER BY " : ", ") + render(k.expression) +
                            (k.descending ? " DESC" : "") + (k.nullsFirst ? " NULLS FIRST" : " NULLS LAST");
             }
             last = s_.closing(group);
             p = s_.next(last, end);
         }
+        const std::size_t window = s_.isWord(p, "OVER") ? s_.next(p, end) : kNoToken;
+        const bool over = window != kNoToken && s_.isOperator(window, "(") && s_.closing(window) < end;
         std::string text;
         if (!c_.engine.stringAgg) {
-            text = "ORA_LISTAGG(" + render(s_.trimmed(value)) + ", " + delimiter + ", " +
-                   StringLiteral(flags) + keys + ")";
+            text = "ORA_LISTAGG(" + measure + ", " + delimiter + ", " + StringLiteral(flags) + keys + ")" +
+                   (over ? " " + render({p, s_.closing(window) + 1}) : std::string());
         } else if (flags.starts_with('U')) {
-            Unimplemented("LISTAGG (DISTINCT ...) on this engine");
+            if (over)
+                Unimplemented("LISTAGG (DISTINCT ...) OVER (...) on this engine");
+            if (!orderedByValue)
+                Unimplemented("LISTAGG (DISTINCT ...) ordered by other than its value on this engine");
+            text = "ORA_LIST(ARRAY_AGG(DISTINCT " + measure +
+                   (orderBy.empty() ? " ORDER BY " + measure : orderBy) + "), " + delimiter + ")";
+        } else if (over) {
+            text = "STRING_AGG(TO_CHAR(" + measure + "), " + delimiter + ") OVER (" +
+                   render({window + 1, s_.closing(window)}) + orderBy +
+                   (orderBy.empty() ? "" : " ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING") + ")";
         } else {
-            text = "STRING_AGG(TO_CHAR(" + render(s_.trimmed(value)) + "), " + delimiter + orderBy + ")";
+            text = "STRING_AGG(TO_CHAR(" + measure + "), " + delimiter + orderBy + ")";
         }
-        if (s_.isWord(p, "OVER")) {
-            const std::size_t window = s_.next(p, end);
-            if (s_.isOperator(window, "(") && s_.closing(window) < end) {
-                text += " " + render({p, s_.closing(window) + 1});
-                last = s_.closing(window);
-            }
-        }
+        if (over)
+            last = s_.closing(window);
         return {text, last};
     }
 

@@ -65,6 +65,17 @@ const DialectCase kCases[] = {
      Orders("SELECT P_ID, LISTAGG(V, '; ') WITHIN GROUP (ORDER BY V DESC) L FROM I GROUP BY "
             "P_ID ORDER BY P_ID"),
      {"P_ID\tL", "1\t7; 5", "9\t1"}},
+    // Numbers are sorted as numbers before they become text.
+    {"listaggDistinct",
+     Orders("INSERT INTO I SELECT 13, 1, 10 FROM DUAL UNION ALL SELECT 14, 1, 5 FROM DUAL",
+            "SELECT P_ID, LISTAGG(DISTINCT V, ',') WITHIN GROUP (ORDER BY V) L FROM I GROUP BY P_ID ORDER BY "
+            "P_ID"),
+     {"P_ID\tL", "1\t5,7,10", "9\t1"}},
+    {"listaggOverAPartition",
+     Orders("SELECT ID, LISTAGG(V, ';') WITHIN GROUP (ORDER BY V DESC) OVER (PARTITION BY P_ID) L FROM I "
+            "ORDER BY "
+            "ID"),
+     {"ID\tL", "10\t7;5", "11\t7;5", "12\t1"}},
     {"connectByLevel",
      {"SELECT LEVEL, LEVEL * 2 D FROM DUAL CONNECT BY LEVEL <= 3"},
      {"LEVEL\tD", "1\t2", "2\t4", "3\t6"}},
