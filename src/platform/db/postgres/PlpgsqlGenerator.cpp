@@ -177,7 +177,7 @@ private:
                     scopes_.back().insert(p.name);
                 out += " FOR " + translateSql(c->query, StatementKind::Query) + ";\n";
             } else {
-                Unsupported("local procedures and functions");
+                Unsupported("local procedures and functions in a stored unit");
             }
         }
         return out;
@@ -464,7 +464,10 @@ private:
         return "DECLARE\n" + declare + "BEGIN\n" + out + "END;\n";
     }
 
-    std::string emit(const plsql::ExecuteImmediateStmt&, bool) { Unsupported("EXECUTE IMMEDIATE"); }
+    std::string emit(const plsql::ExecuteImmediateStmt&, bool) {
+        Unsupported("EXECUTE IMMEDIATE in a stored unit: its text is known only when it runs, and the server "
+                    "has no translation of the dialect");
+    }
 
     // A function cannot end the transaction that runs it: a block's last COMMIT is left to the caller, a
     // unit's asks the driver to commit after the statement that called it.
@@ -476,7 +479,9 @@ private:
         return "RAISE NOTICE USING MESSAGE = 'COMMIT', ERRCODE = '" + std::string(kCommitRequest) + "';\n";
     }
 
-    std::string emit(const plsql::RollbackStmt&, bool) { Unsupported("ROLLBACK inside PL/SQL"); }
+    std::string emit(const plsql::RollbackStmt&, bool) {
+        Unsupported("ROLLBACK in a stored unit: a function of the server cannot end its transaction");
+    }
 
     std::string emit(const plsql::BlockStmt& s, bool) {
         scopes_.emplace_back();
@@ -747,6 +752,9 @@ private:
         for (const TokenRange& r : text.ranges)
             oracle += oracleText(r) + " ";
         const Translation t = translate(oracle);
+        if (t.kind == StatementKind::Transaction)
+            Unsupported("SAVEPOINT and ROLLBACK TO in a stored unit: a function of the server cannot set or "
+                        "return to a savepoint");
         if (t.kind != kind)
             Unsupported(oracle);
         return t.steps[0];

@@ -17,6 +17,9 @@ const char* const kTable = "CREATE TABLE R (N NUMBER, S VARCHAR2(20))";
 const char* const kProcedureWithOut = "CREATE OR REPLACE PROCEDURE DOBRA(A IN OUT NUMBER, B OUT VARCHAR2) IS "
                                       "BEGIN A := A * 2; B := 'dobrou ' || A; END;";
 
+// Why a unit is refused on the server (ORA-03001 when it is created).
+const char* const kServerUnitRefuses = "a unit kept on the server cannot use this yet";
+
 const DialectCase kCases[] = {
     {"ownFunctionWithoutSchema", {kFunction, "SELECT DOBRO(21) X FROM DUAL"}, {"X", "42"}},
     {"packageFunctionWithoutParentheses", {kPackage, kBody, "SELECT PKG.GET_V X FROM DUAL"}, {"X", "42"}},
@@ -60,6 +63,40 @@ const DialectCase kCases[] = {
       "(x, s); END;",
       "SELECT N, S FROM R"},
      {"N\tS", "6\tdobrou 6"}},
+    // What units do that the server's do not yet.
+    DiffersOnServer(
+        kServerUnitRefuses,
+        {"executeImmediateInAUnit",
+         {kTable,
+          "CREATE OR REPLACE PROCEDURE GRAVA_DINAMICO(N NUMBER) IS BEGIN EXECUTE IMMEDIATE 'INSERT INTO "
+          "R VALUES (:1, ''dinamico'')' USING N; END;",
+          "BEGIN GRAVA_DINAMICO(5); END;", "SELECT N, S FROM R"},
+         {"N\tS", "5\tdinamico"}}),
+    DiffersOnServer(
+        kServerUnitRefuses,
+        {"rollbackToInAUnit",
+         {kTable,
+          "CREATE OR REPLACE PROCEDURE GRAVA_PARTE IS BEGIN INSERT INTO R VALUES (1, 'fica'); SAVEPOINT "
+          "A; INSERT INTO R VALUES (2, 'sai'); ROLLBACK TO A; END;",
+          "BEGIN GRAVA_PARTE; END;", "SELECT N, S FROM R"},
+         {"N\tS", "1\tfica"}}),
+    DiffersOnServer(
+        kServerUnitRefuses,
+        {"localFunctionInAUnit",
+         {"CREATE OR REPLACE FUNCTION MAIS_DOBRO(N NUMBER) RETURN NUMBER IS FUNCTION DOBRO(X NUMBER) "
+          "RETURN NUMBER IS BEGIN RETURN X * 2; END; BEGIN RETURN DOBRO(N); END;",
+          "SELECT MAIS_DOBRO(4) X FROM DUAL"},
+         {"X", "8"}}),
+    DiffersOnServer(
+        kServerUnitRefuses,
+        {"functionWithOutParameter",
+         {kTable,
+          "CREATE OR REPLACE FUNCTION SEGUINTE(N NUMBER, D OUT NUMBER) RETURN NUMBER IS BEGIN D := N * "
+          "2; RETURN N + 1; END;",
+          "DECLARE d NUMBER; s NUMBER; BEGIN s := SEGUINTE(3, d); INSERT INTO R VALUES (s, 'seguinte'); "
+          "INSERT INTO R VALUES (d, 'dobro'); END;",
+          "SELECT N, S FROM R ORDER BY N"},
+         {"N\tS", "4\tseguinte", "6\tdobro"}}),
     // A unit's COMMIT ends the transaction of a block that calls it, never that of a query or DML.
     {"commitInsideAFunctionCalledFromSql",
      {"CREATE OR REPLACE FUNCTION GRAVA(N NUMBER) RETURN NUMBER IS BEGIN COMMIT; RETURN N; END;",
