@@ -277,10 +277,15 @@ CREATE OR REPLACE FUNCTION vorta_ora.to_char(p_number double precision) RETURNS 
     LANGUAGE sql STABLE STRICT
     AS $$ SELECT vorta_ora.to_char(p_number::numeric) $$;
 
--- TO_CHAR(date): the date in NLS_DATE_FORMAT, as the server's own TO_CHAR writes that model.
+-- TO_CHAR(date): the date in NLS_DATE_FORMAT, as the server's own TO_CHAR writes that model (in which RR and
+-- RRRR, which it lacks, write the year as YY and YYYY do; month and day names are English).
 CREATE OR REPLACE FUNCTION vorta_ora.to_char(p_date timestamp) RETURNS text
     LANGUAGE sql STABLE STRICT
-    AS $$ SELECT pg_catalog.to_char(p_date, vorta_ora.nls_date_format()) $$;
+    AS $$
+    SELECT pg_catalog.to_char(p_date, pg_catalog.regexp_replace(pg_catalog.regexp_replace(vorta_ora.nls_date_format(),
+                                                                                          'RRRR', 'YYYY', 'gi'),
+                                                                'RR', 'YY', 'gi'))
+$$;
 
 -- TO_CHAR of a timestamp with its time zone, and of a row's address (CTID, which stands for ROWID): the server's
 -- own text of it.

@@ -85,9 +85,9 @@ const DialectCase kCases[] = {
       "SELECT COUNT(*) C FROM V WHERE N IS NULL AND D IS NULL"},
      {"C", "1"}},
     {"numbersAndDatesConcatenatedUnderNlsSettings",
-     Under("NLS_NUMERIC_CHARACTERS = ',.' NLS_DATE_FORMAT = 'DD.MM.YYYY'",
+     Under("NLS_NUMERIC_CHARACTERS = ',.' NLS_DATE_FORMAT = 'DD.MM.RR'",
            {"SELECT 'x' || 7.25 S, TO_CHAR(-0.5) T, 'd' || TO_DATE('2024-12-15', 'YYYY-MM-DD') || 1 D FROM DUAL"}),
-     {"S\tT\tD", "x7,25\t-,5\td15.12.20241"}},
+     {"S\tT\tD", "x7,25\t-,5\td15.12.241"}},
     {"plsqlVariableRoundsAsADecimal",
      {kResult,
       "DECLARE v NUMBER(10,2) := 1.005; w NUMBER(10,2) := 2.675; BEGIN INSERT INTO R (N) VALUES (v); "
