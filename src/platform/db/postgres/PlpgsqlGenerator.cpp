@@ -319,7 +319,7 @@ private:
         if (!s.value)
             return "RETURN;\n";
         const std::string e = pgExpression(*s.value);
-        return "RETURN " + (returnsText_ ? "nullif(" + e + ", '')" : e) + ";\n";
+        return "RETURN " + (returnType_ ? Assigned(e, *returnType_) : e) + ";\n";
     }
 
     static std::string triggerReturn() {
@@ -762,14 +762,14 @@ private:
 
 public:
     void noteLocal(const std::string& name, const DataType& type) { localTypes_[name] = type; }
-    void setReturnsText(bool text) { returnsText_ = text; }
+    void setReturnType(const std::optional<DataType>& type) { returnType_ = type; }
 
 private:
     const Unit& unit_;
     const PackageShape* package_;
     const PlpgsqlContext& context_;
     Mode mode_ = Mode::Routine;
-    bool returnsText_ = false;
+    std::optional<DataType> returnType_; // of a function
     std::set<std::string> binds_, nullBinds_;
     std::vector<std::set<std::string>> scopes_;
     std::map<std::string, DataType> localTypes_;    // of the outermost block's variables and the parameters
@@ -813,7 +813,8 @@ std::string RoutineDdl(const plsql::Subprogram& s, const Unit& unit, const Packa
     NoteLocals(g, *s.body);
     for (const auto& p : s.params)
         g.noteLocal(p.name, p.type);
-    g.setReturnsText(s.returnType && HoldsText(*s.returnType));
+    if (s.returnType)
+        g.setReturnType(*s.returnType);
     if (!s.isFunction)
         return "CREATE OR REPLACE PROCEDURE " + pgName + "(" + params + ")" + FunctionOptions(owner) +
                Dollar(g.body(*s.body, locals));

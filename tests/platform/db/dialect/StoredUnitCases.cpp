@@ -33,6 +33,13 @@ const DialectCase kCases[] = {
       "SELECT UPPER('a') X FROM DUAL"},
      {"X", "A"}},
     {"unknownFunction", {"SELECT NAO_EXISTE(1) FROM DUAL"}, {}, 904},
+    // What a function returns is converted to its type, under the session's NLS settings.
+    {"returnConvertedUnderNumericCharacters",
+     {"ALTER SESSION SET NLS_NUMERIC_CHARACTERS = ',.'",
+      "CREATE OR REPLACE FUNCTION TEXTO(N NUMBER) RETURN VARCHAR2 IS BEGIN RETURN N / 4; END;",
+      "CREATE OR REPLACE FUNCTION NUMERO(S VARCHAR2) RETURN NUMBER IS BEGIN RETURN S; END;",
+      "SELECT TEXTO(3) T, NUMERO('2,5') * 2 N FROM DUAL"},
+     {"T\tN", ",75\t5"}},
     {"editionableFunction",
      {"CREATE OR REPLACE EDITIONABLE FUNCTION TRIPLO(N NUMBER) RETURN NUMBER IS\nBEGIN\n  RETURN N * "
       "3;\nEND;",
