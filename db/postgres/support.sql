@@ -256,13 +256,18 @@ CREATE OR REPLACE FUNCTION vorta_ora.nls_date_format() RETURNS text
 
 -- TO_CHAR(number): the shortest text of the number, without a zero before the point (.5, -.5), its decimal
 -- character that of NLS_NUMERIC_CHARACTERS. One for each kind of number.
+-- Each of these that reads the NLS settings is one expression, not STRICT (a NULL gives NULL all the same), so
+-- that the server writes it into the statement that calls it: a concatenation in a list calls it for every row,
+-- and a call of its own costs several times the conversion.
 CREATE OR REPLACE FUNCTION vorta_ora.to_char(p_number numeric) RETURNS text
-    LANGUAGE sql STABLE STRICT
+    LANGUAGE sql STABLE
     AS $$
-    SELECT pg_catalog.translate(CASE WHEN t LIKE '0.%' THEN pg_catalog.substr(t, 2)
-                                     WHEN t LIKE '-0.%' THEN '-' || pg_catalog.substr(t, 3)
-                                     ELSE t END, '.', vorta_ora.nls_decimal())
-      FROM (SELECT pg_catalog.trim_scale(p_number)::text AS t) s
+    SELECT pg_catalog.translate(
+               CASE WHEN p_number > 0 AND p_number < 1 THEN pg_catalog.substr(pg_catalog.trim_scale(p_number)::text, 2)
+                    WHEN p_number < 0 AND p_number > -1
+                        THEN '-' || pg_catalog.substr(pg_catalog.trim_scale(p_number)::text, 3)
+                    ELSE pg_catalog.trim_scale(p_number)::text END,
+               '.', vorta_ora.nls_decimal())
 $$;
 
 CREATE OR REPLACE FUNCTION vorta_ora.to_char(p_number integer) RETURNS text
@@ -274,13 +279,13 @@ CREATE OR REPLACE FUNCTION vorta_ora.to_char(p_number bigint) RETURNS text
     AS $$ SELECT p_number::text $$;
 
 CREATE OR REPLACE FUNCTION vorta_ora.to_char(p_number double precision) RETURNS text
-    LANGUAGE sql STABLE STRICT
+    LANGUAGE sql STABLE
     AS $$ SELECT vorta_ora.to_char(p_number::numeric) $$;
 
 -- TO_CHAR(date): the date in NLS_DATE_FORMAT, as the server's own TO_CHAR writes that model (in which RR and
 -- RRRR, which it lacks, write the year as YY and YYYY do; month and day names are English).
 CREATE OR REPLACE FUNCTION vorta_ora.to_char(p_date timestamp) RETURNS text
-    LANGUAGE sql STABLE STRICT
+    LANGUAGE sql STABLE
     AS $$
     SELECT pg_catalog.to_char(p_date, pg_catalog.regexp_replace(pg_catalog.regexp_replace(vorta_ora.nls_date_format(),
                                                                                           'RRRR', 'YYYY', 'gi'),
