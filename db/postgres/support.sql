@@ -185,15 +185,21 @@ CREATE OR REPLACE FUNCTION vorta_ora.sqlerrm(p_state text, p_message text) RETUR
 $$;
 
 -- ALTER SESSION SET NLS_x and DBMS_SESSION.SET_NLS: the session's setting vorta_nls.nls_x. DBMS_SESSION's
--- value is written as a literal ('''DD/MM/YYYY''') and is kept without its quotes.
+-- value is written as a literal ('''DD/MM/YYYY''') and is kept without its quotes. A date format model is
+-- refused when it is set, as Oracle refuses it (ORA-01821).
 CREATE OR REPLACE FUNCTION vorta_ora.set_nls(p_name text, p_value text) RETURNS void
-    LANGUAGE sql
+    LANGUAGE plpgsql
     AS $$
-    SELECT pg_catalog.set_config('vorta_nls.' || pg_catalog.lower(p_name),
-                                 CASE WHEN p_value LIKE '''%''' AND pg_catalog.length(p_value) >= 2
-                                      THEN pg_catalog.replace(pg_catalog.substr(p_value, 2, pg_catalog.length(p_value) - 2), '''''', '''')
-                                      ELSE p_value END,
-                                 false)
+DECLARE
+    v_value text := CASE WHEN p_value LIKE '''%''' AND pg_catalog.length(p_value) >= 2
+                         THEN pg_catalog.replace(pg_catalog.substr(p_value, 2, pg_catalog.length(p_value) - 2), '''''', '''')
+                         ELSE p_value END;
+BEGIN
+    IF pg_catalog.lower(p_name) = 'nls_date_format' THEN
+        PERFORM vorta_ora.ora_date_format(v_value);
+    END IF;
+    PERFORM pg_catalog.set_config('vorta_nls.' || pg_catalog.lower(p_name), v_value, false);
+END
 $$;
 
 -- Oracle functions that PostgreSQL lacks or answers otherwise, as the suite's program units call them.

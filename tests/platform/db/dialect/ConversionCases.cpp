@@ -72,6 +72,7 @@ const DialectCase kCases[] = {
      Under("NLS_DATE_FORMAT = 'DD/MM/YYYY'", {kCreate, "INSERT INTO V (ID, D) VALUES (1, '15/13/2024')"}),
      {},
      1843},
+    {"dateFormatNotRecognized", {"ALTER SESSION SET NLS_DATE_FORMAT = 'DD/XX/YYYY'"}, {}, 1821},
     {"toDateDayPastTheMonth", {"SELECT TO_DATE('31/11/2024', 'DD/MM/YYYY') D FROM DUAL"}, {}, 1839},
     {"toDateUnderDateFormat",
      Under("NLS_DATE_FORMAT = 'DD.MM.YYYY HH24:MI'", {"SELECT TO_DATE('15.12.2024 08:30') D FROM DUAL"}),
