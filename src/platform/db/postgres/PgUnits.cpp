@@ -106,12 +106,15 @@ PlpgsqlContext PgUnits::context(const std::string& schema, const std::set<std::s
     return c;
 }
 
-// Drops the functions and procedures of a standalone unit (`exact`: the name itself) or of a package (every
-// name that starts with the package's prefix).
+// Drops the functions and procedures of a standalone unit (`exact`: the name itself, and name$local of its
+// local routines) or of a package (every name that starts with the package's prefix).
 void PgUnits::dropRoutines(const std::string& owner, const std::string& prefix, bool exact) {
-    const std::string condition = exact ? "p.proname = " + StringLiteral(prefix)
-                                        : "pg_catalog.left(p.proname, " + std::to_string(prefix.size()) +
-                                              ") = " + StringLiteral(prefix);
+    const auto startsWith = [](const std::string& start) {
+        return "pg_catalog.left(p.proname, " + std::to_string(start.size()) + ") = " + StringLiteral(start);
+    };
+    const std::string condition =
+        exact ? "(p.proname = " + StringLiteral(prefix) + " OR " + startsWith(prefix + "$") + ")"
+              : startsWith(prefix);
     for (const auto& row : query_("SELECT p.oid::regprocedure::text FROM pg_catalog.pg_proc p"
                                   " JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace"
                                   " WHERE n.nspname = " +

@@ -99,6 +99,23 @@ void AddDeclarations(PackageShape& shape, const std::vector<plsql::Declaration>&
     }
 }
 
+// A routine's local procedures and functions: routines of the server of their own, named after the routine
+// that declares them (owner.routine$local), which see none of its variables.
+struct LocalRoutines {
+    std::string owner;
+    std::string base; // the declaring routine's name on the server, without its schema, as PgFolded spells it
+    std::map<std::string, std::string> visible; // local name -> the server's name, of those declared so far
+    std::set<std::string> enclosing;            // the variables of the routines that declare it
+    std::vector<std::string>* ddl = nullptr;    // where their CREATE statements go
+};
+
+// The name by which a call of a local routine reaches the translation, which resolves it to the routine.
+constexpr std::string_view kLocalPrefix = "VORTA$LOCAL.";
+
+std::vector<std::string> RoutineDdl(const plsql::Subprogram& s, const Unit& unit, const PackageShape* package,
+                                    const std::string& owner, const std::string& pgName,
+                                    const PlpgsqlContext& context, const LocalRoutines* enclosing);
+
 class Generator {
 public:
     Generator(const Unit& unit, const PackageShape* package, const PlpgsqlContext& context)
@@ -146,6 +163,9 @@ public:
 
     std::string pgExpression(const Expr& e) { return translateExpression(oracleText(e.range)); }
 
+    // The routine whose body this writes: its local routines are written into `locals.ddl`.
+    void setLocalRoutines(LocalRoutines locals) { locals_ = std::move(locals); }
+
 private:
     // --- declarations ----------------------------------------------------------------------------------
 
@@ -177,10 +197,27 @@ private:
                     scopes_.back().insert(p.name);
                 out += " FOR " + translateSql(c->query, StatementKind::Query) + ";\n";
             } else {
-                Unsupported("local procedures and functions in a stored unit");
+                localRoutine(*std::get<std::shared_ptr<const plsql::Subprogram>>(d));
             }
         }
         return out;
+    }
+
+    // A local procedure or function of the routine's own declarations, as a routine of its own that sees the
+    // variables of no routine that declares it.
+    void localRoutine(const plsql::Subprogram& sub) {
+        if (!locals_ || scopes_.size() != 1 || !sub.body || locals_->visible.contains(sub.name))
+            Unsupported("local procedures and functions in a stored unit, but for those of a routine's own "
+                        "declarations, each declared once with its body");
+        LocalRoutines inner = *locals_;
+        inner.base = locals_->base + "$" + PgFolded(sub.name);
+        const std::string pgName = PgName(locals_->owner) + "." + PgName(inner.base);
+        locals_->visible[sub.name] = pgName;
+        inner.visible[sub.name] = pgName;
+        inner.enclosing.insert(scopes_.back().begin(), scopes_.back().end());
+        for (std::string& statement :
+             RoutineDdl(sub, unit_, package_, locals_->owner, pgName, context_, &inner))
+            locals_->ddl->push_back(std::move(statement));
     }
 
     static std::string Digits(int n) {
@@ -418,6 +455,8 @@ private:
     // The name of a called unit, qualified as the server keeps it: a member of this package or a standalone
     // unit of the unit's own schema when it names no owner.
     std::string qualifiedCall(const std::vector<std::string>& name) {
+        if (name.size() == 1 && isLocalRoutine(name[0]))
+            return std::string(kLocalPrefix) + name[0];
         if (package_ && name.size() == 1 && package_->members.contains(name[0]))
             return package_->owner + "." + package_->name + "." + name[0];
         if (package_ && name.size() == 2 && name[0] == package_->name)
@@ -518,6 +557,17 @@ private:
         return false;
     }
 
+    bool isLocalRoutine(const std::string& name) const {
+        return locals_ && !isLocal(name) && locals_->visible.contains(name);
+    }
+
+    // A local routine is refused when it uses a variable of a routine that declares it.
+    void refuseEnclosing(const std::string& name) const {
+        if (locals_ && !isLocal(name) && locals_->enclosing.contains(name))
+            Unsupported("a local procedure or function that uses " + name +
+                        " of the routine that declares it");
+    }
+
     struct VariableRef {
         std::string accessor; // owner.pkg$var
         DataType type;
@@ -562,6 +612,7 @@ private:
     std::string targetName(const Target& t) const {
         if (t.name[0].starts_with(":"))
             return bindTarget(t);
+        refuseEnclosing(t.name[0]);
         std::string out;
         for (std::size_t k = 0; k < t.name.size(); ++k)
             out += (k ? "." : "") + PgName(t.name[k]);
@@ -691,6 +742,9 @@ private:
             return std::string(kSupportSchema) + ".sqlcode(SQLSTATE, SQLERRM)";
         if (name == "SQLERRM" && !(next && next->isOperator("(")))
             return std::string(kSupportSchema) + ".sqlerrm(SQLSTATE, SQLERRM)";
+        if (isLocalRoutine(name) && !(next && next->isOperator(".")))
+            return std::string(kLocalPrefix) + name;
+        refuseEnclosing(name);
         if (!package_ || isLocal(name))
             return std::string(t.text);
         const bool dotted = next && next->isOperator(".");
@@ -705,6 +759,11 @@ private:
     // --- translation ---------------------------------------------------------------------------------------
 
     std::optional<std::string> resolve(const std::string& dotted) const {
+        if (locals_ && dotted.starts_with(kLocalPrefix)) {
+            const auto local = locals_->visible.find(dotted.substr(kLocalPrefix.size()));
+            if (local != locals_->visible.end())
+                return local->second;
+        }
         if (package_) {
             const std::string prefix = package_->owner + "." + package_->name + ".";
             if (dotted.starts_with(prefix)) {
@@ -775,6 +834,7 @@ private:
     std::map<std::string, DataType> localTypes_;    // of the outermost block's variables and the parameters
     std::map<std::string, std::string> exceptions_; // name -> SQLSTATE
     int userExceptions_ = 0;
+    std::optional<LocalRoutines> locals_;
 };
 
 void NoteLocals(Generator& g, const plsql::Block& block) {
@@ -790,10 +850,21 @@ std::string FunctionOptions(const std::string& owner) {
            ", pg_catalog, public AS ";
 }
 
-std::string RoutineDdl(const plsql::Subprogram& s, const Unit& unit, const PackageShape* package,
-                       const std::string& owner, const std::string& pgName, const PlpgsqlContext& context) {
+// The routine's CREATE statement, after those of its local routines. `enclosing`: the local routines of the
+// routine that declares this one, which is one of them (null for a unit or a package's member).
+std::vector<std::string> RoutineDdl(const plsql::Subprogram& s, const Unit& unit, const PackageShape* package,
+                                    const std::string& owner, const std::string& pgName,
+                                    const PlpgsqlContext& context, const LocalRoutines* enclosing) {
+    std::vector<std::string> ddl;
+    LocalRoutines locals;
+    if (enclosing)
+        locals = *enclosing;
+    else
+        locals = {
+            owner, (package ? PgFolded(package->name) + "$" : std::string()) + PgFolded(s.name), {}, {}};
+    locals.ddl = &ddl;
     std::string params;
-    std::vector<std::string> locals;
+    std::vector<std::string> names; // the parameters
     for (std::size_t k = 0; k < s.params.size(); ++k) {
         const plsql::Param& p = s.params[k];
         if (p.mode != plsql::ParamMode::In && s.isFunction)
@@ -806,23 +877,28 @@ std::string RoutineDdl(const plsql::Subprogram& s, const Unit& unit, const Packa
             Generator defaults(unit, package, context);
             params += " DEFAULT " + defaults.pgExpression(*p.defaultValue);
         }
-        locals.push_back(p.name);
+        names.push_back(p.name);
     }
     Generator g(unit, package, context);
     g.setMode(Generator::Mode::Routine);
+    g.setLocalRoutines(std::move(locals));
     NoteLocals(g, *s.body);
     for (const auto& p : s.params)
         g.noteLocal(p.name, p.type);
     if (s.returnType)
         g.setReturnType(*s.returnType);
-    if (!s.isFunction)
-        return "CREATE OR REPLACE PROCEDURE " + pgName + "(" + params + ")" + FunctionOptions(owner) +
-               Dollar(g.body(*s.body, locals));
+    if (!s.isFunction) {
+        const std::string body = g.body(*s.body, names);
+        ddl.push_back("CREATE OR REPLACE PROCEDURE " + pgName + "(" + params + ")" + FunctionOptions(owner) +
+                      Dollar(body));
+        return ddl;
+    }
     // A function that reaches its end without RETURN fails as Oracle's does (ORA-06503).
-    return "CREATE OR REPLACE FUNCTION " + pgName + "(" + params + ") RETURNS " + PgType(*s.returnType) +
-           FunctionOptions(owner) +
-           Dollar(g.body(*s.body, locals,
-                         "RAISE EXCEPTION 'ORA-06503: PL/SQL: Function returned without value';\n"));
+    const std::string body =
+        g.body(*s.body, names, "RAISE EXCEPTION 'ORA-06503: PL/SQL: Function returned without value';\n");
+    ddl.push_back("CREATE OR REPLACE FUNCTION " + pgName + "(" + params + ") RETURNS " +
+                  PgType(*s.returnType) + FunctionOptions(owner) + Dollar(body));
+    return ddl;
 }
 
 // The accessors of a package's variables and its initialisation function.
@@ -879,8 +955,8 @@ std::string PgRoutineName(const std::string& owner, const std::string& package, 
 std::vector<std::string> GenerateUnit(const Unit& unit, const Unit* package, const PlpgsqlContext& context) {
     const std::string owner = OwnerOf(unit, context);
     if (unit.kind == Unit::Kind::Procedure || unit.kind == Unit::Kind::Function)
-        return {RoutineDdl(*unit.subprogram, unit, nullptr, owner,
-                           PgRoutineName(owner, {}, unit.subprogram->name), context)};
+        return RoutineDdl(*unit.subprogram, unit, nullptr, owner,
+                          PgRoutineName(owner, {}, unit.subprogram->name), context, nullptr);
     if (unit.kind != Unit::Kind::Package && unit.kind != Unit::Kind::PackageBody)
         Unsupported("this unit");
 
@@ -900,8 +976,10 @@ std::vector<std::string> GenerateUnit(const Unit& unit, const Unit* package, con
     if (unit.kind == Unit::Kind::PackageBody)
         for (const auto& d : unit.declarations)
             if (const auto* s = std::get_if<std::shared_ptr<const plsql::Subprogram>>(&d); s && (*s)->body)
-                ddl.push_back(RoutineDdl(**s, unit, &shape, owner,
-                                         PgRoutineName(owner, unit.name, (*s)->name), context));
+                for (std::string& statement :
+                     RoutineDdl(**s, unit, &shape, owner, PgRoutineName(owner, unit.name, (*s)->name),
+                                context, nullptr))
+                    ddl.push_back(std::move(statement));
     return ddl;
 }
 

@@ -8,6 +8,7 @@
 //   package member OWNER.PKG.NAME            owner.pkg$name
 //   package variable OWNER.PKG.VAR           owner.pkg$var() reads it, owner.pkg$var$set(value) writes it
 //   package initialisation                   owner.pkg$$init(), run by every reader and writer of a variable
+//   local procedure or function L of one     owner.name$l, owner.pkg$name$l, owner.name$l$m (M local to L)
 // Package variables live in the session's settings (vorta_pkg.owner$pkg$var), so each connection has its own
 // and every function of the session sees the same ones; the package's initialisation (its variables'
 // defaults and its BEGIN part) runs once per session, on first use. Settings are undone with the work of a
@@ -17,8 +18,10 @@
 //
 // Inside a unit, SQL and expressions go through the dialect's translation; variables win over columns of the
 // same name, as in the embedded runner. Not supported (ORA-03001 when the unit is created): EXECUTE
-// IMMEDIATE, local procedures and functions, SAVEPOINT and ROLLBACK TO, ROLLBACK, a function's OUT
-// parameters (a procedure's OUT and IN OUT parameters are the server's own, written back by CALL).
+// IMMEDIATE, SAVEPOINT and ROLLBACK TO, ROLLBACK, a function's OUT parameters (a procedure's OUT and IN OUT
+// parameters are the server's own, written back by CALL), local procedures and functions that use a
+// variable or parameter of a routine that declares them (each is a routine of its own), that are declared in
+// an inner block, overloaded or declared before their body.
 //
 // A function of the server cannot end or mark its transaction. An anonymous block that does (or uses what
 // is not written as PL/pgSQL) runs through the PL/SQL runner in the client instead (see BlockNeedsRunner).

@@ -87,13 +87,26 @@ const DialectCase kCases[] = {
           "A; INSERT INTO R VALUES (2, 'sai'); ROLLBACK TO A; END;",
           "BEGIN GRAVA_PARTE; END;", "SELECT N, S FROM R"},
          {"N\tS", "1\tfica"}}),
-    DiffersOnServer(
-        kServerUnitRefuses,
-        {"localFunctionInAUnit",
-         {"CREATE OR REPLACE FUNCTION MAIS_DOBRO(N NUMBER) RETURN NUMBER IS FUNCTION DOBRO(X NUMBER) "
-          "RETURN NUMBER IS BEGIN RETURN X * 2; END; BEGIN RETURN DOBRO(N); END;",
-          "SELECT MAIS_DOBRO(4) X FROM DUAL"},
-         {"X", "8"}}),
+    // A unit's own procedures and functions, calling one another and giving OUT parameters back.
+    {"localFunctionsOfAUnit",
+     {"CREATE OR REPLACE FUNCTION MAIS_DOBRO(N NUMBER) RETURN NUMBER IS FUNCTION DOBRO(X NUMBER) RETURN "
+      "NUMBER IS BEGIN RETURN X * 2; END; FUNCTION QUADRUPLO(X NUMBER) RETURN NUMBER IS v NUMBER; BEGIN v := "
+      "DOBRO(X); RETURN DOBRO(v); END; BEGIN RETURN QUADRUPLO(N); END;",
+      "SELECT MAIS_DOBRO(4) X FROM DUAL"},
+     {"X", "16"}},
+    {"localProcedureOfAPackageMember",
+     {kTable, "CREATE OR REPLACE PACKAGE PKG_LOCAL IS PROCEDURE GRAVA(N NUMBER); END PKG_LOCAL;",
+      "CREATE OR REPLACE PACKAGE BODY PKG_LOCAL IS PROCEDURE GRAVA(N NUMBER) IS v NUMBER := N; s "
+      "VARCHAR2(20); PROCEDURE DOBRA(A IN OUT NUMBER, B OUT VARCHAR2) IS BEGIN A := A * 2; B := 'dobrou ' || "
+      "A; END; BEGIN DOBRA(v, s); INSERT INTO R VALUES (v, s); END; END PKG_LOCAL;",
+      "BEGIN PKG_LOCAL.GRAVA(5); END;", "SELECT N, S FROM R"},
+     {"N\tS", "10\tdobrou 10"}},
+    DiffersOnServer(kServerUnitRefuses,
+                    {"localFunctionReadingItsRoutinesParameter",
+                     {"CREATE OR REPLACE FUNCTION SOMA(N NUMBER) RETURN NUMBER IS FUNCTION MAIS(X NUMBER) "
+                      "RETURN NUMBER IS BEGIN RETURN X + N; END; BEGIN RETURN MAIS(1); END;",
+                      "SELECT SOMA(4) X FROM DUAL"},
+                     {"X", "5"}}),
     DiffersOnServer(
         kServerUnitRefuses,
         {"functionWithOutParameter",
