@@ -531,43 +531,51 @@ private:
         return sqlite3_step(probe.get()) == SQLITE_ROW;
     }
 
+    // Runs SQL of our own in one transaction: all of it or nothing.
+    void execAtomically(const std::string& sql) {
+        exec("BEGIN IMMEDIATE");
+        try {
+            exec(sql);
+            exec("COMMIT");
+        } catch (...) {
+            sqlite3_exec(db(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
+    // The driver's own tables, each group made in one transaction. A file whose making was cut short (a build
+    // killed at its first statements) gets the tables it lacks.
     void createCatalogue() {
-        if (!hasTable(kTemporaryTables))
-            exec("CREATE TABLE IF NOT EXISTS \"" + std::string(kTemporaryTables) +
-                 "\" (NAME TEXT PRIMARY KEY, PRESERVE_ROWS INTEGER NOT NULL, DDL TEXT NOT NULL);"
-                 "CREATE TABLE IF NOT EXISTS \"" +
-                 std::string(kTemporaryIndexes) +
-                 "\" (NAME TEXT PRIMARY KEY, TABLE_NAME TEXT NOT NULL, DDL TEXT NOT NULL)");
+        if (!hasTable(kTemporaryTables) || !hasTable(kTemporaryIndexes))
+            execAtomically("CREATE TABLE IF NOT EXISTS \"" + std::string(kTemporaryTables) +
+                           "\" (NAME TEXT PRIMARY KEY, PRESERVE_ROWS INTEGER NOT NULL, DDL TEXT NOT NULL);"
+                           "CREATE TABLE IF NOT EXISTS \"" +
+                           std::string(kTemporaryIndexes) +
+                           "\" (NAME TEXT PRIMARY KEY, TABLE_NAME TEXT NOT NULL, DDL TEXT NOT NULL)");
         if (hasTable(kSequenceTable))
             return;
         std::string seed;
         for (const char* schema : kSuiteSchemas)
             seed += std::string(seed.empty() ? "" : ", ") + "('" + schema + "')";
         const std::string schemas(kSchemaTable), sequences(kSequenceTable);
-        exec("BEGIN IMMEDIATE");
-        try {
-            exec("CREATE TABLE IF NOT EXISTS \"" + schemas +
-                 "\" (NAME TEXT PRIMARY KEY);"
-                 "INSERT OR IGNORE INTO \"" +
-                 schemas + "\" (NAME) VALUES " + seed +
-                 ";"
-                 "CREATE TABLE IF NOT EXISTS \"" +
-                 sequences +
-                 "\" (NAME TEXT PRIMARY KEY, NEXT_VALUE INTEGER NOT NULL,"
-                 " INCREMENT_BY INTEGER NOT NULL, MIN_VALUE INTEGER NOT NULL, MAX_VALUE INTEGER NOT NULL,"
-                 " CYCLE INTEGER NOT NULL);"
-                 "CREATE TRIGGER IF NOT EXISTS \"" +
-                 sequences + "_EXISTS\" BEFORE INSERT ON \"" + sequences +
-                 "\" WHEN EXISTS (SELECT 1 FROM \"" + sequences +
-                 "\" WHERE NAME = NEW.NAME) BEGIN"
-                 " SELECT RAISE(ABORT, 'ORA-00955: name is already used by an existing object'); END;"
-                 "CREATE TABLE IF NOT EXISTS DUAL (DUMMY VARCHAR2(1));"
-                 "INSERT INTO DUAL (DUMMY) SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM DUAL);"
-                 "COMMIT");
-        } catch (...) {
-            sqlite3_exec(db(), "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
-        }
+        execAtomically(
+            "CREATE TABLE IF NOT EXISTS \"" + schemas +
+            "\" (NAME TEXT PRIMARY KEY);"
+            "INSERT OR IGNORE INTO \"" +
+            schemas + "\" (NAME) VALUES " + seed +
+            ";"
+            "CREATE TABLE IF NOT EXISTS \"" +
+            sequences +
+            "\" (NAME TEXT PRIMARY KEY, NEXT_VALUE INTEGER NOT NULL,"
+            " INCREMENT_BY INTEGER NOT NULL, MIN_VALUE INTEGER NOT NULL, MAX_VALUE INTEGER NOT NULL,"
+            " CYCLE INTEGER NOT NULL);"
+            "CREATE TRIGGER IF NOT EXISTS \"" +
+            sequences + "_EXISTS\" BEFORE INSERT ON \"" + sequences + "\" WHEN EXISTS (SELECT 1 FROM \"" +
+            sequences +
+            "\" WHERE NAME = NEW.NAME) BEGIN"
+            " SELECT RAISE(ABORT, 'ORA-00955: name is already used by an existing object'); END;"
+            "CREATE TABLE IF NOT EXISTS DUAL (DUMMY VARCHAR2(1));"
+            "INSERT INTO DUAL (DUMMY) SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM DUAL)");
     }
 
     // Sequences.

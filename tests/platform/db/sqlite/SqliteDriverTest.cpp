@@ -113,6 +113,26 @@ TEST_F(SqliteDriverTest, ConnectionRunsInWalWithForeignKeysAndKnowsItsUser) {
     EXPECT_FALSE(s->next());
 }
 
+// A connection killed between the first two tables of the driver's catalogue (a build killed at once) leaves
+// a file that the next connection must open and complete, not refuse with ORA-00942.
+TEST_F(SqliteDriverTest, AFileWhoseCatalogueWasCutShortIsCompletedOnOpening) {
+    db_.reset();
+    Cleanup();
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw,
+                           "CREATE TABLE \"ORA$TEMPORARY_TABLES\" (NAME TEXT PRIMARY KEY, PRESERVE_ROWS "
+                           "INTEGER NOT NULL, DDL TEXT NOT NULL)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+
+    db_ = Open();
+    Run("CREATE GLOBAL TEMPORARY TABLE VORTA.T (X NUMBER) ON COMMIT PRESERVE ROWS");
+    Run("INSERT INTO VORTA.T (X) SELECT 1 FROM DUAL");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM VORTA.T").toInt(), 1);
+}
+
 TEST_F(SqliteDriverTest, MissingPathIsRefused) {
     EXPECT_THROW(OpenConnection("SQLITE", {{"USER NAME", "x"}}), DatabaseError);
 }
