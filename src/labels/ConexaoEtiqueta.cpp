@@ -2,6 +2,7 @@
 
 #include "common/ServerLookups.h"
 #include "platform/core/Text.h"
+#include "platform/db/ConnectionPool.h"
 #include "platform/db/Query.h"
 
 #include <atomic>
@@ -17,6 +18,15 @@ std::mutex mutexPreparacao;
 std::function<void(db::Database&)> preparacaoConexao;
 
 std::atomic<unsigned long> numeroSessao{0};
+
+// A station's jobs run one at a time unless they print through the print queue; a few connections serve
+// them all.
+constexpr std::size_t kMaxConexoesOciosas = 4;
+
+db::ConnectionPool& ConexoesOciosas() {
+    static db::ConnectionPool pool(kMaxConexoesOciosas);
+    return pool;
+}
 
 void Executa(db::Database& banco, const std::string& texto, const core::Variant& empresa = {}) {
     db::Query query(banco.DatabaseName(), *banco.OwnerSession());
@@ -41,7 +51,7 @@ std::unique_ptr<db::Database> AbreComo(db::Session& sessao, const std::string& a
         if (!empresa.isEmptyOrNull())
             Executa(conectado, "BEGIN VORTA.PKG_VORTA.SET_EMPRESA(:empresa); END;", empresa);
     };
-    banco->OpenLike(modelo);
+    banco->OpenLike(modelo, ConexoesOciosas());
     return banco;
 }
 
@@ -64,6 +74,10 @@ ModeloConexao CapturaModeloConexao(const std::string& nomeBanco) {
             modelo.falha = erro.what();
         }
     return modelo;
+}
+
+void FechaConexoesOciosas() {
+    ConexoesOciosas().Close();
 }
 
 void DefinePreparacaoConexao(std::function<void(db::Database&)> preparacao) {

@@ -1,9 +1,13 @@
 #pragma once
 
 // The database connection of a label job. A job never runs on the screen's connection: its commits must not
-// commit, or be rolled back with, a clerk's open save. It opens connections of its own like the caller's
+// commit, or be rolled back with, a clerk's open save. It has connections of its own like the caller's
 // databases (the module's Data_Base and the alias the request names), in a session of its own under the
 // same aliases, so that the job's statements and the server lookups it calls reach them by name.
+//
+// Logging in costs more than a whole label on a server, so the connections of finished jobs wait in a pool
+// for the next jobs, which find them as a new connection would be and prepared again (role, NLS settings,
+// company).
 
 #include "platform/core/Variant.h"
 #include "platform/db/Database.h"
@@ -30,9 +34,12 @@ ModeloConexao CapturaModeloConexao(const std::string& nomeBanco);
 // connection (the suite's role). The module sets it; none by default.
 void DefinePreparacaoConexao(std::function<void(db::Database&)> preparacao);
 
+// Ends the connections waiting for jobs (when the module ends the jobs; any left go at the process's end).
+void FechaConexoesOciosas();
+
 class ConexaoEtiqueta {
 public:
-    // Opens the connections; throws on failure.
+    // Borrows or opens the connections; throws on failure. The destructor gives them back.
     explicit ConexaoEtiqueta(const ModeloConexao& modelo);
     ~ConexaoEtiqueta();
     ConexaoEtiqueta(const ConexaoEtiqueta&) = delete;

@@ -66,6 +66,7 @@ void TGeraEtiquetaTesteira::EncerraTrabalhos(const std::function<void()>& enquan
     EmAndamento().parar = true;
     AguardaFim(enquantoEspera);
     EmAndamento().parar = false;
+    FechaConexoesOciosas();
 }
 
 void TGeraEtiquetaTesteira::AguardaTrabalhos(const std::function<void()>& enquantoEspera) {

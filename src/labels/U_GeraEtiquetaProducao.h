@@ -25,7 +25,8 @@ public:
     static void CriarEtq(const TEtiqueta& etiqueta, bool etqInterna);
 
     // Asks every running job to stop after its current label and waits until all have ended; `enquantoEspera`
-    // runs while waiting (the user-interface thread keeps processing the jobs' synchronised calls).
+    // runs while waiting (the user-interface thread keeps processing the jobs' synchronised calls). Then ends
+    // the connections the jobs left for the next ones.
     static void EncerraTrabalhos(const std::function<void()>& enquantoEspera = {});
     // Waits until every running job has ended, without stopping them.
     static void AguardaTrabalhos(const std::function<void()>& enquantoEspera = {});

@@ -22,7 +22,7 @@ std::atomic<std::uint64_t> nextId{1};
 } // namespace
 
 Connection::Connection(Session& session, std::string driverName, ConnectParams params, std::uint64_t id)
-    : session_(session), driverName_(std::move(driverName)), params_(std::move(params)),
+    : session_(&session), driverName_(std::move(driverName)), params_(std::move(params)),
       driver_(OpenConnection(driverName_, params_)), id_(id) {}
 
 std::shared_ptr<Connection> Connection::Create(Session& session, std::string driverName,

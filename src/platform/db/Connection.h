@@ -5,6 +5,7 @@
 
 #include "platform/db/Driver.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -12,6 +13,7 @@
 
 namespace vorta::db {
 
+class ConnectionPool;
 class Session;
 
 class Connection {
@@ -25,7 +27,8 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    Session& OwnerSession() const { return session_; }
+    // The session of the database that opened or borrowed it; null while it waits in a pool.
+    Session* OwnerSession() const { return session_.load(); }
     // What the connection was opened with, to open another one like it.
     const std::string& DriverName() const { return driverName_; }
     const ConnectParams& Params() const { return params_; }
@@ -35,9 +38,11 @@ public:
     std::recursive_mutex& Mutex() { return mutex_; }
 
 private:
+    friend class ConnectionPool;
+
     Connection(Session& session, std::string driverName, ConnectParams params, std::uint64_t id);
 
-    Session& session_;
+    std::atomic<Session*> session_;
     std::string driverName_;
     ConnectParams params_;
     std::unique_ptr<DriverConnection> driver_;

@@ -2,11 +2,13 @@
 
 #include "platform/core/Text.h"
 #include "platform/db/Connection.h"
+#include "platform/db/ConnectionPool.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vorta::db {
 
@@ -69,6 +71,14 @@ void Database::Open() {
 }
 
 void Database::OpenLike(const Database& other) {
+    OpenLike(other, nullptr);
+}
+
+void Database::OpenLike(const Database& other, ConnectionPool& pool) {
+    OpenLike(other, &pool);
+}
+
+void Database::OpenLike(const Database& other, ConnectionPool* pool) {
     std::shared_ptr<Connection> model;
     {
         std::lock_guard otherLock(other.mutex_);
@@ -80,11 +90,21 @@ void Database::OpenLike(const Database& other) {
     Close();
     if (!session_)
         throw DatabaseError("Database has no session: " + alias_);
-    Connect(model->DriverName(), model->Params());
+    if (!pool) {
+        Connect(model->DriverName(), model->Params());
+        return;
+    }
+    auto loan = pool->Borrow(*session_, model->DriverName(), model->Params());
+    giveBack_ = std::move(loan.giveBack);
+    Adopt(std::move(loan.connection));
 }
 
 void Database::Connect(const std::string& driverName, ConnectParams params) {
-    connection_ = Connection::Create(*session_, driverName, std::move(params));
+    Adopt(Connection::Create(*session_, driverName, std::move(params)));
+}
+
+void Database::Adopt(std::shared_ptr<Connection> connection) {
+    connection_ = std::move(connection);
     ownsConnection_ = true;
     if (AfterConnect)
         AfterConnect(*this);
@@ -108,8 +128,11 @@ void Database::Close() {
             // The connection ends now; the engine drops what was not committed.
         }
     }
-    connection_.reset();
+    auto giveBack = std::exchange(giveBack_, nullptr);
+    auto connection = std::exchange(connection_, nullptr);
     ownsConnection_ = false;
+    if (giveBack && connection)
+        giveBack(std::move(connection));
 }
 
 DatabaseHandle Database::Handle() const {
@@ -126,7 +149,7 @@ void Database::SetHandle(DatabaseHandle handle) {
         bound = Connection::Find(handle);
         if (!bound)
             throw DatabaseError("Invalid database handle");
-        if (&bound->OwnerSession() != session_)
+        if (bound->OwnerSession() != session_)
             throw DatabaseError("Database handle owned by a different session");
     }
     Close();

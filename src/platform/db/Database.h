@@ -13,6 +13,7 @@
 namespace vorta::db {
 
 class Connection;
+class ConnectionPool;
 class Query;
 
 // Opaque, pointer-sized identity of an open connection, handed between host and module.
@@ -61,6 +62,9 @@ public:
     // or not: for a worker thread whose statements must not share that connection's transaction. AfterConnect
     // runs, as for any connection the database opens by itself.
     void OpenLike(const Database& other);
+    // The same through a pool: borrows an idle connection like the other database's, left as a newly opened
+    // one, or opens one; Close gives it back. AfterConnect runs, as for a new connection.
+    void OpenLike(const Database& other, ConnectionPool& pool);
 
     // Runs after the database has opened a connection by itself; a failure leaves the connection open.
     std::function<void(Database&)> AfterConnect;
@@ -82,6 +86,9 @@ private:
 
     void DetachFromSession();
     void Connect(const std::string& driverName, ConnectParams params);
+    void OpenLike(const Database& other, ConnectionPool* pool);
+    // Takes the connection as its own and runs AfterConnect.
+    void Adopt(std::shared_ptr<Connection> connection);
     // The connection, opening the database when needed.
     std::shared_ptr<Connection> Use();
     void Attach(Query& query);
@@ -96,6 +103,7 @@ private:
     mutable std::recursive_mutex mutex_;
     std::shared_ptr<Connection> connection_;
     bool ownsConnection_ = false;
+    std::function<void(std::shared_ptr<Connection>)> giveBack_; // where a borrowed connection goes on Close
     std::vector<Query*> openQueries_;
 };
 

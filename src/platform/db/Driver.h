@@ -79,6 +79,12 @@ public:
     // transaction: when one fails, its error is thrown and none of the batch's work is left. A server engine
     // sends the whole batch at once. Throws DatabaseError "No transaction active" outside a transaction.
     virtual void executeBatch(std::span<const BatchStep> steps);
+
+    // Leaves the connection as a newly opened one would be, for another user of it: rolls back the open
+    // transaction, empties the session's rows of global temporary tables, and forgets package state, NLS
+    // settings and the sequences' current values. Throws DatabaseError when the connection no longer answers
+    // (it is then of no further use). False from an engine that cannot do it: open a new connection instead.
+    virtual bool resetSession() { return false; }
 };
 
 using DriverFactory = std::function<std::unique_ptr<DriverConnection>(const ConnectParams&)>;

@@ -660,6 +660,21 @@ public:
         restorePackageState();
     }
 
+    // See DriverConnection::resetSession. Settings (NLS, package state) go back to the login's, the role to
+    // the login's own, the sequences forget their current values and the temporary tables their rows; what
+    // the connection prepared stays. The last statement is one round trip, which a server that no longer
+    // answers fails.
+    void reset() {
+        packageState_.clear();
+        commitRequested_ = false;
+        if (inTransaction())
+            rollback();
+        run("RESET ALL; RESET ROLE; DISCARD SEQUENCES; "
+            "DO $$DECLARE t regclass; BEGIN FOR t IN SELECT c.oid FROM pg_catalog.pg_class c "
+            "WHERE c.relnamespace = pg_catalog.pg_my_temp_schema() AND c.relkind = 'r' "
+            "LOOP EXECUTE 'DELETE FROM ' || t; END LOOP; END$$");
+    }
+
     // Writes the package state again after a rollback undid it: in Oracle it outlives rollbacks.
     void restorePackageState() {
         if (packageState_.empty())
@@ -1194,6 +1209,11 @@ void PgConnection::executeBatch(std::span<const BatchStep> steps) {
     }
     if (several)
         session_->run("RELEASE SAVEPOINT vorta_batch");
+}
+
+bool PgConnection::resetSession() {
+    session_->reset();
+    return true;
 }
 
 void PgConnection::executeNative(const std::string& sql) {

@@ -40,6 +40,7 @@ public:
 
     std::unique_ptr<DriverStatement> prepare(std::string_view text) override;
     void executeBatch(std::span<const BatchStep> steps) override;
+    bool resetSession() override;
 
     // Runs PostgreSQL's own SQL as it is (several statements at once, no parameters): the dialect's support
     // objects and the server's own administration, never the suite's statements.

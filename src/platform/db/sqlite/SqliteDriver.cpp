@@ -26,6 +26,7 @@
 #include <pwd.h>
 #include <set>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <unordered_map>
@@ -142,6 +143,14 @@ core::Variant variantOf(sqlite3_value* value, FieldType type) {
 }
 
 // True when the file's header asks for the write-ahead log (its format versions, bytes 18 and 19, are 2).
+// The device and inode of the file at `path`; nullopt when there is none (a database in memory).
+std::optional<std::pair<dev_t, ino_t>> FileIdentity(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return std::pair(status.st_dev, status.st_ino);
+}
+
 bool InWriteAheadMode(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     char header[20] = {};
@@ -176,6 +185,7 @@ public:
                                     " - it can only be read, and the files of its write-ahead log (-wal, "
                                     "-shm) are missing: a user who can write it must open it first",
                                 1157);
+        path_ = path;
         sqlite3* raw = nullptr;
         const int rc =
             sqlite3_open_v2(path.c_str(), &raw,
@@ -187,6 +197,7 @@ public:
             throw DatabaseError(
                 "Cannot open database " + path + ": " + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)), rc);
         sqlite3_extended_result_codes(db(), 1);
+        file_ = FileIdentity(path);
         busyMs_ = busyMs;
         sqlite3_busy_handler(db(), &ConnectionCore::busyHandler, this);
         // "x" is always a name, as in Oracle; never a string that SQLite guesses.
@@ -343,6 +354,24 @@ public:
         for (const auto& [name, preserveRows] : temporary_)
             if (!preserveRows)
                 exec("DELETE FROM temp." + QuotedName(name));
+    }
+
+    // See DriverConnection::resetSession. A database without a file of its own (in memory) is new only when
+    // opened anew.
+    bool reset() {
+        if (!file_)
+            return false;
+        if (FileIdentity(path_) != file_)
+            throw DatabaseError("ORA-01116: error in opening database file " + path_ +
+                                    " - it was replaced or removed since the connection opened it",
+                                1116);
+        if (inTransaction())
+            rollback();
+        for (const auto& [name, preserveRows] : temporary_)
+            exec("DELETE FROM temp." + QuotedName(name));
+        *nls_ = ora::Session{};
+        currval_.clear();
+        return true;
     }
 
     // Before a statement outside a transaction: the previous one's transaction has ended.
@@ -722,6 +751,8 @@ private:
     bool inTransaction_ = false;
     int busyMs_ = 10000;
     bool readOnly_ = false;
+    std::string path_;
+    std::optional<std::pair<dev_t, ino_t>> file_; // the file opened, nullopt in memory
     std::map<std::string, long long> currval_;
     std::map<std::string, long long> sequenceAdvances_; // drawn since the last commit: survive a rollback
     struct RowDraw {
@@ -1154,6 +1185,13 @@ std::unique_ptr<DriverStatement> SqliteConnection::prepare(std::string_view text
 
 std::shared_ptr<const Translation> SqliteConnection::translate(std::string_view text) {
     return TranslateStatementText(text, [&] { return session_->translate(text); });
+}
+
+bool SqliteConnection::resetSession() {
+    if (!session_->reset())
+        return false;
+    plsql_->session().reset();
+    return true;
 }
 
 sqlite3* SqliteConnection::handle() const {

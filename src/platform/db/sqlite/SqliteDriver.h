@@ -44,6 +44,8 @@ public:
     ~SqliteConnection() override;
 
     std::unique_ptr<DriverStatement> prepare(std::string_view text) override;
+    // Also throws when the file at PATH is no longer the one the connection opened (replaced or removed).
+    bool resetSession() override;
 
     sqlite3* handle() const;
     const std::string& userName() const;

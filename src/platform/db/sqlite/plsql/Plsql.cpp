@@ -58,6 +58,11 @@ void PlsqlSession::clearOutput() {
     state_->output.clear();
 }
 
+void PlsqlSession::reset() {
+    state_->packages.clear();
+    state_->output.clear();
+}
+
 void PlsqlSession::invalidate(const std::string& owner, const std::string& name) {
     const std::string key = owner + "." + name;
     const std::string prefix = key + ".";

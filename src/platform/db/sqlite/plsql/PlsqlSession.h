@@ -23,6 +23,9 @@ public:
     const std::vector<std::string>& output() const;
     void clearOutput();
 
+    // Forgets every package's state and the output, as a new connection has none; compiled units stay.
+    void reset();
+
     // Forgets the compiled unit and the package state of owner.name (after CREATE OR REPLACE or DROP).
     void invalidate(const std::string& owner, const std::string& name);
 
