@@ -101,6 +101,8 @@ const DialectCase kCases[] = {
       "A; END; BEGIN DOBRA(v, s); INSERT INTO R VALUES (v, s); END; END PKG_LOCAL;",
       "BEGIN PKG_LOCAL.GRAVA(5); END;", "SELECT N, S FROM R"},
      {"N\tS", "10\tdobrou 10"}},
+    // Nor yet, on the server: a local routine that reads its routine's variables, a function's OUT
+    // parameters.
     DiffersOnServer(kServerUnitRefuses,
                     {"localFunctionReadingItsRoutinesParameter",
                      {"CREATE OR REPLACE FUNCTION SOMA(N NUMBER) RETURN NUMBER IS FUNCTION MAIS(X NUMBER) "
