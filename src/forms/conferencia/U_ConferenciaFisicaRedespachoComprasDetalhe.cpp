@@ -237,6 +237,11 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::FormShow() {
     conferencia::DefineColunaQuantidade(*View_ItensOrdemCompra, true);
     B_Conferir->setEnabled(true);
 
+    // The state is read before the header: the header then shows the check at least as it was in that state
+    // (a check another station closes meanwhile shows its access key), and a change after the reading is
+    // found by the state check before anything is written.
+    const std::string situacao = SituacaoConferenciaFisica(IdConferencia());
+    situacaoLida_ = situacao;
     Q_CabecalhoDetalhes.Close();
     Q_CabecalhoDetalhes.Open();
     chavePendente_ = false;
@@ -244,11 +249,6 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::FormShow() {
         Q_CabecalhoDetalhes.Edit();
     }
 
-    const std::string situacao = SituacaoConferenciaFisica(
-        Q_CabecalhoDetalhes.IsEmpty()
-            ? 0
-            : Q_CabecalhoDetalhes.FieldByName("ID_CONFERENCIA_FISICA_OC").AsFloat());
-    situacaoLida_ = situacao;
     const bool permitido =
         Q_CabecalhoDetalhes.IsEmpty() ||
         conferencia::LocalEntregaPermitido(Q_CabecalhoDetalhes.FieldByName("CODIGO_EMPRESA").Value());
@@ -543,9 +543,7 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::Q_CabecalhoDetalhesAfterPost(
 }
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::Q_CabecalhoDetalhesBeforeOpen(db::Query& query) {
-    query.ParamByName("ID_CONFERENCIA_FISICA_OC")
-        .SetAsFloat(Id_Conferencia_Fisica_Oc != 0 ? Id_Conferencia_Fisica_Oc
-                                                  : CampoCompras("ID_CONFERENCIA_FISICA_OC"));
+    query.ParamByName("ID_CONFERENCIA_FISICA_OC").SetAsFloat(IdConferencia());
     conferencia::DefineChaveOrdem(query, CampoCompras("ANO_ORDEM_COMPRA"),
                                   CampoCompras("NUMERO_ORDEM_COMPRA"));
 }
@@ -565,6 +563,11 @@ void TF_ConferenciaFisicaRedespachoComprasDetalhe::Q_ItemConferenciaFisicaBefore
 
 void TF_ConferenciaFisicaRedespachoComprasDetalhe::Q_ItemConferenciaFisicaAfterPost(db::Query& query) {
     query.Next();
+}
+
+double TF_ConferenciaFisicaRedespachoComprasDetalhe::IdConferencia() {
+    return Id_Conferencia_Fisica_Oc != 0 ? Id_Conferencia_Fisica_Oc
+                                         : CampoCompras("ID_CONFERENCIA_FISICA_OC");
 }
 
 std::string

@@ -56,6 +56,8 @@ public:
 
     // SITUACAO of the check; '' when there is no such check.
     std::string SituacaoConferenciaFisica(double idConferenciaFisicaOc);
+    // The check the screen shows: the one it was given, else the console's current purchase row's.
+    double IdConferencia();
     // The redispatch state of the header's order, 'P' where null; '' when there is no such order.
     std::string SituacaoRedespachoOrdem();
     // False, after showing the error and putting the focus back on the key, when the key is not a valid

@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QLineEdit>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QToolTip>
 #include <algorithm>
@@ -654,6 +655,31 @@ TEST_F(ComprasDetalheTest, TheStateChangeItselfKeepsAnotherStationsState) {
     EXPECT_EQ(Conferencia("SITUACAO || '/' || USUARIO_FECHAMENTO"), "C/OUTRO");
     EXPECT_TRUE(tela.isVisible());
     EXPECT_FALSE(tela.B_Conferir->isEnabled());
+}
+
+// Another station closes the check while the screen opens: the screen never shows the closed check without
+// the access key it was closed with, so reopening it is not refused for want of a key.
+TEST_F(ComprasDetalheTest, ACheckClosedWhileTheScreenOpensReopensWithItsKey) {
+    const std::string chave = Chave(kCnpjFilial, "001", "000012345");
+    Execute("UPDATE VORTA_MAT.ITEM_CONFERENCIA_FISICA_OC SET QUANTIDADE_CONFERIDA = 1");
+    bool fechou = false;
+    const db::ScopedStatementTrace outra([&](const db::TracedStatement& enviado) {
+        if (!fechou && enviado.text.starts_with("SELECT SITUACAO\n  FROM VORTA_MAT.CONFERENCIA_FISICA_OC")) {
+            fechou = true;
+            OtherStation("UPDATE VORTA_MAT.CONFERENCIA_FISICA_OC SET SITUACAO = 'F', USUARIO_FECHAMENTO = "
+                         "'OUTRO', DATA_FECHAMENTO = TRUNC(SYSDATE), CHAVE_ACESSO_NFE = '" +
+                         chave +
+                         "', NUMERO_NOTA_ENTRADA = 12345, SERIE = '1', CODIGO_FORNECEDOR_NOTA = 11, "
+                         "SEQUENCIAL_NOTA_ENTRADA = 900");
+        }
+    });
+    auto& tela = Abre();
+    ASSERT_TRUE(fechou);
+    EXPECT_EQ(tela.B_Conferir->text(), "&Reabrir");
+    EXPECT_EQ(tela.Edit_ChaveNFE->text().remove(QRegularExpression("[^0-9]")).toStdString(), chave);
+    tela.B_Conferir->click();
+    EXPECT_TRUE(mensagens_.Messages().empty()) << Textos();
+    EXPECT_EQ(Conferencia("SITUACAO || '/' || CHAVE_ACESSO_NFE"), "A/" + chave);
 }
 
 // The permission was taken away while the console listed the check.
