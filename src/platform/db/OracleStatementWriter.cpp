@@ -151,6 +151,7 @@ OracleStatementWriter::Piece OracleStatementWriter::piece(std::size_t& i) {
     case TokenKind::Parameter:
         p.kind = Kind::Operand;
         p.out = parameterMarker(parameterIndex_.at(t.parameterName()));
+        p.parameter = true;
         ++i;
         return p;
     case TokenKind::String:

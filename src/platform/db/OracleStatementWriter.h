@@ -51,9 +51,10 @@ public:
         std::string word;               // Keyword: the word; Name of one part: the name
         bool singleName = false;        // a Name of one part: may be an alias
         bool isNumber = false;
-        bool isText = false;   // a text literal (not '', which is NULL)
-        bool subquery = false; // a parenthesised SELECT
-        std::string temporary; // a Name of a global temporary table: its Oracle name (SCHEMA.TABLE)
+        bool isText = false;    // a text literal (not '', which is NULL)
+        bool parameter = false; // a bound parameter
+        bool subquery = false;  // a parenthesised SELECT
+        std::string temporary;  // a Name of a global temporary table: its Oracle name (SCHEMA.TABLE)
     };
 
     struct NamePart {

@@ -146,8 +146,19 @@ private:
 
     // Rewrites within a level.
 
-    // a / b -> a * 1.0 / ORA_DIVISOR(b): dividing by zero is an error (ORA-01476) where SQLite gives NULL.
+    // A value bound as an operand of + - * / -> ORA_NUMBER_OPERAND(value): text is a number read as TO_NUMBER
+    // reads it (SQLite would take the digits it starts with). a / b -> a * 1.0 / ORA_DIVISOR(b): dividing by
+    // zero is an error (ORA-01476) where SQLite gives NULL.
     void beforeConcat(std::vector<Piece>& pieces) override {
+        for (std::size_t k = 0; k < pieces.size(); ++k) {
+            if (pieces[k].kind != Kind::Arith)
+                continue;
+            for (const std::size_t at : {previousSignificant(pieces, k), nextSignificant(pieces, k)})
+                if (at < pieces.size() && pieces[at].parameter) {
+                    pieces[at].out = "ORA_NUMBER_OPERAND(" + pieces[at].out + ")";
+                    pieces[at].parameter = false;
+                }
+        }
         for (std::size_t k = 0; k < pieces.size(); ++k) {
             if (pieces[k].kind != Kind::Arith || pieces[k].out != kDivision)
                 continue;

@@ -36,6 +36,17 @@ const DialectCase kCases[] = {
             {"textBoundIntoArithmeticIsANumber",
              {"SELECT 3 * :X N, -:Y + 1 M, 10 / :Y Q FROM DUAL"},
              {"N\tM\tQ", "7.5\t-3\t2.5"}}),
+    Binding({{"X", core::Variant("7,25"), FieldType::String},
+             {"D", core::Variant(core::TDateTime(45641)), FieldType::Date}},
+            {"textBoundIntoArithmeticIsReadUnderNumericCharacters",
+             {"ALTER SESSION SET NLS_NUMERIC_CHARACTERS = ',.'",
+              "SELECT 3 * :X N, :X - 1 M, :D + 1 - :D E FROM DUAL"},
+             {"N\tM\tE", "21.75\t6.25\t1"}}),
+    Binding({{"X", core::Variant("7.25"), FieldType::String}},
+            {"textBoundIntoArithmeticThatIsNoNumber",
+             {"ALTER SESSION SET NLS_NUMERIC_CHARACTERS = ',.'", "SELECT 3 * :X N FROM DUAL"},
+             {},
+             1722}),
 };
 
 VORTA_DIALECT_LAYER_CASES(BoundValue, kCases);

@@ -123,7 +123,18 @@ void DateColumn(Args& args) {
                ParseDate(args.Text(0), ParseDateFormat(session.dateFormat), session.language, Now()));
 }
 
+// ORA_NUMBER_OPERAND(value): a value bound as an operand of + - * /. Text is read as TO_NUMBER reads it
+// (ORA-01722 when it is no number); a number or a date stays as it is.
+void NumberOperand(Args& args) {
+    if (args.IsText(0)) {
+        ResultNumber(args.context(), ParseNumber(args.Text(0), args.session().numeric));
+        return;
+    }
+    ResultValue(args.context(), args.value(0));
+}
+
 constexpr FunctionDef kFunctions[] = {
+    {"ORA_NUMBER_OPERAND", 1, 1, NumberOperand},
     {"ORA_NUMBER_COLUMN", 3, 3, NumberColumn},
     {"ORA_DATE_COLUMN", 1, 1, DateColumn},
     {"TO_CHAR", 1, 3, ToChar},
