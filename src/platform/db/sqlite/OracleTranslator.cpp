@@ -63,10 +63,12 @@ private:
                 a.out = "ORA_USER()";
                 return a;
             }
+            // DATE 'yyyy-mm-dd' -> TO_DATE(days), a value tagged as a date, which || then writes under
+            // NLS_DATE_FORMAT rather than as its number of days.
             if (head.value == "DATE")
                 if (const auto value = dateLiteral(i, a)) {
                     a.kind = Kind::Operand;
-                    a.out = std::to_string(*DateLiteralDays(*value));
+                    a.out = "TO_DATE(" + std::to_string(*DateLiteralDays(*value)) + ")";
                     return a;
                 }
         }

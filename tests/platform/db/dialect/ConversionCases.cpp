@@ -87,8 +87,9 @@ const DialectCase kCases[] = {
      {"C", "1"}},
     {"numbersAndDatesConcatenatedUnderNlsSettings",
      Under("NLS_NUMERIC_CHARACTERS = ',.' NLS_DATE_FORMAT = 'DD.MM.RR'",
-           {"SELECT 'x' || 7.25 S, TO_CHAR(-0.5) T, 'd' || TO_DATE('2024-12-15', 'YYYY-MM-DD') || 1 D FROM DUAL"}),
-     {"S\tT\tD", "x7,25\t-,5\td15.12.241"}},
+           {"SELECT 'x' || 7.25 S, TO_CHAR(-0.5) T, 'd' || TO_DATE('2024-12-15', 'YYYY-MM-DD') || 1 D, "
+            "'d' || DATE '2024-12-15' L FROM DUAL"}),
+     {"S\tT\tD\tL", "x7,25\t-,5\td15.12.241\td15.12.24"}},
     {"plsqlVariableRoundsAsADecimal",
      {kResult,
       "DECLARE v NUMBER(10,2) := 1.005; w NUMBER(10,2) := 2.675; BEGIN INSERT INTO R (N) VALUES (v); "

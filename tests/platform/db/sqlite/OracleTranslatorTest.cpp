@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"unknownRoutineKeepsItsName", "select vorta.pkg_x.f(1) t from dual",
              "SELECT \"VORTA.PKG_X.F\"(1) T"},
         Case{"dateLiteral", "select a from t where d >= date '2024-01-31'",
-             "SELECT A FROM T WHERE D >= 45322.000000"},
+             "SELECT A FROM T WHERE D >= TO_DATE(45322.000000)"},
         Case{"minusIsExcept", "select a from t minus select a from u",
              "SELECT A FROM T EXCEPT SELECT A FROM U"},
         Case{"uniqueIsDistinct", "select unique a from t", "SELECT DISTINCT A FROM T"},
