@@ -76,6 +76,17 @@ std::optional<ColumnConversion> ConversionFor(const std::string& declared) {
     return ColumnConversion{kNumberColumn, ", " + precision + ", " + scale};
 }
 
+bool IsComparison(const SqlSyntax& s, std::size_t i) {
+    for (const std::string_view op : {"=", "<", ">", "<=", ">=", "<>", "!=", "^="})
+        if (s.isOperator(i, op))
+            return true;
+    return false;
+}
+
+bool IsText(const SqlSyntax& s, std::size_t i) {
+    return i < s.size() && s.token(i).kind == TokenKind::String;
+}
+
 class Rewriter {
 public:
     Rewriter(const SqlSyntax& syntax, const RewriteContext& context) : s_(syntax), c_(context) {}
@@ -303,6 +314,7 @@ private:
     // ---- select blocks ----------------------------------------------------------------------------------
 
     std::string renderBlock(const SelectBlock& b) {
+        textComparedWithDates(b);
         if (b.connectByWord != kNoToken)
             return connectBy(b);
         if (hasNestedAggregates(b))
@@ -1062,6 +1074,44 @@ private:
         suffix_[last] += conversion->arguments + ")";
     }
 
+    // A text literal compared in WHERE with a DATE column (D >= '10/12/2024', '16/12/2024' > T.D) is a date
+    // read under NLS_DATE_FORMAT, as Oracle converts it.
+    void textComparedWithDates(const SelectBlock& b) {
+        if (b.whereWord == kNoToken || !c_.engine.convertsDates)
+            return;
+        std::vector<std::pair<std::size_t, std::vector<std::string>>> compared; // text, column reference
+        for (std::size_t i = b.where.begin; i < b.where.end; i = s_.next(i, b.where.end)) {
+            if (s_.isOperator(i, "(") && s_.subquery(i))
+                i = s_.closing(i);
+            if (!IsComparison(s_, i))
+                continue;
+            const std::size_t before = s_.previous(i, b.where.begin);
+            const std::size_t after = s_.next(i, b.where.end);
+            if (IsText(s_, after) && before != kNoToken && s_.isName(before))
+                compared.emplace_back(after, referenceEndingAt(before, b.where.begin));
+            else if (IsText(s_, before) && s_.isName(after)) {
+                std::size_t last = after;
+                while (s_.isOperator(s_.next(last, b.where.end), ".") &&
+                       s_.isName(s_.next(s_.next(last, b.where.end), b.where.end)))
+                    last = s_.next(s_.next(last, b.where.end), b.where.end);
+                if (!s_.isOperator(s_.next(last, b.where.end), "("))
+                    compared.emplace_back(before, referenceEndingAt(last, b.where.begin));
+            }
+        }
+        if (compared.empty())
+            return;
+        const std::vector<Source> list = sources(b);
+        for (const auto& [text, reference] : compared) {
+            const std::size_t source = sourceOf(list, reference);
+            if (source == kNoToken)
+                continue;
+            const TableColumn* column = columnNamed(list[source].columns, reference.back());
+            const auto conversion = column ? ConversionFor(column->declaredType) : std::nullopt;
+            if (conversion && conversion->function == kDateColumn)
+                convert({text, text + 1}, column);
+        }
+    }
+
     const TableColumn* columnNamed(const std::optional<std::vector<TableColumn>>& columns,
                                    const std::string& name) {
         if (!columns)
@@ -1381,6 +1431,9 @@ bool NeedsRewrite(const SqlSyntax& s, const StatementClass& statement, const Rew
         const SqlToken& t = s.token(i);
         if (t.kind == TokenKind::Operator) {
             if (s.outerJoinMarkAt(i))
+                return true;
+            if (engine.convertsDates && IsComparison(s, i) &&
+                (IsText(s, s.next(i)) || (i > 0 && IsText(s, s.previous(i)))))
                 return true;
             continue;
         }

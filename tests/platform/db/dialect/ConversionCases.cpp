@@ -85,6 +85,15 @@ const DialectCase kCases[] = {
      {kCreate, "INSERT INTO V (ID, N, D) VALUES (1, '', '')",
       "SELECT COUNT(*) C FROM V WHERE N IS NULL AND D IS NULL"},
      {"C", "1"}},
+    {"textComparedWithADateUnderDateFormat",
+     Under(
+         "NLS_DATE_FORMAT = 'DD/MM/YYYY'",
+         {kCreate,
+          "INSERT INTO V (ID, D) SELECT 1, DATE '2024-12-09' FROM DUAL UNION ALL SELECT 2, DATE '2024-12-10' "
+          "FROM DUAL UNION ALL SELECT 3, DATE '2024-12-15' FROM DUAL UNION ALL SELECT 4, DATE '2024-12-16' "
+          "FROM DUAL",
+          "SELECT ID FROM V WHERE D >= '10/12/2024' AND '16/12/2024' > V.D ORDER BY ID"}),
+     {"ID", "2", "3"}},
     {"numbersAndDatesConcatenatedUnderNlsSettings",
      Under("NLS_NUMERIC_CHARACTERS = ',.' NLS_DATE_FORMAT = 'DD.MM.RR'",
            {"SELECT 'x' || 7.25 S, TO_CHAR(-0.5) T, 'd' || TO_DATE('2024-12-15', 'YYYY-MM-DD') || 1 D, "
