@@ -3,6 +3,7 @@
 #include "platform/core/Text.h"
 #include "platform/db/SqlSyntax.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <memory>
@@ -139,15 +140,30 @@ public:
     Typer(const SqlSyntax& syntax, const std::set<std::string>* schemas, const TableColumns& columnsOf)
         : s_(syntax), schemas_(schemas), columnsOf_(columnsOf) {}
 
+    // A compound query's column that its first branch does not type (a bare NULL) has the type the later
+    // branches give it.
     std::vector<FieldType> queryTypes(const QueryExpression& q, const Scope* outer) {
-        const SelectBlock& first = q.blocks.front();
-        if (first.selectWord == kNoToken) {
-            const auto inner = s_.subquery(first.whole.begin);
+        std::vector<FieldType> types = blockTypes(q.blocks.front(), outer);
+        for (std::size_t k = 1; k < q.blocks.size(); ++k) {
+            if (std::find(types.begin(), types.end(), FieldType::Unknown) == types.end())
+                break;
+            const std::vector<FieldType> later = blockTypes(q.blocks[k], outer);
+            for (std::size_t c = 0; c < types.size() && c < later.size(); ++c)
+                if (types[c] == FieldType::Unknown)
+                    types[c] = later[c];
+        }
+        return types;
+    }
+
+private:
+    std::vector<FieldType> blockTypes(const SelectBlock& block, const Scope* outer) {
+        if (block.selectWord == kNoToken) {
+            const auto inner = s_.subquery(block.whole.begin);
             return inner ? queryTypes(*inner, outer) : std::vector<FieldType>{};
         }
-        const Scope scope = scopeOf(first, outer);
+        const Scope scope = scopeOf(block, outer);
         std::vector<FieldType> types;
-        for (const TokenSpan& item : first.items) {
+        for (const TokenSpan& item : block.items) {
             const std::size_t last = s_.last(item);
             if (s_.isOperator(last, "*"))
                 break;
@@ -156,7 +172,6 @@ public:
         return types;
     }
 
-private:
     // The names of a query's columns: aliases, or the names of plain columns.
     std::vector<std::string> columnNames(const QueryExpression& q) const {
         std::vector<std::string> names;

@@ -43,6 +43,10 @@ const DialectCase kCases[] = {
       "FROM DUAL UNION ALL SELECT 2, NULL, NULL, NULL, NULL FROM DUAL UNION ALL SELECT X.ID, X.D, S, P.CODE, "
       "X.N FROM C X LEFT JOIN P ON P.ID = X.ID) ORDER BY ID"},
      {"ID\tD\tS\tCODE\tN", "1\t\t\t\t", "2\t\t\t\t", "7\t2024-03-01\tx\tabc\t12.5"}},
+    // A date, plain or reckoned, under a bare NULL of the first branch is a date, not its number of days.
+    {"nullsBeforeDatesAreDates",
+     WithChecks("SELECT NULL D, NULL E, NULL N FROM DUAL UNION ALL SELECT D, D + 1, N FROM C ORDER BY 1"),
+     {"D\tE\tN", "2024-03-01 00:00:00\t2024-03-02 00:00:00\t12.5", "\t\t"}},
     // Columns of a subquery in FROM, or of a table named in no FROM of the branch, are no table's columns.
     {"nullsOfSubqueryColumnsAndOuterReferences",
      WithChecks(
