@@ -459,8 +459,11 @@ std::optional<std::string> SqliteTableName(const std::vector<std::string>& parts
 
 Translation TranslateOracle(std::string_view oracleText, const TranslatorContext& context) {
     Translation result = TranslateStatement(oracleText, context);
-    if (result.kind == StatementKind::Query)
-        result.columnTypes = ResultColumnTypes(oracleText, context.schemas, context.columnsOf);
+    if (result.kind == StatementKind::Query) {
+        ResultTypes types = ResultColumnTypes(oracleText, context.schemas, context.columnsOf);
+        result.columnTypes = std::move(types.columns);
+        result.columnTypesFollowBoundDates = types.followBoundDates;
+    }
     return result;
 }
 

@@ -49,6 +49,9 @@ struct Translation {
     bool provisional = false;
     // Query: the types of its result columns as the statement tells them (see ResultColumnTypes).
     std::vector<FieldType> columnTypes;
+    // Query: some column's type depends on whether a value bound to it is a date (:D + 1); the types above
+    // are those when none is.
+    bool columnTypesFollowBoundDates = false;
 };
 
 struct TranslatorContext {

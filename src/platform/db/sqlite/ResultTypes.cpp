@@ -137,8 +137,11 @@ struct Scope {
 
 class Typer {
 public:
-    Typer(const SqlSyntax& syntax, const std::set<std::string>* schemas, const TableColumns& columnsOf)
-        : s_(syntax), schemas_(schemas), columnsOf_(columnsOf) {}
+    Typer(const SqlSyntax& syntax, const std::set<std::string>* schemas, const TableColumns& columnsOf,
+          const std::set<std::string>& boundAsDates)
+        : s_(syntax), schemas_(schemas), columnsOf_(columnsOf), boundAsDates_(boundAsDates) {}
+
+    bool metParameter() const { return metParameter_; }
 
     // A compound query's column that its first branch does not type (a bare NULL) has the type the later
     // branches give it.
@@ -329,7 +332,10 @@ private:
         case TokenKind::String:
             return i == last ? FieldType::String : FieldType::Unknown;
         case TokenKind::Parameter:
-            return FieldType::Unknown;
+            if (i != last)
+                return FieldType::Unknown;
+            metParameter_ = true;
+            return boundAsDates_.contains(t.parameterName()) ? FieldType::DateTime : FieldType::Unknown;
         default:
             break;
         }
@@ -461,17 +467,23 @@ private:
     const SqlSyntax& s_;
     const std::set<std::string>* schemas_;
     const TableColumns& columnsOf_;
+    const std::set<std::string>& boundAsDates_;
+    bool metParameter_ = false;
 };
 
 } // namespace
 
-std::vector<FieldType> ResultColumnTypes(std::string_view query, const std::set<std::string>* schemas,
-                                         const TableColumns& columnsOf) {
+ResultTypes ResultColumnTypes(std::string_view query, const std::set<std::string>* schemas,
+                              const TableColumns& columnsOf, const std::set<std::string>& boundAsDates) {
     const SqlSyntax syntax(query);
     const auto q = syntax.query({0, syntax.size()});
     if (!q)
         return {};
-    return Typer(syntax, schemas, columnsOf).queryTypes(*q, nullptr);
+    Typer typer(syntax, schemas, columnsOf, boundAsDates);
+    ResultTypes result;
+    result.columns = typer.queryTypes(*q, nullptr);
+    result.followBoundDates = typer.metParameter();
+    return result;
 }
 
 } // namespace vorta::db::sqlite

@@ -17,10 +17,18 @@ namespace vorta::db::sqlite {
 // The field type of a column declared as `declared` ("NUMBER(10,2)", "DATE", "VARCHAR2(40)").
 FieldType FieldTypeOfDeclared(std::string_view declared);
 
-// The type of each select item of the query's first block, in order; Unknown where the statement does not
-// tell (a bind variable alone, a stored function) and from a "*" on, whose columns SQLite describes itself.
-// Empty for a text that is no query.
-std::vector<FieldType> ResultColumnTypes(std::string_view query, const std::set<std::string>* schemas,
-                                         const TableColumns& columnsOf);
+struct ResultTypes {
+    // The type of each select item of the query's first block, in order; Unknown where the statement does
+    // not tell (a stored function) and from a "*" on, whose columns SQLite describes itself. Empty for a
+    // text that is no query.
+    std::vector<FieldType> columns;
+    // Some column's type depends on whether a value bound to the query is a date (:D, :D + 1).
+    bool followBoundDates = false;
+};
+
+// `boundAsDates`: the parameters (upper case, without the colon) whose values are dates. A parameter bound
+// otherwise has no type the statement tells.
+ResultTypes ResultColumnTypes(std::string_view query, const std::set<std::string>* schemas,
+                              const TableColumns& columnsOf, const std::set<std::string>& boundAsDates = {});
 
 } // namespace vorta::db::sqlite

@@ -281,6 +281,14 @@ public:
         return translation;
     }
 
+    // The types of a query's result columns when the parameters `boundAsDates` are bound as dates.
+    std::vector<FieldType> resultTypes(std::string_view text, const std::set<std::string>& boundAsDates) {
+        return ResultColumnTypes(
+                   text, &schemas_, [this](const std::string& table) { return tableColumns(table); },
+                   boundAsDates)
+            .columns;
+    }
+
     // The columns of a table as declared; nullopt when there is no such table.
     std::optional<std::vector<TableColumn>> tableColumns(const std::string& table) {
         if (auto it = columns_.find(table); it != columns_.end())
@@ -950,10 +958,31 @@ private:
     // Columns whose type SQLite does not declare (expressions) take the one the statement tells.
     void typeColumns() {
         columns_ = declared_;
-        const auto& told = translation_->columnTypes;
+        const auto& told = toldTypes();
         for (std::size_t i = 0; i < columns_.size() && i < told.size(); ++i)
             if (columns_[i].type == FieldType::Unknown)
                 columns_[i].type = told[i];
+    }
+
+    const std::vector<FieldType>& toldTypes() const {
+        return boundAsDates_.empty() ? translation_->columnTypes : typesWithBoundDates_;
+    }
+
+    // Columns whose type a value bound as a date decides (:D + 1 is a date) take it from this execution's
+    // values; the statement is typed again only when other parameters than last time are dates.
+    void typeByBoundDates() {
+        if (!translation_->columnTypesFollowBoundDates)
+            return;
+        std::set<std::string> dates;
+        for (std::size_t i = 0; i < values_.size(); ++i)
+            if (values_[i].type() == core::VarType::Date)
+                dates.insert(translation_->parameterNames[i]);
+        if (dates == boundAsDates_)
+            return;
+        boundAsDates_ = std::move(dates);
+        typesWithBoundDates_ =
+            boundAsDates_.empty() ? std::vector<FieldType>() : core_->resultTypes(text_, boundAsDates_);
+        typeColumns();
     }
 
     // COMMIT and ROLLBACK end the connection's transaction, if one is open; SAVEPOINT and ROLLBACK TO mark
@@ -1021,6 +1050,7 @@ private:
         bindValues();
         const bool last = step + 1 == translation_->steps.size();
         if (translation_->kind == StatementKind::Query && last) {
+            typeByBoundDates();
             done_ = false;
             pendingRow_ = step_();
             // A schema change since the columns were described re-prepared the statement, perhaps with
@@ -1081,8 +1111,7 @@ private:
     // first row's value on each execution.
     void refineColumns() {
         for (std::size_t i = 0; i < declared_.size(); ++i) {
-            const bool told =
-                i < translation_->columnTypes.size() && translation_->columnTypes[i] != FieldType::Unknown;
+            const bool told = i < toldTypes().size() && toldTypes()[i] != FieldType::Unknown;
             if (declared_[i].type == FieldType::Unknown && !told)
                 columns_[i].type =
                     pendingRow_ ? fieldTypeOfValue(sqlite3_column_value(stmt_.get(), static_cast<int>(i)))
@@ -1128,6 +1157,8 @@ private:
     std::vector<ColumnInfo> declared_; // as the statement describes them
     int prepareCount_ = 0;             // the statement's re-prepare count when they were described
     std::vector<ColumnInfo> columns_;  // typed by this execution's first row where the statement cannot tell
+    std::set<std::string> boundAsDates_;         // the parameters the columns were last typed with as dates
+    std::vector<FieldType> typesWithBoundDates_; // the types the statement tells with those
     bool pendingRow_ = false;
     bool done_ = true;
     bool buffered_ = false;

@@ -42,6 +42,14 @@ const DialectCase kCases[] = {
              {"ALTER SESSION SET NLS_NUMERIC_CHARACTERS = ',.'",
               "SELECT 3 * :X N, :X - 1 M, :D + 1 - :D E FROM DUAL"},
              {"N\tM\tE", "21.75\t6.25\t1"}}),
+    // A date bound as a date stays a date in arithmetic: a date plus or minus days is a date, and the
+    // days between two dates a number.
+    Binding({{"D", core::Variant(core::TDateTime(45641)), FieldType::Date},
+             {"N", core::Variant(2.0), FieldType::Float}},
+            {"dateBoundIntoArithmeticIsADate",
+             {"SELECT :D P, :D + 1 A, :D - :N B, :N + :D C, :D - (:D - 1) E, :N + 1 F FROM DUAL"},
+             {"P\tA\tB\tC\tE\tF",
+              "2024-12-15 00:00:00\t2024-12-16 00:00:00\t2024-12-13 00:00:00\t2024-12-17 00:00:00\t1\t3"}}),
     Binding({{"X", core::Variant("7.25"), FieldType::String}},
             {"textBoundIntoArithmeticThatIsNoNumber",
              {"ALTER SESSION SET NLS_NUMERIC_CHARACTERS = ',.'", "SELECT 3 * :X N FROM DUAL"},

@@ -198,6 +198,20 @@ TEST_F(SqliteDriverTest, DateArithmeticCountsDays) {
                 core::Now().value, 1.0 / 24);
 }
 
+// One statement, run again with a value of another type: its column is as the value bound this time makes it.
+TEST_F(SqliteDriverTest, ArithmeticOfABoundValueIsTypedByEachExecutionsValue) {
+    auto s = db_->prepare("SELECT :X + 1 FROM DUAL");
+    const auto typeWith = [&](const Variant& value) {
+        s->bind(0, value);
+        s->execute();
+        EXPECT_TRUE(s->next());
+        return s->value(0).type();
+    };
+    EXPECT_EQ(typeWith(Variant(core::EncodeDate(2024, 1, 31))), core::VarType::Date);
+    EXPECT_EQ(typeWith(Variant(2.0)), core::VarType::Double);
+    EXPECT_EQ(typeWith(Variant(core::EncodeDate(2024, 1, 31))), core::VarType::Date);
+}
+
 TEST_F(SqliteDriverTest, OracleDialectRunsEndToEnd) {
     Run("create table vorta.clausula_in (chave number(10) not null, numero number, caracter varchar2(4000))");
     for (int i = 1; i <= 3; ++i)
