@@ -127,6 +127,13 @@ const DialectCase kCases[] = {
          "dobra(x, y); INSERT INTO R VALUES (x, 'x'); INSERT INTO R VALUES (y, 'y'); y := dez(y); INSERT "
          "INTO R VALUES (y, 'dez'); END;"),
      {"N\tS", "2\tx", "3\ty", "30\tdez"}},
+    // A block's function inside a larger expression, nested in its own argument, and in a condition.
+    {"localFunctionInsideExpressions",
+     Block("DECLARE y NUMBER := 2; s VARCHAR2(20); FUNCTION dez(n NUMBER) RETURN NUMBER IS BEGIN RETURN n * "
+           "10; "
+           "END; BEGIN y := dez(y) + 1; INSERT INTO R VALUES (y, 'soma'); y := dez(dez(y) - 10) / 100; IF "
+           "dez(y) > 150 THEN s := 'maior'; END IF; INSERT INTO R VALUES (y, s); END;"),
+     {"N\tS", "20\tmaior", "21\tsoma"}},
     {"rollbackToAnUnknownSavepoint", {"BEGIN ROLLBACK TO NAO_HA; END;"}, {}, 1086},
 };
 

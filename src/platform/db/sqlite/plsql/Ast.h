@@ -46,6 +46,9 @@ struct Expr {
     std::vector<std::string> name; // upper case parts; a bind variable is one part ":NAME"
     std::string attribute;         // FOUND, NOTFOUND, ROWCOUNT, ISOPEN after '%'
     std::vector<Arg> args;
+    // General: the calls name(args) it makes outside its subqueries, in order. The runner makes those of a
+    // block's or a unit's own functions itself, which SQL cannot reach.
+    std::vector<Expr> calls;
 };
 
 struct Arg {

@@ -690,7 +690,8 @@ bool IsName(const SqlToken& t) {
 
 } // namespace
 
-BoundSql Interpreter::buildSql(const std::vector<TokenRange>& ranges, Scope& scope) {
+BoundSql Interpreter::buildSql(const std::vector<TokenRange>& ranges, Scope& scope,
+                               const std::vector<Expr>* calls) {
     const Unit& unit = *scope.unit;
     const auto& tokens = unit.tokens;
     BoundSql out;
@@ -816,6 +817,13 @@ BoundSql Interpreter::buildSql(const std::vector<TokenRange>& ranges, Scope& sco
                     out.text += t.isWord("TRUE") ? "(1 = 1)" : "(1 = 0)";
                     continue;
                 }
+                if (const Expr* own = call ? localCall(calls, i, name.front(), scope) : nullptr) {
+                    AppendBind(out, eval(*own, scope), false);
+                    i = own->range.last - 1;
+                    while (k < sig.size() && sig[k] < own->range.last)
+                        ++k;
+                    continue;
+                }
                 if (auto qualified = call ? qualifyFunction(name.front(), scope) : std::nullopt) {
                     out.text += *qualified;
                     continue;
@@ -827,20 +835,38 @@ BoundSql Interpreter::buildSql(const std::vector<TokenRange>& ranges, Scope& sco
     return out;
 }
 
-std::optional<std::string> Interpreter::qualifyFunction(const std::string& name, Scope& scope) {
+Scope* Interpreter::functionScope(const std::string& name, Scope& scope) {
     for (Scope* s = &scope; s; s = s->parent) {
         auto range = s->subprograms.equal_range(name);
-        for (auto it = range.first; it != range.second; ++it) {
-            if (!it->second.subprogram->isFunction)
-                continue;
-            if (s->package && s == &s->package->scope)
-                return s->package->owner + "." + s->package->name + "." + name;
-            return std::nullopt;
-        }
+        for (auto it = range.first; it != range.second; ++it)
+            if (it->second.subprogram->isFunction)
+                return s;
+    }
+    return nullptr;
+}
+
+std::optional<std::string> Interpreter::qualifyFunction(const std::string& name, Scope& scope) {
+    if (const Scope* s = functionScope(name, scope)) {
+        if (s->package && s == &s->package->scope)
+            return s->package->owner + "." + s->package->name + "." + name;
+        return std::nullopt;
     }
     if (!scope.schema.empty() && unit(scope.schema, name, UnitType::Function))
         return scope.schema + "." + name;
     return std::nullopt;
+}
+
+const Expr* Interpreter::localCall(const std::vector<Expr>* calls, std::size_t at, const std::string& name,
+                                   Scope& scope) {
+    if (!calls)
+        return nullptr;
+    const Scope* s = functionScope(name, scope);
+    if (!s || (s->package && s == &s->package->scope))
+        return nullptr;
+    for (const Expr& call : *calls)
+        if (call.range.first == at)
+            return &call;
+    return nullptr;
 }
 
 // ---- evaluation
@@ -877,7 +903,7 @@ core::Variant Interpreter::eval(const Expr& e, Scope& scope) {
     case Expr::Shape::General:
         break;
     }
-    BoundSql sql = buildSql({e.range}, scope);
+    BoundSql sql = buildSql({e.range}, scope, &e.calls);
     sql.text = "SELECT " + sql.text + " FROM DUAL";
     return query1(sql);
 }
@@ -891,7 +917,7 @@ std::optional<bool> Interpreter::evalBoolean(const Expr& e, Scope& scope) {
             CompileError(e.line, "PLS-00382: expression is of wrong type");
         return v.toBool();
     }
-    const BoundSql condition = buildSql({e.range}, scope);
+    const BoundSql condition = buildSql({e.range}, scope, &e.calls);
     BoundSql sql;
     sql.text = "SELECT CASE WHEN (" + condition.text + ") THEN 1 WHEN NOT (" + condition.text +
                ") THEN 0 END FROM DUAL";
@@ -905,7 +931,7 @@ std::optional<bool> Interpreter::evalBoolean(const Expr& e, Scope& scope) {
 bool Interpreter::condition(const Expr& e, Scope& scope) {
     if (e.shape != Expr::Shape::General)
         return evalBoolean(e, scope).value_or(false);
-    BoundSql sql = buildSql({e.range}, scope);
+    BoundSql sql = buildSql({e.range}, scope, &e.calls);
     sql.text = "SELECT 1 FROM DUAL WHERE " + sql.text;
     auto lease = state_.statements.acquire(host_, sql.text);
     BindAll(*lease, sql);

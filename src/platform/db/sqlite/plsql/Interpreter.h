@@ -78,8 +78,17 @@ private:
     CursorState& declaredCursor(const std::string& name, int line, Scope& scope, bool mustBeOpen);
     ExceptionInfo* findException(const std::vector<std::string>& name, Scope& scope);
     std::optional<std::string> qualifyFunction(const std::string& name, Scope& scope);
+    // The scope nearest to `scope` that declares a function `name`; null when none does.
+    Scope* functionScope(const std::string& name, Scope& scope);
+    // The call of `calls` at token `at` when `name` is a function of a block or a unit (not of a package,
+    // which SQL reaches by its full name); null otherwise.
+    const Expr* localCall(const std::vector<Expr>* calls, std::size_t at, const std::string& name,
+                          Scope& scope);
 
-    BoundSql buildSql(const std::vector<TokenRange>& ranges, Scope& scope);
+    // `calls`: those of an expression's calls (Expr::calls) that are of a block's or a unit's own functions
+    // are made here, their values bound in their places.
+    BoundSql buildSql(const std::vector<TokenRange>& ranges, Scope& scope,
+                      const std::vector<Expr>* calls = nullptr);
     core::Variant query1(const BoundSql& sql);
     void readRows(const BoundSql& sql, std::vector<std::string>& columns,
                   std::vector<std::vector<core::Variant>>& rows);

@@ -959,8 +959,49 @@ private:
         const std::size_t endPos = pos_;
         pos_ = startPos;
         readShape(e, endPos);
+        if (e.shape == Expr::Shape::General) {
+            pos_ = startPos;
+            readCalls(e, endPos);
+        }
         pos_ = endPos;
         return e;
+    }
+
+    // The calls of a general expression: name '(' args ')' with a name of one part, outside subqueries.
+    void readCalls(Expr& e, std::size_t endPos) {
+        while (pos_ < endPos) {
+            const SqlToken& t = current();
+            const bool afterDot = pos_ > 0 && unit_.tokens[significant_[pos_ - 1]].isOperator(".");
+            const bool name = (t.kind == TokenKind::Identifier || t.kind == TokenKind::QuotedIdentifier) &&
+                              !IsExpressionKeyword(t) && !afterDot;
+            if (isOp("(") && (isWord("SELECT", 1) || isWord("WITH", 1))) {
+                skipParentheses();
+            } else if (name && isOp("(", 1) && !isWord("SELECT", 2) && !isWord("WITH", 2)) {
+                Expr call;
+                call.line = t.line;
+                call.shape = Expr::Shape::Call;
+                const std::size_t first = index();
+                call.name = {t.folded()};
+                advance();
+                call.args = arguments();
+                call.range = {first, index()};
+                e.calls.push_back(std::move(call));
+            } else {
+                advance();
+            }
+        }
+    }
+
+    // Past the parentheses opening at the current token.
+    void skipParentheses() {
+        int depth = 0;
+        do {
+            if (isOp("("))
+                ++depth;
+            else if (isOp(")"))
+                --depth;
+            advance();
+        } while (depth > 0 && !atEnd());
     }
 
     void readShape(Expr& e, std::size_t endPos) {
