@@ -5,6 +5,7 @@
 #include "platform/db/sqlite/plsql/Parser.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -99,22 +100,66 @@ void AddDeclarations(PackageShape& shape, const std::vector<plsql::Declaration>&
     }
 }
 
+// A variable in scope: its declaration in the parse tree (which tells it from others of its name), and its
+// type when it is a declared variable or a parameter.
+struct Variable {
+    const void* declaration = nullptr;
+    std::optional<DataType> type;
+    bool constant = false;
+};
+
+bool SameVariables(const std::vector<std::pair<std::string, Variable>>& a,
+                   const std::vector<std::pair<std::string, Variable>>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.first == y.first && x.second.declaration == y.second.declaration;
+    });
+}
+using Scope = std::map<std::string, Variable>;
+
+// A local procedure or function as its callers see it. The variables of the routines that declare it that it
+// uses are parameters of its own, of the same names, after its declared ones: callers pass them by name, IN
+// OUT for those it writes (only a procedure may), so that the writes come back.
+struct LocalRoutine {
+    std::string pgName;                                     // schema-qualified
+    std::vector<std::pair<std::string, Variable>> captured; // in the order of its parameters
+    std::set<std::string> written;
+};
+
 // A routine's local procedures and functions: routines of the server of their own, named after the routine
-// that declares them (owner.routine$local), which see none of its variables.
+// that declares them (owner.routine$local).
 struct LocalRoutines {
     std::string owner;
     std::string base; // the declaring routine's name on the server, without its schema, as PgFolded spells it
-    std::map<std::string, std::string> visible; // local name -> the server's name, of those declared so far
-    std::set<std::string> enclosing;            // the variables of the routines that declare it
-    std::vector<std::string>* ddl = nullptr;    // where their CREATE statements go
+    std::map<std::string, LocalRoutine> visible; // local name -> routine, of those declared so far
+    Scope enclosing;                             // the variables of the routines that declare it
+    std::vector<std::string>* ddl = nullptr;     // where their CREATE statements go
+};
+
+// A routine's CREATE statements (its local routines' first), and the variables of the routines that declare
+// it that it uses and writes.
+struct RoutineCode {
+    std::vector<std::string> ddl;
+    std::vector<std::pair<std::string, Variable>> captured;
+    std::set<std::string> written;
 };
 
 // The name by which a call of a local routine reaches the translation, which resolves it to the routine.
 constexpr std::string_view kLocalPrefix = "VORTA$LOCAL.";
 
-std::vector<std::string> RoutineDdl(const plsql::Subprogram& s, const Unit& unit, const PackageShape* package,
-                                    const std::string& owner, const std::string& pgName,
-                                    const PlpgsqlContext& context, const LocalRoutines* enclosing);
+RoutineCode RoutineDdl(const plsql::Subprogram& s, const Unit& unit, const PackageShape* package,
+                       const std::string& owner, const std::string& pgName, const PlpgsqlContext& context,
+                       const LocalRoutines* enclosing);
+
+// A name as Oracle's text writes it: quoted unless it is a plain upper-case identifier.
+std::string OracleSpelling(const std::string& name) {
+    const bool plain = !name.empty() && std::isupper(static_cast<unsigned char>(name[0])) &&
+                       std::all_of(name.begin(), name.end(), [](char c) {
+                           return std::isupper(static_cast<unsigned char>(c)) ||
+                                  std::isdigit(static_cast<unsigned char>(c)) || c == '_' || c == '$' ||
+                                  c == '#';
+                       });
+    return plain ? name : "\"" + name + "\"";
+}
 
 class Generator {
 public:
@@ -130,9 +175,8 @@ public:
     }
 
     // DECLARE part plus BEGIN ... EXCEPTION ... END of a block, with the variables every body needs.
-    std::string body(const plsql::Block& block, const std::vector<std::string>& locals,
-                     const std::string& tail = {}) {
-        scopes_.emplace_back(locals.begin(), locals.end());
+    std::string body(const plsql::Block& block, Scope parameters, const std::string& tail = {}) {
+        scopes_.push_back(std::move(parameters));
         std::string out = kBodyHeader;
         out += "DECLARE\n    " + std::string(kRowCount) + " bigint := 0;\n";
         if (mode_ == Mode::Block)
@@ -179,7 +223,7 @@ private:
                 if (v->init)
                     out += " := " + value(*v->init, v->type);
                 out += ";\n";
-                scopes_.back().insert(v->name);
+                scopes_.back()[v->name] = {v, v->type, v->constant};
             } else if (const auto* e = std::get_if<plsql::ExceptionDecl>(&d)) {
                 exceptions_[e->name] = "VU" + Digits(++userExceptions_);
             } else if (const auto* i = std::get_if<plsql::ExceptionInit>(&d)) {
@@ -192,9 +236,9 @@ private:
                         out += (k ? ", " : "") + PgName(c->params[k].name) + " " + PgType(c->params[k].type);
                     out += ")";
                 }
-                scopes_.back().insert(c->name);
+                scopes_.back()[c->name] = {c, std::nullopt};
                 for (const auto& p : c->params)
-                    scopes_.back().insert(p.name);
+                    scopes_.back()[p.name] = {&p, p.type};
                 out += " FOR " + translateSql(c->query, StatementKind::Query) + ";\n";
             } else {
                 localRoutine(*std::get<std::shared_ptr<const plsql::Subprogram>>(d));
@@ -203,21 +247,32 @@ private:
         return out;
     }
 
-    // A local procedure or function of the routine's own declarations, as a routine of its own that sees the
-    // variables of no routine that declares it.
+    // A local procedure or function of the routine's own declarations, as a routine of its own. It is written
+    // again while writing it finds more variables of the routines that declare it that it uses (a call of
+    // itself passes them too).
     void localRoutine(const plsql::Subprogram& sub) {
-        if (!locals_ || scopes_.size() != 1 || !sub.body || locals_->visible.contains(sub.name))
-            Unsupported("local procedures and functions in a stored unit, but for those of a routine's own "
-                        "declarations, each declared once with its body");
+        if (!locals_ || !sub.body || !declaredRoutines_.insert(sub.name).second)
+            Unsupported("local procedures and functions in a stored unit, but for those of a routine, each "
+                        "declared once with its body");
         LocalRoutines inner = *locals_;
         inner.base = locals_->base + "$" + PgFolded(sub.name);
-        const std::string pgName = PgName(locals_->owner) + "." + PgName(inner.base);
-        locals_->visible[sub.name] = pgName;
-        inner.visible[sub.name] = pgName;
-        inner.enclosing.insert(scopes_.back().begin(), scopes_.back().end());
-        for (std::string& statement :
-             RoutineDdl(sub, unit_, package_, locals_->owner, pgName, context_, &inner))
-            locals_->ddl->push_back(std::move(statement));
+        for (const Scope& scope : scopes_)
+            for (const auto& [name, variable] : scope)
+                inner.enclosing[name] = variable;
+        LocalRoutine routine{PgName(locals_->owner) + "." + PgName(inner.base), {}, {}};
+        for (;;) {
+            inner.visible[sub.name] = routine;
+            RoutineCode code =
+                RoutineDdl(sub, unit_, package_, locals_->owner, routine.pgName, context_, &inner);
+            if (SameVariables(code.captured, routine.captured) && code.written == routine.written) {
+                for (std::string& statement : code.ddl)
+                    locals_->ddl->push_back(std::move(statement));
+                break;
+            }
+            routine.captured = std::move(code.captured);
+            routine.written = std::move(code.written);
+        }
+        locals_->visible[sub.name] = routine;
     }
 
     static std::string Digits(int n) {
@@ -314,7 +369,7 @@ private:
         const std::string low = pgExpression(s.low), high = pgExpression(s.high);
         std::string out = Label(s.label) + "FOR " + PgName(s.variable) + " IN " +
                           (s.reverse ? "REVERSE " + high + " .. " + low : low + " .. " + high) + " LOOP\n";
-        scopes_.push_back({s.variable});
+        scopes_.push_back({{s.variable, {&s, std::nullopt}}});
         out += statements(s.body);
         scopes_.pop_back();
         return out + "END LOOP;\n";
@@ -330,7 +385,7 @@ private:
             if (!s.args.empty())
                 source += "(" + arguments(s.args) + ")";
         }
-        scopes_.push_back({s.record});
+        scopes_.push_back({{s.record, {&s, std::nullopt}}});
         std::string loop = Label(s.label) + "FOR " + record + " IN " + source + " LOOP\n" +
                            statements(s.body) + "END LOOP;\n";
         scopes_.pop_back();
@@ -445,7 +500,13 @@ private:
             if (!s.args[k].name.empty())
                 oracle += s.args[k].name + " => ";
             oracle += oracleText(s.args[k].value.range);
+            // A variable passed to a procedure may be written by it.
+            if (const Expr& v = s.args[k].value; v.shape == Expr::Shape::Name && v.name.size() == 1)
+                use(v.name[0], true);
         }
+        if (s.name.size() == 1 && isLocalRoutine(s.name[0]))
+            if (const std::string passed = capturedArguments(locals_->visible.at(s.name[0])); !passed.empty())
+                oracle += (s.args.empty() ? "" : ", ") + passed;
         // A procedure is one of the server's: CALL gives its OUT and IN OUT parameters back to the variables
         // passed for them.
         const std::string call = translateExpression(oracle + ")");
@@ -524,10 +585,16 @@ private:
 
     std::string emit(const plsql::BlockStmt& s, bool) {
         scopes_.emplace_back();
+        // The block's local routines are seen only inside it.
+        std::optional<std::map<std::string, LocalRoutine>> outer;
+        if (locals_)
+            outer = locals_->visible;
         std::string out;
         if (!s.block->declarations.empty())
             out += "DECLARE\n" + declarations(s.block->declarations);
         out += "BEGIN\n" + statements(s.block->body) + handlers(s.block->handlers) + "END;\n";
+        if (outer)
+            locals_->visible = std::move(*outer);
         scopes_.pop_back();
         return out;
     }
@@ -561,11 +628,51 @@ private:
         return locals_ && !isLocal(name) && locals_->visible.contains(name);
     }
 
-    // A local routine is refused when it uses a variable of a routine that declares it.
-    void refuseEnclosing(const std::string& name) const {
-        if (locals_ && !isLocal(name) && locals_->enclosing.contains(name))
+    // A variable of a routine that declares this one, not hidden by one of its own.
+    bool isEnclosing(const std::string& name) const {
+        return locals_ && !isLocal(name) && locals_->enclosing.contains(name);
+    }
+
+    // Notes a use of the variable `name` of a routine that declares this one: it becomes a parameter.
+    void capture(const std::string& name, bool writes) const {
+        const Variable& variable = locals_->enclosing.at(name);
+        if (!variable.type)
             Unsupported("a local procedure or function that uses " + name +
-                        " of the routine that declares it");
+                        ", a cursor or record of the routine that declares it");
+        if (std::none_of(captured_.begin(), captured_.end(), [&](const auto& c) { return c.first == name; }))
+            captured_.emplace_back(name, variable);
+        if (!writes || variable.constant)
+            return;
+        if (isFunction_)
+            Unsupported("a local function that writes " + name + " of the routine that declares it");
+        written_.insert(name);
+    }
+
+    // Reads (or writes) `name`: a variable of a routine that declares this one is captured.
+    void use(const std::string& name, bool writes = false) const {
+        if (isEnclosing(name))
+            capture(name, writes);
+    }
+
+    // What a call of the local routine passes after its own arguments: the variables it uses, by name.
+    std::string capturedArguments(const LocalRoutine& callee) const {
+        std::string out;
+        for (const auto& [name, variable] : callee.captured) {
+            // The callee's variable is one of this routine's own, or one this routine captures in turn;
+            // another of the same name may hide it here.
+            const Variable* seen = nullptr;
+            for (auto scope = scopes_.rbegin(); scope != scopes_.rend() && !seen; ++scope)
+                if (const auto it = scope->find(name); it != scope->end())
+                    seen = &it->second;
+            if (!seen && locals_->enclosing.contains(name))
+                seen = &locals_->enclosing.at(name);
+            if (!seen || seen->declaration != variable.declaration)
+                Unsupported("a call of a local procedure or function that uses " + name +
+                            " of the routine that declares it, where another " + name + " hides it");
+            use(name, callee.written.contains(name));
+            out += (out.empty() ? "" : ", ") + OracleSpelling(name) + " => " + OracleSpelling(name);
+        }
+        return out;
     }
 
     struct VariableRef {
@@ -581,7 +688,7 @@ private:
     // A package variable named by an assignment or INTO target: VAR (this package's), PKG.VAR,
     // OWNER.PKG.VAR.
     std::optional<VariableRef> packageVariable(const std::vector<std::string>& name) const {
-        if (name.empty() || name[0].starts_with(":") || isLocal(name[0]))
+        if (name.empty() || name[0].starts_with(":") || isLocal(name[0]) || isEnclosing(name[0]))
             return std::nullopt;
         if (package_) {
             const std::string* variable = nullptr;
@@ -612,7 +719,7 @@ private:
     std::string targetName(const Target& t) const {
         if (t.name[0].starts_with(":"))
             return bindTarget(t);
-        refuseEnclosing(t.name[0]);
+        use(t.name[0], true);
         std::string out;
         for (std::size_t k = 0; k < t.name.size(); ++k)
             out += (k ? "." : "") + PgName(t.name[k]);
@@ -630,14 +737,18 @@ private:
 
     static std::string BindName(const std::string& bind) { return PgName("vorta$bind$" + PgFolded(bind)); }
 
-    // The type of a package variable or of a variable of the unit's outermost block; nullopt for others.
+    // The type of a package variable, a declared variable or a parameter; nullopt for others.
     std::optional<DataType> targetType(const Target& t) const {
         if (auto variable = packageVariable(t.name))
             return variable->type;
         if (t.name.size() != 1)
             return std::nullopt;
-        const auto it = localTypes_.find(t.name[0]);
-        return it == localTypes_.end() ? std::nullopt : std::optional<DataType>(it->second);
+        for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope)
+            if (const auto it = scope->find(t.name[0]); it != scope->end())
+                return it->second.type;
+        if (isEnclosing(t.name[0]))
+            return locals_->enclosing.at(t.name[0]).type;
+        return std::nullopt;
     }
 
     std::string assign(const Target& t, const std::string& value) {
@@ -676,11 +787,40 @@ private:
     std::string oracleText(TokenRange range) const {
         std::string out;
         bool afterDot = false;
+        // The calls of local routines whose parentheses are open: the depth inside them, and what they pass
+        // after their own arguments.
+        std::vector<std::pair<int, std::string>> calls;
+        int depth = 0;
         for (std::size_t k = range.first; k < range.last; ++k) {
             const SqlToken& t = unit_.tokens[k];
             if (t.isTrivia()) {
                 out += t.text;
                 continue;
+            }
+            if (t.isOperator("("))
+                ++depth;
+            if (t.isOperator(")")) {
+                if (!calls.empty() && calls.back().first == depth) {
+                    std::size_t before = out.find_last_not_of(" \t\r\n");
+                    if (!calls.back().second.empty())
+                        out += (out[before] == '(' ? "" : ", ") + calls.back().second;
+                    calls.pop_back();
+                }
+                --depth;
+            }
+            if (t.kind == TokenKind::Identifier && !afterDot && isLocalRoutine(t.folded())) {
+                std::size_t next = k + 1;
+                const SqlToken* n = significant(next, range.last);
+                if (!(n && n->isOperator("."))) {
+                    const LocalRoutine& callee = locals_->visible.at(t.folded());
+                    out += std::string(kLocalPrefix) + t.folded();
+                    const std::string passed = capturedArguments(callee);
+                    if (n && n->isOperator("("))
+                        calls.emplace_back(depth + 1, passed);
+                    else if (!passed.empty())
+                        out += "(" + passed + ")";
+                    continue;
+                }
             }
             if (t.kind == TokenKind::Parameter) {
                 out += bindText(t.parameterName());
@@ -742,9 +882,10 @@ private:
             return std::string(kSupportSchema) + ".sqlcode(SQLSTATE, SQLERRM)";
         if (name == "SQLERRM" && !(next && next->isOperator("(")))
             return std::string(kSupportSchema) + ".sqlerrm(SQLSTATE, SQLERRM)";
-        if (isLocalRoutine(name) && !(next && next->isOperator(".")))
-            return std::string(kLocalPrefix) + name;
-        refuseEnclosing(name);
+        if (isEnclosing(name)) {
+            capture(name, false);
+            return std::string(t.text);
+        }
         if (!package_ || isLocal(name))
             return std::string(t.text);
         const bool dotted = next && next->isOperator(".");
@@ -762,7 +903,7 @@ private:
         if (locals_ && dotted.starts_with(kLocalPrefix)) {
             const auto local = locals_->visible.find(dotted.substr(kLocalPrefix.size()));
             if (local != locals_->visible.end())
-                return local->second;
+                return local->second.pgName;
         }
         if (package_) {
             const std::string prefix = package_->owner + "." + package_->name + ".";
@@ -820,8 +961,10 @@ private:
     }
 
 public:
-    void noteLocal(const std::string& name, const DataType& type) { localTypes_[name] = type; }
     void setReturnType(const std::optional<DataType>& type) { returnType_ = type; }
+    void setFunction(bool isFunction) { isFunction_ = isFunction; }
+    const std::vector<std::pair<std::string, Variable>>& captured() const { return captured_; }
+    const std::set<std::string>& written() const { return written_; }
 
 private:
     const Unit& unit_;
@@ -830,18 +973,16 @@ private:
     Mode mode_ = Mode::Routine;
     std::optional<DataType> returnType_; // of a function
     std::set<std::string> binds_, nullBinds_;
-    std::vector<std::set<std::string>> scopes_;
-    std::map<std::string, DataType> localTypes_;    // of the outermost block's variables and the parameters
+    std::vector<Scope> scopes_;
     std::map<std::string, std::string> exceptions_; // name -> SQLSTATE
     int userExceptions_ = 0;
     std::optional<LocalRoutines> locals_;
+    bool isFunction_ = false;
+    // Of a local routine: the variables of the routines that declare it that it uses, and those it writes.
+    mutable std::vector<std::pair<std::string, Variable>> captured_;
+    mutable std::set<std::string> written_;
+    std::set<std::string> declaredRoutines_;
 };
-
-void NoteLocals(Generator& g, const plsql::Block& block) {
-    for (const auto& d : block.declarations)
-        if (const auto* v = std::get_if<plsql::VarDecl>(&d))
-            g.noteLocal(v->name, v->type);
-}
 
 // Every function runs with the unit owner's schema first, as Oracle resolves a unit's names in its owner's
 // schema.
@@ -852,19 +993,21 @@ std::string FunctionOptions(const std::string& owner) {
 
 // The routine's CREATE statement, after those of its local routines. `enclosing`: the local routines of the
 // routine that declares this one, which is one of them (null for a unit or a package's member).
-std::vector<std::string> RoutineDdl(const plsql::Subprogram& s, const Unit& unit, const PackageShape* package,
-                                    const std::string& owner, const std::string& pgName,
-                                    const PlpgsqlContext& context, const LocalRoutines* enclosing) {
-    std::vector<std::string> ddl;
+RoutineCode RoutineDdl(const plsql::Subprogram& s, const Unit& unit, const PackageShape* package,
+                       const std::string& owner, const std::string& pgName, const PlpgsqlContext& context,
+                       const LocalRoutines* enclosing) {
+    RoutineCode code;
     LocalRoutines locals;
     if (enclosing)
         locals = *enclosing;
-    else
-        locals = {
-            owner, (package ? PgFolded(package->name) + "$" : std::string()) + PgFolded(s.name), {}, {}};
-    locals.ddl = &ddl;
+    else {
+        locals.owner = owner;
+        locals.base = (package ? PgFolded(package->name) + "$" : std::string()) + PgFolded(s.name);
+    }
+    locals.ddl = &code.ddl;
     std::string params;
-    std::vector<std::string> names; // the parameters
+    Scope names; // the parameters
+    bool defaults = false;
     for (std::size_t k = 0; k < s.params.size(); ++k) {
         const plsql::Param& p = s.params[k];
         if (p.mode != plsql::ParamMode::In && s.isFunction)
@@ -874,31 +1017,39 @@ std::vector<std::string> RoutineDdl(const plsql::Subprogram& s, const Unit& unit
                                                                : "";
         params += (k ? ", " : "") + std::string(mode) + PgName(p.name) + " " + PgType(p.type);
         if (p.defaultValue) {
-            Generator defaults(unit, package, context);
-            params += " DEFAULT " + defaults.pgExpression(*p.defaultValue);
+            Generator defaultValue(unit, package, context);
+            params += " DEFAULT " + defaultValue.pgExpression(*p.defaultValue);
+            defaults = true;
         }
-        names.push_back(p.name);
+        names[p.name] = {&p, p.type};
     }
     Generator g(unit, package, context);
     g.setMode(Generator::Mode::Routine);
-    g.setLocalRoutines(std::move(locals));
-    NoteLocals(g, *s.body);
-    for (const auto& p : s.params)
-        g.noteLocal(p.name, p.type);
+    g.setLocalRoutines(locals);
+    g.setFunction(s.isFunction);
     if (s.returnType)
         g.setReturnType(*s.returnType);
-    if (!s.isFunction) {
-        const std::string body = g.body(*s.body, names);
-        ddl.push_back("CREATE OR REPLACE PROCEDURE " + pgName + "(" + params + ")" + FunctionOptions(owner) +
-                      Dollar(body));
-        return ddl;
-    }
     // A function that reaches its end without RETURN fails as Oracle's does (ORA-06503).
     const std::string body =
-        g.body(*s.body, names, "RAISE EXCEPTION 'ORA-06503: PL/SQL: Function returned without value';\n");
-    ddl.push_back("CREATE OR REPLACE FUNCTION " + pgName + "(" + params + ") RETURNS " +
-                  PgType(*s.returnType) + FunctionOptions(owner) + Dollar(body));
-    return ddl;
+        s.isFunction ? g.body(*s.body, names,
+                              "RAISE EXCEPTION 'ORA-06503: PL/SQL: Function returned without value';\n")
+                     : g.body(*s.body, names);
+    code.captured = g.captured();
+    code.written = g.written();
+    for (const auto& [name, variable] : code.captured) {
+        params += (params.empty() ? "" : ", ") + std::string(code.written.contains(name) ? "INOUT " : "") +
+                  PgName(name) + " " + PgType(*variable.type);
+        // Callers always pass them: a default only lets them follow parameters that have one.
+        if (defaults)
+            params += " DEFAULT NULL";
+    }
+    if (s.isFunction)
+        code.ddl.push_back("CREATE OR REPLACE FUNCTION " + pgName + "(" + params + ") RETURNS " +
+                           PgType(*s.returnType) + FunctionOptions(owner) + Dollar(body));
+    else
+        code.ddl.push_back("CREATE OR REPLACE PROCEDURE " + pgName + "(" + params + ")" +
+                           FunctionOptions(owner) + Dollar(body));
+    return code;
 }
 
 // The accessors of a package's variables and its initialisation function.
@@ -956,7 +1107,8 @@ std::vector<std::string> GenerateUnit(const Unit& unit, const Unit* package, con
     const std::string owner = OwnerOf(unit, context);
     if (unit.kind == Unit::Kind::Procedure || unit.kind == Unit::Kind::Function)
         return RoutineDdl(*unit.subprogram, unit, nullptr, owner,
-                          PgRoutineName(owner, {}, unit.subprogram->name), context, nullptr);
+                          PgRoutineName(owner, {}, unit.subprogram->name), context, nullptr)
+            .ddl;
     if (unit.kind != Unit::Kind::Package && unit.kind != Unit::Kind::PackageBody)
         Unsupported("this unit");
 
@@ -978,7 +1130,8 @@ std::vector<std::string> GenerateUnit(const Unit& unit, const Unit* package, con
             if (const auto* s = std::get_if<std::shared_ptr<const plsql::Subprogram>>(&d); s && (*s)->body)
                 for (std::string& statement :
                      RoutineDdl(**s, unit, &shape, owner, PgRoutineName(owner, unit.name, (*s)->name),
-                                context, nullptr))
+                                context, nullptr)
+                         .ddl)
                     ddl.push_back(std::move(statement));
     return ddl;
 }
@@ -987,7 +1140,6 @@ std::string GenerateTriggerFunction(const Unit& block, const std::string& functi
                                     const PlpgsqlContext& context) {
     Generator g(block, nullptr, context);
     g.setMode(Generator::Mode::Trigger);
-    NoteLocals(g, *block.block);
     return "CREATE OR REPLACE FUNCTION " + functionName + "() RETURNS trigger" +
            FunctionOptions(context.schema) +
            Dollar(g.body(*block.block, {}, "IF TG_OP = 'DELETE' THEN RETURN OLD; END IF;\nRETURN NEW;\n"));
@@ -1022,7 +1174,6 @@ std::string GenerateBlockFunction(const Unit& block, const std::string& function
     Generator g(block, nullptr, context);
     g.setMode(Generator::Mode::Block);
     g.setBinds(binds);
-    NoteLocals(g, *block.block);
     std::string params;
     for (const BlockBind& b : binds)
         if (!b.pgType.empty())

@@ -16,12 +16,16 @@
 // state kPackageState (the setting's name as message, its value as detail), which writes them again after
 // a rollback. A handler inside a unit or block still undoes the writes of the part it protects.
 //
+// A local procedure or function is a routine of its own. The variables and parameters of the routines that
+// declare it that it uses are parameters of its own, of the same names, after its declared ones; its callers
+// pass them by name, IN OUT when a procedure writes them (which CALL gives back).
+//
 // Inside a unit, SQL and expressions go through the dialect's translation; variables win over columns of the
 // same name, as in the embedded runner. Not supported (ORA-03001 when the unit is created): EXECUTE
 // IMMEDIATE, SAVEPOINT and ROLLBACK TO, ROLLBACK, a function's OUT parameters (a procedure's OUT and IN OUT
-// parameters are the server's own, written back by CALL), local procedures and functions that use a
-// variable or parameter of a routine that declares them (each is a routine of its own), that are declared in
-// an inner block, overloaded or declared before their body.
+// parameters are the server's own, written back by CALL), a local function that writes a variable of a
+// routine that declares it, local procedures and functions that are overloaded or declared before their
+// body.
 //
 // A function of the server cannot end or mark its transaction. An anonymous block that does (or uses what
 // is not written as PL/pgSQL) runs through the PL/SQL runner in the client instead (see BlockNeedsRunner).

@@ -106,14 +106,27 @@ const DialectCase kCases[] = {
       "A; END; BEGIN DOBRA(v, s); INSERT INTO R VALUES (v, s); END; END PKG_LOCAL;",
       "BEGIN PKG_LOCAL.GRAVA(5); END;", "SELECT N, S FROM R"},
      {"N\tS", "10\tdobrou 10"}},
-    // Nor yet, on the server: a local routine that reads its routine's variables, a function's OUT
-    // parameters.
-    DiffersOnServer(kServerUnitRefuses,
-                    {"localFunctionReadingItsRoutinesParameter",
-                     {"CREATE OR REPLACE FUNCTION SOMA(N NUMBER) RETURN NUMBER IS FUNCTION MAIS(X NUMBER) "
-                      "RETURN NUMBER IS BEGIN RETURN X + N; END; BEGIN RETURN MAIS(1); END;",
-                      "SELECT SOMA(4) X FROM DUAL"},
-                     {"X", "5"}}),
+    // Local routines use and write the variables of the routines that declare them, also through one
+    // another, without parentheses, calling themselves and declared in an inner block.
+    {"localFunctionReadingItsRoutinesParameter",
+     {"CREATE OR REPLACE FUNCTION SOMA(N NUMBER) RETURN NUMBER IS FUNCTION MAIS(X NUMBER) "
+      "RETURN NUMBER IS BEGIN RETURN X + N; END; BEGIN RETURN MAIS(1); END;",
+      "SELECT SOMA(4) X FROM DUAL"},
+     {"X", "5"}},
+    {"localRoutinesWritingTheirRoutinesVariables",
+     {kTable,
+      "CREATE OR REPLACE PROCEDURE CONTA(N NUMBER) IS total NUMBER := 0; v NUMBER; "
+      "PROCEDURE SOMA(X NUMBER) IS BEGIN total := total + X * N; END; "
+      "PROCEDURE TUDO IS BEGIN SOMA(1); SOMA(2); END; "
+      "FUNCTION VEZES RETURN NUMBER IS BEGIN RETURN total * N; END; "
+      "FUNCTION FAT(K NUMBER) RETURN NUMBER IS f NUMBER; BEGIN IF K <= 1 THEN RETURN N; END IF; "
+      "f := FAT(K - 1); RETURN K * f; END; "
+      "BEGIN TUDO; INSERT INTO R VALUES (total, 'total'); v := VEZES; INSERT INTO R VALUES (v, 'vezes'); "
+      "v := FAT(3); INSERT INTO R VALUES (v, 'fatorial'); DECLARE w NUMBER := 100; PROCEDURE MAIS IS BEGIN "
+      "total := total + w + N; END; BEGIN MAIS; END; INSERT INTO R VALUES (total, 'bloco'); END;",
+      "BEGIN CONTA(2); END;", "SELECT N, S FROM R ORDER BY N, S"},
+     {"N\tS", "6\ttotal", "12\tfatorial", "12\tvezes", "108\tbloco"}},
+    // Nor yet, on the server: a function's OUT parameters.
     DiffersOnServer(
         kServerUnitRefuses,
         {"functionWithOutParameter",
