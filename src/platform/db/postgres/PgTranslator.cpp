@@ -299,7 +299,9 @@ private:
             Piece args = group(i);
             p.kind = Kind::Operand;
             p.end = args.end;
-            if (parts.size() == 1)
+            // A call of one name is left to the server's search path, where SQL's own functions come
+            // first; the resolver is asked all the same, as it refuses what SQL cannot call.
+            if (parts.size() == 1 && !resolve(head.value))
                 p.out = renderPart(head, false) + args.out;
             else if (parts.size() == 2 && !p.temporary.empty())
                 p.out = TemporaryTableName(parts[0].value, parts[1].value) + args.out;

@@ -26,14 +26,16 @@ const char* TypeName(plsql::UnitType type) {
 
 } // namespace
 
-const std::set<std::string>& PgUnits::routines() {
+const std::map<std::string, bool>& PgUnits::routines() {
     if (!routines_) {
         routines_.emplace();
-        for (const auto& row : query_("SELECT n.nspname || '.' || p.proname FROM pg_catalog.pg_proc p"
-                                      " JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace"
-                                      " WHERE n.nspname NOT IN ('pg_catalog', 'information_schema', " +
-                                      StringLiteral(kSupportSchema) + ") AND n.nspname NOT LIKE 'pg\\_%'"))
-            routines_->insert(row[0].value_or(""));
+        for (const auto& row :
+             query_("SELECT n.nspname || '.' || p.proname, bool_or(" + StringLiteral(kReturnParameter) +
+                    " = ANY (p.proargnames)) FROM pg_catalog.pg_proc p"
+                    " JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace"
+                    " WHERE n.nspname NOT IN ('pg_catalog', 'information_schema', " +
+                    StringLiteral(kSupportSchema) + ") AND n.nspname NOT LIKE 'pg\\_%' GROUP BY 1"))
+            (*routines_)[row[0].value_or("")] = row[1] == "t";
     }
     return *routines_;
 }
@@ -63,9 +65,25 @@ std::optional<PgUnits::Routine> PgUnits::find(const std::string& dottedName) {
 }
 
 std::optional<std::string> PgUnits::resolve(const std::string& dottedName) {
-    if (auto routine = find(dottedName))
-        return routine->sqlName;
-    return std::nullopt;
+    // One name is the server's to find, but a function of the user's with OUT parameters is refused.
+    const auto routine =
+        find(dottedName.find('.') == std::string::npos ? user_ + "." + dottedName : dottedName);
+    if (!routine)
+        return std::nullopt;
+    if (routines().at(routine->schema + "." + routine->function))
+        throw OracleError(6572,
+                          "Function " + dottedName.substr(dottedName.rfind('.') + 1) + " has out arguments");
+    if (dottedName.find('.') == std::string::npos)
+        return std::nullopt;
+    return routine->sqlName;
+}
+
+std::optional<std::pair<std::string, std::vector<PgUnits::Parameter>>>
+PgUnits::outFunction(const std::string& dottedName) {
+    const auto routine = find(dottedName);
+    if (!routine || !routines().at(routine->schema + "." + routine->function))
+        return std::nullopt;
+    return std::pair(routine->sqlName, parameters(dottedName));
 }
 
 std::vector<PgUnits::Parameter> PgUnits::parameters(const std::string& dottedName) {
@@ -102,6 +120,7 @@ PlpgsqlContext PgUnits::context(const std::string& schema, const std::set<std::s
     PlpgsqlContext c;
     c.schema = schema;
     c.resolveRoutine = [this](const std::string& dotted) { return resolve(dotted); };
+    c.outFunction = [this](const std::string& dotted) { return outFunction(dotted); };
     c.temporaryTables = temporaryTables;
     return c;
 }

@@ -29,12 +29,13 @@ public:
     // server calls the function or reads the package variable.
     std::optional<std::string> resolve(const std::string& dottedName);
 
-    struct Parameter {
-        std::string name;    // as the server keeps it
-        bool writes = false; // OUT or IN OUT
-    };
+    using Parameter = RoutineParameter;
     // The parameters of the routine named so (as resolve() takes it), in order; none for no routine.
     std::vector<Parameter> parameters(const std::string& dottedName);
+
+    // Of a function with OUT parameters named so, its name on the server and its parameters; nullopt for any
+    // other name. resolve() refuses such a function with ORA-06572, as SQL cannot call it.
+    std::optional<std::pair<std::string, std::vector<Parameter>>> outFunction(const std::string& dottedName);
 
     // CREATE [OR REPLACE] PROCEDURE | FUNCTION | PACKAGE [BODY], or DROP of one. Runs inside the caller's
     // statement (its savepoint or transaction).
@@ -59,7 +60,8 @@ private:
         std::string sqlName;          // as SQL calls it
     };
     std::optional<Routine> find(const std::string& dottedName);
-    const std::set<std::string>& routines();
+    // "schema.function" as the server keeps them -> whether it is a function with OUT parameters.
+    const std::map<std::string, bool>& routines();
     std::optional<std::string> source(const std::string& owner, const std::string& name, const char* type);
     void createUnit(const std::string& text, const std::set<std::string>* temporaryTables);
     // The table ("schema.table") of the trigger owner.name; nullopt when there is none.
@@ -69,8 +71,8 @@ private:
 
     NativeQuery query_;
     std::string user_;
-    std::optional<std::set<std::string>> routines_; // "schema.function" as the server keeps them
-    std::map<std::string, std::string> blocks_;     // text and types -> function
+    std::optional<std::map<std::string, bool>> routines_;
+    std::map<std::string, std::string> blocks_; // text and types -> function
     long long blockCount_ = 0;
 };
 

@@ -87,8 +87,8 @@ std::string SettingName(const std::string& owner, const std::string& package, co
 // The parts of a package that the generator of each of its units needs.
 struct PackageShape {
     std::string owner, name;
-    std::map<std::string, DataType> variables; // the package's and its body's
-    std::set<std::string> members;             // procedures and functions
+    std::map<std::string, DataType> variables;               // the package's and its body's
+    std::map<std::string, const plsql::Subprogram*> members; // procedures and functions
 };
 
 void AddDeclarations(PackageShape& shape, const std::vector<plsql::Declaration>& declarations) {
@@ -96,8 +96,25 @@ void AddDeclarations(PackageShape& shape, const std::vector<plsql::Declaration>&
         if (const auto* v = std::get_if<plsql::VarDecl>(&d))
             shape.variables[v->name] = v->type;
         else if (const auto* s = std::get_if<std::shared_ptr<const plsql::Subprogram>>(&d))
-            shape.members.insert((*s)->name);
+            shape.members[(*s)->name] = s->get();
     }
+}
+
+// A routine's declared parameters as its callers pass them.
+std::vector<RoutineParameter> Signature(const plsql::Subprogram& s) {
+    std::vector<RoutineParameter> out;
+    for (const plsql::Param& p : s.params)
+        out.push_back({PgFolded(p.name), p.mode != plsql::ParamMode::In});
+    return out;
+}
+
+bool WritesParameters(const std::vector<RoutineParameter>& parameters) {
+    return std::any_of(parameters.begin(), parameters.end(), [](const auto& p) { return p.writes; });
+}
+
+// A name of the server's, quoted.
+std::string Quoted(const std::string& pgName) {
+    return "\"" + pgName + "\"";
 }
 
 // A variable in scope: its declaration in the parse tree (which tells it from others of its name), and its
@@ -121,8 +138,10 @@ using Scope = std::map<std::string, Variable>;
 // OUT for those it writes (only a procedure may), so that the writes come back.
 struct LocalRoutine {
     std::string pgName;                                     // schema-qualified
+    std::vector<RoutineParameter> parameters;               // its declared ones
     std::vector<std::pair<std::string, Variable>> captured; // in the order of its parameters
     std::set<std::string> written;
+    bool throughParameters = false; // a function that gives back what it returns as kReturnParameter
 };
 
 // A routine's local procedures and functions: routines of the server of their own, named after the routine
@@ -145,6 +164,11 @@ struct RoutineCode {
 
 // The name by which a call of a local routine reaches the translation, which resolves it to the routine.
 constexpr std::string_view kLocalPrefix = "VORTA$LOCAL.";
+
+constexpr const char* kOutCallsOnly =
+    "a function with OUT parameters (or a local function that writes a variable "
+    "of the routine that declares it) called elsewhere than as the whole value "
+    "of an assignment";
 
 RoutineCode RoutineDdl(const plsql::Subprogram& s, const Unit& unit, const PackageShape* package,
                        const std::string& owner, const std::string& pgName, const PlpgsqlContext& context,
@@ -175,7 +199,8 @@ public:
     }
 
     // DECLARE part plus BEGIN ... EXCEPTION ... END of a block, with the variables every body needs.
-    std::string body(const plsql::Block& block, Scope parameters, const std::string& tail = {}) {
+    std::string body(const plsql::Block& block, Scope parameters, const std::string& tail = {},
+                     const std::string& prologue = {}) {
         scopes_.push_back(std::move(parameters));
         std::string out = kBodyHeader;
         out += "DECLARE\n    " + std::string(kRowCount) + " bigint := 0;\n";
@@ -184,8 +209,9 @@ public:
         out += declarations(block.declarations);
         const std::string inner = statements(block.body) + handlers(block.handlers);
         // What follows the block's own statements runs also after one of its handlers.
-        out += "BEGIN\n" + (tail.empty() || block.handlers.empty() ? inner : "BEGIN\n" + inner + "END;\n") +
-               tail + "END\n";
+        out += "BEGIN\n" + prologue +
+               (tail.empty() || block.handlers.empty() ? inner : "BEGIN\n" + inner + "END;\n") + tail +
+               "END\n";
         scopes_.pop_back();
         return out;
     }
@@ -259,7 +285,7 @@ private:
         for (const Scope& scope : scopes_)
             for (const auto& [name, variable] : scope)
                 inner.enclosing[name] = variable;
-        LocalRoutine routine{PgName(locals_->owner) + "." + PgName(inner.base), {}, {}};
+        LocalRoutine routine{PgName(locals_->owner) + "." + PgName(inner.base), Signature(sub), {}, {}};
         for (;;) {
             inner.visible[sub.name] = routine;
             RoutineCode code =
@@ -271,6 +297,8 @@ private:
             }
             routine.captured = std::move(code.captured);
             routine.written = std::move(code.written);
+            routine.throughParameters =
+                sub.isFunction && (WritesParameters(routine.parameters) || !routine.written.empty());
         }
         locals_->visible[sub.name] = routine;
     }
@@ -322,12 +350,96 @@ private:
 
     std::string emit(const plsql::NullStmt&, bool) { return "NULL;\n"; }
 
-    std::string emit(const plsql::AssignStmt& a, bool) { return assign(a.target, pgExpressionFor(a)); }
+    std::string emit(const plsql::AssignStmt& a, bool) {
+        if (auto call = outCall(a.value))
+            return "DECLARE\n    vorta$call record;\nBEGIN\n" + *call +
+                   assign(a.target, converted(a.target, "vorta$call." + std::string(kReturnParameter))) +
+                   "END;\n";
+        return assign(a.target, converted(a.target, pgExpression(a.value)));
+    }
 
-    std::string pgExpressionFor(const plsql::AssignStmt& a) {
-        const std::string e = pgExpression(a.value);
-        const auto type = targetType(a.target);
-        return type ? Assigned(e, *type) : e;
+    // A value of the server's assigned to the target, converted to its type.
+    std::string converted(const Target& target, const std::string& value) const {
+        const auto type = targetType(target);
+        return type ? Assigned(value, *type) : value;
+    }
+
+    // A call of a function that gives back OUT parameters, as the whole value of an assignment: its row into
+    // vorta$call, then the variables passed for them written. nullopt for any other expression.
+    std::optional<std::string> outCall(const Expr& e) {
+        // A call without arguments may be written without parentheses.
+        if (e.shape != Expr::Shape::Call && e.shape != Expr::Shape::Name)
+            return std::nullopt;
+        std::string pgName;
+        std::vector<RoutineParameter> parameters;
+        const LocalRoutine* local = nullptr;
+        if (e.name.size() == 1 && isLocalRoutine(e.name[0])) {
+            local = &locals_->visible.at(e.name[0]);
+            if (!local->throughParameters)
+                return std::nullopt;
+            pgName = local->pgName;
+            parameters = local->parameters;
+        } else if (const plsql::Subprogram* member = packageMember(e.name)) {
+            if (!member->isFunction || !WritesParameters(Signature(*member)))
+                return std::nullopt;
+            pgName = accessor(package_->owner, package_->name, member->name);
+            parameters = Signature(*member);
+        } else if (auto stored = storedOutFunction(e.name)) {
+            pgName = stored->first;
+            parameters = stored->second;
+            if (!parameters.empty() && parameters.back().name == kReturnParameter)
+                parameters.pop_back();
+        } else {
+            return std::nullopt;
+        }
+        std::string arguments, writes;
+        for (std::size_t k = 0; k < e.args.size(); ++k) {
+            const plsql::Arg& arg = e.args[k];
+            const auto parameter =
+                arg.name.empty() ? (k < parameters.size() ? parameters.begin() + k : parameters.end())
+                                 : std::find_if(parameters.begin(), parameters.end(),
+                                                [&](const auto& p) { return p.name == PgFolded(arg.name); });
+            if (parameter == parameters.end())
+                throw OracleError(6550, "PLS-00306: wrong number or types of arguments in call to '" +
+                                            Joined(e.name) + "'");
+            arguments += (k ? ", " : "") + Quoted(parameter->name) + " => " + pgExpression(arg.value);
+            if (!parameter->writes)
+                continue;
+            if (arg.value.shape != Expr::Shape::Name || arg.value.name[0].starts_with(":"))
+                throw OracleError(6550, "PLS-00363: expression '" + oracleText(arg.value.range) +
+                                            "' cannot be used as an assignment target");
+            const Target target{arg.value.name, arg.value.line};
+            writes += assign(target, converted(target, "vorta$call." + Quoted(parameter->name)));
+        }
+        if (local)
+            for (const std::string& name : capturedNames(*local)) {
+                arguments += (arguments.empty() ? "" : ", ") + PgName(name) + " => " + PgName(name);
+                if (local->written.contains(name))
+                    writes += PgName(name) + " := vorta$call." + Quoted(PgFolded(name)) + ";\n";
+            }
+        return "SELECT * INTO vorta$call FROM " + pgName + "(" + arguments + ");\n" + writes;
+    }
+
+    // This package's procedure or function that the name calls; null for none.
+    const plsql::Subprogram* packageMember(const std::vector<std::string>& name) const {
+        if (!package_ || name.empty() || name.size() > 2 || isLocal(name[0]))
+            return nullptr;
+        if (name.size() == 2 && name[0] != package_->name)
+            return nullptr;
+        const auto it = package_->members.find(name.back());
+        return it == package_->members.end() ? nullptr : it->second;
+    }
+
+    // A stored function with OUT parameters that the name calls, as resolve() looks for it.
+    std::optional<std::pair<std::string, std::vector<RoutineParameter>>>
+    storedOutFunction(const std::vector<std::string>& name) const {
+        if (!context_.outFunction || name.size() > 3)
+            return std::nullopt;
+        const std::string dotted = Joined(name);
+        if (name.size() <= 2)
+            if (auto own = context_.outFunction(context_.schema + "." + dotted))
+                return own;
+        return name.size() >= 2 ? context_.outFunction(dotted) : std::nullopt;
     }
 
     std::string emit(const plsql::IfStmt& s, bool) {
@@ -410,8 +522,12 @@ private:
             return "RETURN " + std::string(kCommitted) + ";\n";
         if (!s.value)
             return "RETURN;\n";
-        const std::string e = pgExpression(*s.value);
-        return "RETURN " + (returnType_ ? Assigned(e, *returnType_) : e) + ";\n";
+        std::string e = pgExpression(*s.value);
+        if (returnType_)
+            e = Assigned(e, *returnType_);
+        if (throughParameters_)
+            return std::string(kReturnParameter) + " := " + e + ";\nRETURN;\n";
+        return "RETURN " + e + ";\n";
     }
 
     static std::string triggerReturn() {
@@ -641,11 +757,8 @@ private:
                         ", a cursor or record of the routine that declares it");
         if (std::none_of(captured_.begin(), captured_.end(), [&](const auto& c) { return c.first == name; }))
             captured_.emplace_back(name, variable);
-        if (!writes || variable.constant)
-            return;
-        if (isFunction_)
-            Unsupported("a local function that writes " + name + " of the routine that declares it");
-        written_.insert(name);
+        if (writes && !variable.constant)
+            written_.insert(name);
     }
 
     // Reads (or writes) `name`: a variable of a routine that declares this one is captured.
@@ -654,9 +767,20 @@ private:
             capture(name, writes);
     }
 
-    // What a call of the local routine passes after its own arguments: the variables it uses, by name.
+    // What a call of the local routine passes after its own arguments, as Oracle's text: the variables it
+    // uses, by name. A function that gives back OUT parameters is called only as an assignment's value.
     std::string capturedArguments(const LocalRoutine& callee) const {
+        if (callee.throughParameters)
+            Unsupported(kOutCallsOnly);
         std::string out;
+        for (const std::string& name : capturedNames(callee))
+            out += (out.empty() ? "" : ", ") + OracleSpelling(name) + " => " + OracleSpelling(name);
+        return out;
+    }
+
+    // The variables the local routine uses, which a call passes.
+    std::vector<std::string> capturedNames(const LocalRoutine& callee) const {
+        std::vector<std::string> out;
         for (const auto& [name, variable] : callee.captured) {
             // The callee's variable is one of this routine's own, or one this routine captures in turn;
             // another of the same name may hide it here.
@@ -670,7 +794,7 @@ private:
                 Unsupported("a call of a local procedure or function that uses " + name +
                             " of the routine that declares it, where another " + name + " hides it");
             use(name, callee.written.contains(name));
-            out += (out.empty() ? "" : ", ") + OracleSpelling(name) + " => " + OracleSpelling(name);
+            out.push_back(name);
         }
         return out;
     }
@@ -909,17 +1033,27 @@ private:
             const std::string prefix = package_->owner + "." + package_->name + ".";
             if (dotted.starts_with(prefix)) {
                 const std::string member = dotted.substr(prefix.size());
+                if (const auto it = package_->members.find(member); it != package_->members.end() &&
+                                                                    it->second->isFunction &&
+                                                                    WritesParameters(Signature(*it->second)))
+                    Unsupported(kOutCallsOnly);
                 if (package_->variables.contains(member) || package_->members.contains(member))
                     return accessor(package_->owner, package_->name, member);
             }
         }
         if (!context_.resolveRoutine)
             return std::nullopt;
-        // Names without owner are first looked for in the unit's own schema.
-        if (std::count(dotted.begin(), dotted.end(), '.') == 1)
-            if (auto own = context_.resolveRoutine(context_.schema + "." + dotted))
-                return own;
-        return context_.resolveRoutine(dotted);
+        try {
+            // Names without owner are first looked for in the unit's own schema.
+            if (std::count(dotted.begin(), dotted.end(), '.') == 1)
+                if (auto own = context_.resolveRoutine(context_.schema + "." + dotted))
+                    return own;
+            return context_.resolveRoutine(dotted);
+        } catch (const DatabaseError& error) {
+            if (error.code() != 6572)
+                throw;
+            Unsupported(kOutCallsOnly);
+        }
     }
 
     Translation translate(const std::string& oracle) const {
@@ -962,7 +1096,7 @@ private:
 
 public:
     void setReturnType(const std::optional<DataType>& type) { returnType_ = type; }
-    void setFunction(bool isFunction) { isFunction_ = isFunction; }
+    void setThroughParameters(bool through) { throughParameters_ = through; }
     const std::vector<std::pair<std::string, Variable>>& captured() const { return captured_; }
     const std::set<std::string>& written() const { return written_; }
 
@@ -977,7 +1111,7 @@ private:
     std::map<std::string, std::string> exceptions_; // name -> SQLSTATE
     int userExceptions_ = 0;
     std::optional<LocalRoutines> locals_;
-    bool isFunction_ = false;
+    bool throughParameters_ = false;
     // Of a local routine: the variables of the routines that declare it that it uses, and those it writes.
     mutable std::vector<std::pair<std::string, Variable>> captured_;
     mutable std::set<std::string> written_;
@@ -1008,13 +1142,15 @@ RoutineCode RoutineDdl(const plsql::Subprogram& s, const Unit& unit, const Packa
     std::string params;
     Scope names; // the parameters
     bool defaults = false;
+    // A function's OUT parameters are IN OUT ones of the server's that start NULL.
+    std::string prologue;
     for (std::size_t k = 0; k < s.params.size(); ++k) {
         const plsql::Param& p = s.params[k];
-        if (p.mode != plsql::ParamMode::In && s.isFunction)
-            Unsupported("OUT and IN OUT parameters of a function (" + s.name + ")");
-        const char* mode = p.mode == plsql::ParamMode::Out     ? "OUT "
-                           : p.mode == plsql::ParamMode::InOut ? "INOUT "
-                                                               : "";
+        const char* mode = p.mode == plsql::ParamMode::In                     ? ""
+                           : p.mode == plsql::ParamMode::Out && !s.isFunction ? "OUT "
+                                                                              : "INOUT ";
+        if (p.mode == plsql::ParamMode::Out && s.isFunction)
+            prologue += PgName(p.name) + " := NULL;\n";
         params += (k ? ", " : "") + std::string(mode) + PgName(p.name) + " " + PgType(p.type);
         if (p.defaultValue) {
             Generator defaultValue(unit, package, context);
@@ -1025,15 +1161,19 @@ RoutineCode RoutineDdl(const plsql::Subprogram& s, const Unit& unit, const Packa
     }
     Generator g(unit, package, context);
     g.setMode(Generator::Mode::Routine);
+    const bool throughParameters =
+        s.isFunction &&
+        (WritesParameters(Signature(s)) || (enclosing && !enclosing->visible.at(s.name).written.empty()));
     g.setLocalRoutines(locals);
-    g.setFunction(s.isFunction);
+    g.setThroughParameters(throughParameters);
     if (s.returnType)
         g.setReturnType(*s.returnType);
     // A function that reaches its end without RETURN fails as Oracle's does (ORA-06503).
     const std::string body =
-        s.isFunction ? g.body(*s.body, names,
-                              "RAISE EXCEPTION 'ORA-06503: PL/SQL: Function returned without value';\n")
-                     : g.body(*s.body, names);
+        s.isFunction
+            ? g.body(*s.body, names,
+                     "RAISE EXCEPTION 'ORA-06503: PL/SQL: Function returned without value';\n", prologue)
+            : g.body(*s.body, names);
     code.captured = g.captured();
     code.written = g.written();
     for (const auto& [name, variable] : code.captured) {
@@ -1043,7 +1183,11 @@ RoutineCode RoutineDdl(const plsql::Subprogram& s, const Unit& unit, const Packa
         if (defaults)
             params += " DEFAULT NULL";
     }
-    if (s.isFunction)
+    if (throughParameters)
+        code.ddl.push_back("CREATE OR REPLACE FUNCTION " + pgName + "(" + params + ", OUT " +
+                           kReturnParameter + " " + PgType(*s.returnType) + ")" + FunctionOptions(owner) +
+                           Dollar(body));
+    else if (s.isFunction)
         code.ddl.push_back("CREATE OR REPLACE FUNCTION " + pgName + "(" + params + ") RETURNS " +
                            PgType(*s.returnType) + FunctionOptions(owner) + Dollar(body));
     else

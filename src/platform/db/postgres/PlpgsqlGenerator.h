@@ -23,9 +23,14 @@
 // Inside a unit, SQL and expressions go through the dialect's translation; variables win over columns of the
 // same name, as in the embedded runner. Not supported (ORA-03001 when the unit is created): EXECUTE
 // IMMEDIATE, SAVEPOINT and ROLLBACK TO, ROLLBACK, a function's OUT parameters (a procedure's OUT and IN OUT
-// parameters are the server's own, written back by CALL), a local function that writes a variable of a
-// routine that declares it, local procedures and functions that are overloaded or declared before their
-// body.
+// parameters are the server's own, written back by CALL), local procedures and functions that are overloaded
+// or declared before their body.
+//
+// A function with OUT or IN OUT parameters (or a local function that writes a variable of a routine that
+// declares it) gives them back as IN OUT parameters of the server's function, with what it returns as the
+// OUT parameter kReturnParameter; an OUT parameter starts NULL. PL/SQL calls one as the whole value of an
+// assignment (`v := f(a, b)`), which writes the variables passed for them and then the target; SQL cannot
+// call one (ORA-06572, as in Oracle), nor can other PL/SQL expressions (ORA-03001).
 //
 // A function of the server cannot end or mark its transaction. An anonymous block that does (or uses what
 // is not written as PL/pgSQL) runs through the PL/SQL runner in the client instead (see BlockNeedsRunner).
@@ -36,6 +41,8 @@
 #include "platform/db/postgres/PgTranslator.h"
 #include "platform/db/sqlite/plsql/Ast.h"
 
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,10 +56,24 @@ inline constexpr const char* kCommitRequest = "VC000";
 // The SQLSTATE of the notice that tells a write of package state.
 inline constexpr const char* kPackageState = "VC001";
 
+// The name under which a function with OUT or IN OUT parameters gives back what it returns (an OUT
+// parameter of the server's function, after the others).
+inline constexpr const char* kReturnParameter = "vorta$return";
+
+struct RoutineParameter {
+    std::string name;    // as the server keeps it
+    bool writes = false; // OUT or IN OUT
+};
+
 struct PlpgsqlContext {
     std::string schema; // upper case: the owner of units and blocks that name none
-    // Stored routines and package variables on the server (the translator's resolver).
+    // Stored routines and package variables on the server (the translator's resolver). A function with OUT
+    // parameters fails with ORA-06572, as it does when SQL calls it.
     RoutineResolver resolveRoutine;
+    // Of a stored function with OUT parameters named so (as resolveRoutine takes it): its name on the server
+    // and its parameters, kReturnParameter last; nullopt for any other name.
+    std::function<std::optional<std::pair<std::string, std::vector<RoutineParameter>>>(const std::string&)>
+        outFunction;
     const std::set<std::string>* temporaryTables = nullptr;
 };
 

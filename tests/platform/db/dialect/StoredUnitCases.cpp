@@ -17,6 +17,10 @@ const char* const kTable = "CREATE TABLE R (N NUMBER, S VARCHAR2(20))";
 const char* const kProcedureWithOut = "CREATE OR REPLACE PROCEDURE DOBRA(A IN OUT NUMBER, B OUT VARCHAR2) IS "
                                       "BEGIN A := A * 2; B := 'dobrou ' || A; END;";
 
+const char* const kFunctionWithOut =
+    "CREATE OR REPLACE FUNCTION SEGUINTE(N NUMBER, D OUT NUMBER, T IN OUT VARCHAR2) RETURN NUMBER IS BEGIN D "
+    ":= NVL(D, 0) + N * 2; T := T || '+'; RETURN N + 1; END;";
+
 // Why a unit is refused on the server (ORA-03001 when it is created).
 const char* const kServerUnitRefuses = "a unit kept on the server cannot use this yet";
 
@@ -126,17 +130,29 @@ const DialectCase kCases[] = {
       "total := total + w + N; END; BEGIN MAIS; END; INSERT INTO R VALUES (total, 'bloco'); END;",
       "BEGIN CONTA(2); END;", "SELECT N, S FROM R ORDER BY N, S"},
      {"N\tS", "6\ttotal", "12\tfatorial", "12\tvezes", "108\tbloco"}},
-    // Nor yet, on the server: a function's OUT parameters.
-    DiffersOnServer(
-        kServerUnitRefuses,
-        {"functionWithOutParameter",
-         {kTable,
-          "CREATE OR REPLACE FUNCTION SEGUINTE(N NUMBER, D OUT NUMBER) RETURN NUMBER IS BEGIN D := N * "
-          "2; RETURN N + 1; END;",
-          "DECLARE d NUMBER; s NUMBER; BEGIN s := SEGUINTE(3, d); INSERT INTO R VALUES (s, 'seguinte'); "
-          "INSERT INTO R VALUES (d, 'dobro'); END;",
-          "SELECT N, S FROM R ORDER BY N"},
-         {"N\tS", "4\tseguinte", "6\tdobro"}}),
+    // A function's OUT and IN OUT parameters, by position and by name: an OUT one starts NULL. A local
+    // function may write its routine's variables.
+    {"functionWithOutParameters",
+     {kTable, kFunctionWithOut,
+      "DECLARE d NUMBER := 9; t VARCHAR2(10) := 'x'; s NUMBER; BEGIN s := SEGUINTE(3, d, t); INSERT INTO R "
+      "VALUES (s, t); INSERT INTO R VALUES (d, 'dobro'); s := SEGUINTE(T => t, D => d, N => 1); INSERT INTO "
+      "R VALUES (s, t); END;",
+      "SELECT N, S FROM R ORDER BY N"},
+     {"N\tS", "2\tx++", "4\tx+", "6\tdobro"}},
+    {"packageFunctionWithOutParameterCalledByAnother",
+     {"CREATE OR REPLACE PACKAGE PKG_F IS FUNCTION LE(P OUT NUMBER) RETURN NUMBER; FUNCTION USA RETURN "
+      "NUMBER; END PKG_F;",
+      "CREATE OR REPLACE PACKAGE BODY PKG_F IS FUNCTION LE(P OUT NUMBER) RETURN NUMBER IS BEGIN P := 7; "
+      "RETURN 1; END; FUNCTION USA RETURN NUMBER IS v NUMBER; r NUMBER; BEGIN r := LE(v); RETURN v * 10 + r; "
+      "END; END PKG_F;",
+      "SELECT PKG_F.USA X FROM DUAL"},
+     {"X", "71"}},
+    {"localFunctionWritingItsRoutinesVariable",
+     {"CREATE OR REPLACE FUNCTION CONTA_VEZES(N NUMBER) RETURN NUMBER IS c NUMBER := 0; v NUMBER; FUNCTION "
+      "PROXIMO RETURN NUMBER IS BEGIN c := c + 1; RETURN c * N; END; BEGIN v := PROXIMO; v := PROXIMO; "
+      "RETURN v + c; END;",
+      "SELECT CONTA_VEZES(5) X FROM DUAL"},
+     {"X", "12"}},
     // A unit's COMMIT ends the transaction of a block that calls it, never that of a query or DML.
     {"commitInsideAFunctionCalledFromSql",
      {"CREATE OR REPLACE FUNCTION GRAVA(N NUMBER) RETURN NUMBER IS BEGIN COMMIT; RETURN N; END;",

@@ -244,5 +244,22 @@ TEST_F(PgPlsqlTest, TriggersSeeRowsAndPackageVariables) {
     EXPECT_TRUE(rows.Eof());
 }
 
+// A function with OUT parameters runs as the whole value of an assignment: SQL cannot call it (as in Oracle),
+// nor, on the server, a larger PL/SQL expression, which is refused when the unit is created, with the reason.
+TEST_F(PgPlsqlTest, FunctionsWithOutParametersAreCalledOnlyByAssignments) {
+    server_.AdminExecute("CREATE SCHEMA conferente AUTHORIZATION conferente");
+    Execute("CREATE OR REPLACE FUNCTION SEGUINTE(N NUMBER, D OUT NUMBER) RETURN NUMBER IS BEGIN D := N; "
+            "RETURN N + 1; END;");
+    EXPECT_EQ(Failure("SELECT SEGUINTE(1, 2) FROM DUAL").code(), 6572);
+    EXPECT_EQ(Failure("SELECT CONFERENTE.SEGUINTE(1, 2) FROM DUAL").code(), 6572);
+    const db::DatabaseError inExpression = Failure(
+        "CREATE OR REPLACE FUNCTION USA RETURN NUMBER IS d NUMBER; BEGIN RETURN SEGUINTE(1, d) + 1; END;");
+    EXPECT_EQ(inExpression.code(), 3001);
+    EXPECT_NE(inExpression.context().find("whole value of an assignment"), std::string::npos)
+        << inExpression.context();
+    // What it writes must be a variable.
+    EXPECT_EQ(Failure("DECLARE s NUMBER; BEGIN s := SEGUINTE(1, 2); END;").code(), 6550);
+}
+
 } // namespace
 } // namespace vorta::testing
