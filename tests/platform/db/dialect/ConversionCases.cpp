@@ -99,6 +99,13 @@ const DialectCase kCases[] = {
            {"SELECT 'x' || 7.25 S, TO_CHAR(-0.5) T, 'd' || TO_DATE('2024-12-15', 'YYYY-MM-DD') || 1 D, "
             "'d' || DATE '2024-12-15' L FROM DUAL"}),
      {"S\tT\tD\tL", "x7,25\t-,5\td15.12.241\td15.12.24"}},
+    {"columnsConcatenatedUnderNumericCharacters",
+     Under("NLS_NUMERIC_CHARACTERS = ',.'",
+           {kCreate, "INSERT INTO V (ID, N, Q, I) VALUES (1, 0, 5, -7)",
+            "INSERT INTO V (ID, N, Q, I) VALUES (2, -1000000, -0.5, 0)",
+            "INSERT INTO V (ID, N, Q) VALUES (3, 2.5, 120.1)",
+            "SELECT ID || ':' || N || '/' || Q || '/' || I S FROM V ORDER BY ID"}),
+     {"S", "1:0/5/-7", "2:-1000000/-,5/0", "3:2,5/120,1/"}},
     {"plsqlVariableRoundsAsADecimal",
      {kResult,
       "DECLARE v NUMBER(10,2) := 1.005; w NUMBER(10,2) := 2.675; BEGIN INSERT INTO R (N) VALUES (v); "
