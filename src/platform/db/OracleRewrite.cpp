@@ -87,6 +87,26 @@ bool IsText(const SqlSyntax& s, std::size_t i) {
     return i < s.size() && s.token(i).kind == TokenKind::String;
 }
 
+// {"VORTA", "T"} -> "VORTA.T"
+std::string Dotted(const std::vector<std::string>& parts) {
+    std::string dotted;
+    for (const auto& part : parts)
+        dotted += (dotted.empty() ? "" : ".") + part;
+    return dotted;
+}
+
+// A text literal or a bound value: what Oracle reads as a date when a DATE column is compared with it.
+bool IsTextOrBound(const SqlSyntax& s, std::size_t i) {
+    return IsText(s, i) || (i < s.size() && s.token(i).kind == TokenKind::Parameter);
+}
+
+bool IsArithmetic(const SqlSyntax& s, std::size_t i) {
+    for (const std::string_view op : {"+", "-", "*", "/", "||"})
+        if (s.isOperator(i, op))
+            return true;
+    return false;
+}
+
 class Rewriter {
 public:
     Rewriter(const SqlSyntax& syntax, const RewriteContext& context) : s_(syntax), c_(context) {}
@@ -634,35 +654,35 @@ private:
         std::optional<std::vector<TableColumn>> columns;
     };
 
+    // The block's sources: each FROM item, and each table reference of an item's ANSI joins.
     std::vector<Source> sources(const SelectBlock& b) {
         std::vector<Source> list;
-        for (const TokenSpan& item : b.fromItems) {
-            Source source{item, {}, std::nullopt};
-            const std::size_t alias = fromAlias(item);
-            const std::size_t head = s_.first(item);
-            if (alias != kNoToken)
-                source.names.push_back(s_.token(alias).folded());
-            if (s_.isName(head)) {
-                std::vector<std::string> parts;
-                std::size_t p = head;
-                while (s_.isName(p)) {
-                    parts.push_back(s_.token(p).folded());
-                    if (!s_.isOperator(s_.next(p, item.end), "."))
-                        break;
-                    p = s_.next(s_.next(p, item.end), item.end);
-                }
-                if (alias == kNoToken) {
-                    source.names.push_back(parts.back());
-                    std::string dotted;
-                    for (const auto& part : parts)
-                        dotted += (dotted.empty() ? "" : ".") + part;
-                    source.names.push_back(dotted);
-                }
-                source.columns = columnsOf(parts);
-            }
-            list.push_back(std::move(source));
-        }
+        for (const TokenSpan& fromItem : b.fromItems)
+            for (const TokenSpan& item : s_.tableReferences(fromItem))
+                list.push_back(source(item));
         return list;
+    }
+
+    Source source(TokenSpan item) {
+        Source source{item, {}, std::nullopt};
+        const std::size_t alias = fromAlias(item);
+        const std::size_t head = s_.first(item);
+        if (alias != kNoToken)
+            source.names.push_back(s_.token(alias).folded());
+        if (s_.isName(head)) {
+            std::vector<std::string> parts;
+            std::size_t p = head;
+            while (s_.isName(p)) {
+                parts.push_back(s_.token(p).folded());
+                if (!s_.isOperator(s_.next(p, item.end), "."))
+                    break;
+                p = s_.next(s_.next(p, item.end), item.end);
+            }
+            if (alias == kNoToken)
+                source.names = {parts.back(), Dotted(parts)};
+            source.columns = columnsOf(parts);
+        }
+        return source;
     }
 
     // The source a column reference (qualifier.column, or a bare column found in one source) belongs to;
@@ -1074,41 +1094,73 @@ private:
         suffix_[last] += conversion->arguments + ")";
     }
 
-    // A text literal compared in WHERE with a DATE column (D >= '10/12/2024', '16/12/2024' > T.D) is a date
-    // read under NLS_DATE_FORMAT, as Oracle converts it.
+    // A text literal or a bound value compared with a DATE column (D >= '10/12/2024', '16/12/2024' > T.D,
+    // D BETWEEN :A AND :B) is a date read under NLS_DATE_FORMAT, as Oracle converts text; a value bound as a
+    // date stays as it is. So in a block's select list (CASE WHEN), JOIN conditions, WHERE and HAVING.
+    using Compared = std::vector<std::pair<std::size_t, std::vector<std::string>>>; // value, column reference
+
     void textComparedWithDates(const SelectBlock& b) {
-        if (b.whereWord == kNoToken || !c_.engine.convertsDates)
+        if (!c_.engine.convertsDates)
             return;
-        std::vector<std::pair<std::size_t, std::vector<std::string>>> compared; // text, column reference
-        for (std::size_t i = b.where.begin; i < b.where.end; i = s_.next(i, b.where.end)) {
+        Compared compared;
+        for (const TokenSpan& item : b.items)
+            comparedIn(item, compared);
+        for (const TokenSpan& item : b.fromItems)
+            comparedIn(item, compared);
+        comparedIn(b.where, compared);
+        comparedIn(b.having, compared);
+        if (!compared.empty())
+            convertCompared(compared, sources(b));
+    }
+
+    // The text literals and bound values that the span (outside its subqueries) compares with columns.
+    void comparedIn(TokenSpan span, Compared& compared) const {
+        // A value standing alone as an operand, not a term of a longer expression.
+        const auto alone = [&](std::size_t k) {
+            return IsTextOrBound(s_, k) && !IsArithmetic(s_, s_.next(k, span.end)) &&
+                   !IsArithmetic(s_, s_.previous(k, span.begin));
+        };
+        for (std::size_t i = span.begin; i < span.end && i != kNoToken; i = s_.next(i, span.end)) {
             if (s_.isOperator(i, "(") && s_.subquery(i))
                 i = s_.closing(i);
+            const std::size_t before = s_.previous(i, span.begin);
+            const std::size_t after = s_.next(i, span.end);
+            if (s_.isWord(i, "BETWEEN")) {
+                // column [NOT] BETWEEN low AND high
+                const std::size_t column =
+                    s_.isWord(before, "NOT") ? s_.previous(before, span.begin) : before;
+                if (column == kNoToken || !s_.isName(column))
+                    continue;
+                const std::size_t high = s_.next(s_.next(after, span.end), span.end);
+                for (const std::size_t value : {after, high})
+                    if (alone(value))
+                        compared.emplace_back(value, referenceEndingAt(column, span.begin));
+                continue;
+            }
             if (!IsComparison(s_, i))
                 continue;
-            const std::size_t before = s_.previous(i, b.where.begin);
-            const std::size_t after = s_.next(i, b.where.end);
-            if (IsText(s_, after) && before != kNoToken && s_.isName(before))
-                compared.emplace_back(after, referenceEndingAt(before, b.where.begin));
-            else if (IsText(s_, before) && s_.isName(after)) {
+            if (alone(after) && before != kNoToken && s_.isName(before))
+                compared.emplace_back(after, referenceEndingAt(before, span.begin));
+            else if (before != kNoToken && alone(before) && s_.isName(after)) {
                 std::size_t last = after;
-                while (s_.isOperator(s_.next(last, b.where.end), ".") &&
-                       s_.isName(s_.next(s_.next(last, b.where.end), b.where.end)))
-                    last = s_.next(s_.next(last, b.where.end), b.where.end);
-                if (!s_.isOperator(s_.next(last, b.where.end), "("))
-                    compared.emplace_back(before, referenceEndingAt(last, b.where.begin));
+                while (s_.isOperator(s_.next(last, span.end), ".") &&
+                       s_.isName(s_.next(s_.next(last, span.end), span.end)))
+                    last = s_.next(s_.next(last, span.end), span.end);
+                if (!s_.isOperator(s_.next(last, span.end), "("))
+                    compared.emplace_back(before, referenceEndingAt(last, span.begin));
             }
         }
-        if (compared.empty())
-            return;
-        const std::vector<Source> list = sources(b);
-        for (const auto& [text, reference] : compared) {
+    }
+
+    void convertCompared(const Compared& compared, const std::vector<Source>& list) {
+        for (const auto& [value, reference] : compared) {
             const std::size_t source = sourceOf(list, reference);
             if (source == kNoToken)
                 continue;
             const TableColumn* column = columnNamed(list[source].columns, reference.back());
             const auto conversion = column ? ConversionFor(column->declaredType) : std::nullopt;
             if (conversion && conversion->function == kDateColumn)
-                convert({text, text + 1}, column);
+                convert({value, value + 1}, column);
         }
     }
 
@@ -1231,6 +1283,18 @@ private:
                 if (!s_.isOperator(q, "=") || target.empty())
                     continue;
                 convert(s_.trimmed({q + 1, assignment.end}), columnNamed(columns, target.back()));
+            }
+        }
+        if (where != kNoToken && c_.engine.convertsDates) {
+            Compared compared;
+            comparedIn({where + 1, whereEnd}, compared);
+            if (!compared.empty()) {
+                Source target{{tableBegin, p}, {}, columns ? columns : columnsOf(parts)};
+                if (alias != kNoToken)
+                    target.names.push_back(s_.token(alias).folded());
+                else
+                    target.names = {parts.back(), Dotted(parts)};
+                convertCompared(compared, {target});
             }
         }
         if (where == kNoToken || !mentionsRownum({where + 1, whereEnd}))
@@ -1433,12 +1497,14 @@ bool NeedsRewrite(const SqlSyntax& s, const StatementClass& statement, const Rew
             if (s.outerJoinMarkAt(i))
                 return true;
             if (engine.convertsDates && IsComparison(s, i) &&
-                (IsText(s, s.next(i)) || (i > 0 && IsText(s, s.previous(i)))))
+                (IsTextOrBound(s, s.next(i)) || (i > 0 && IsTextOrBound(s, s.previous(i)))))
                 return true;
             continue;
         }
         if (t.kind != TokenKind::Identifier)
             continue;
+        if (engine.convertsDates && t.isWord("BETWEEN"))
+            return true;
         if (t.isWord("ROWNUM") || t.isWord("CONNECT") || t.isWord("FETCH") || t.isWord("OFFSET") ||
             t.isWord("LISTAGG") || t.isWord("TRIM"))
             return true;

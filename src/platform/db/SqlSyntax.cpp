@@ -89,6 +89,37 @@ std::size_t SqlSyntax::skipGroup(std::size_t i) const {
     return i;
 }
 
+std::vector<TokenSpan> SqlSyntax::tableReferences(TokenSpan fromItem) const {
+    // The reference that opens the span, up to ON, USING or a join word.
+    const auto reference = [&](TokenSpan span) {
+        std::size_t end = span.begin;
+        for (std::size_t i = first(span); i < span.end && i != kNoToken; i = next(i, span.end)) {
+            bool stop = false;
+            for (const std::string_view word :
+                 {"ON", "USING", "LEFT", "RIGHT", "INNER", "FULL", "CROSS", "NATURAL", "OUTER"})
+                stop = stop || isWord(i, word);
+            if (stop)
+                break;
+            if (isOperator(i, "("))
+                i = closing(i);
+            end = i + 1;
+        }
+        return trimmed({span.begin, end});
+    };
+    std::vector<TokenSpan> references;
+    std::size_t start = fromItem.begin;
+    for (std::size_t i = fromItem.begin; i < fromItem.end; ++i) {
+        if (isOperator(i, "(")) {
+            i = closing(i);
+        } else if (isWord(i, "JOIN")) {
+            references.push_back(reference({start, i}));
+            start = i + 1;
+        }
+    }
+    references.push_back(reference({start, fromItem.end}));
+    return references;
+}
+
 std::vector<TokenSpan> SqlSyntax::split(TokenSpan span, bool atAnd) const {
     std::vector<TokenSpan> parts;
     std::size_t start = span.begin;

@@ -103,6 +103,9 @@ public:
     // each part is trimmed of blanks and comments at its ends.
     std::vector<TokenSpan> split(TokenSpan span, bool atAnd = false) const;
     TokenSpan trimmed(TokenSpan span) const;
+    // The table references of a FROM item: the item, or each table (or subquery) of its ANSI joins, without
+    // its ON or USING condition.
+    std::vector<TokenSpan> tableReferences(TokenSpan fromItem) const;
 
     // A query standing in the span (WITH, SELECT or a parenthesised query first); nullopt for anything else.
     std::optional<QueryExpression> query(TokenSpan span) const;

@@ -231,35 +231,10 @@ private:
     Scope scopeOf(const SelectBlock& b, const Scope* outer) {
         Scope scope;
         scope.outer = outer;
-        for (const TokenSpan& item : b.fromItems) {
-            // ANSI joins: every table reference of the item, each after its JOIN.
-            std::size_t start = item.begin;
-            for (std::size_t i = item.begin; i < item.end; ++i) {
-                if (s_.isOperator(i, "(")) {
-                    i = s_.closing(i);
-                } else if (s_.isWord(i, "JOIN")) {
-                    addSource(scope, refBefore({start, i}), outer);
-                    start = i + 1;
-                }
-            }
-            addSource(scope, refBefore({start, item.end}), outer);
-        }
+        for (const TokenSpan& item : b.fromItems)
+            for (const TokenSpan& reference : s_.tableReferences(item))
+                addSource(scope, reference, outer);
         return scope;
-    }
-
-    // The table reference that opens the span, up to ON, USING or a join word.
-    TokenSpan refBefore(TokenSpan span) const {
-        std::size_t end = span.begin;
-        for (std::size_t i = s_.first(span); i < span.end && i != kNoToken; i = s_.next(i, span.end)) {
-            if (s_.isWord(i, "ON") || s_.isWord(i, "USING") || s_.isWord(i, "LEFT") ||
-                s_.isWord(i, "RIGHT") || s_.isWord(i, "INNER") || s_.isWord(i, "FULL") ||
-                s_.isWord(i, "CROSS") || s_.isWord(i, "NATURAL") || s_.isWord(i, "OUTER"))
-                break;
-            if (s_.isOperator(i, "("))
-                i = s_.closing(i);
-            end = i + 1;
-        }
-        return s_.trimmed({span.begin, end});
     }
 
     // expr := term { ( '+' | '-' | '*' | '/' | '||' ) term }

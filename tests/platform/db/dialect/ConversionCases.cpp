@@ -137,5 +137,59 @@ const DialectCase kCases[] = {
 
 VORTA_DIALECT_CASES(ColumnConversion, kCases);
 
+// Under DD/MM/YYYY, four rows dated 9, 10, 15 and 16 December 2024, then `statements`: a text compared with a
+// DATE column is a date read under NLS_DATE_FORMAT wherever the comparison stands.
+std::vector<std::string> Dated(std::vector<std::string> statements) {
+    std::vector<std::string> steps = {
+        "ALTER SESSION SET NLS_DATE_FORMAT = 'DD/MM/YYYY'", kCreate,
+        "INSERT INTO V (ID, D) SELECT 1, DATE '2024-12-09' FROM DUAL UNION ALL SELECT 2, DATE '2024-12-10' "
+        "FROM DUAL UNION ALL SELECT 3, DATE '2024-12-15' FROM DUAL UNION ALL SELECT 4, DATE '2024-12-16' "
+        "FROM DUAL"};
+    steps.insert(steps.end(), statements.begin(), statements.end());
+    return steps;
+}
+
+const DialectCase kComparedCases[] = {
+    {"textBetween",
+     Dated({"SELECT ID FROM V WHERE D BETWEEN '10/12/2024' AND '15/12/2024' OR D NOT BETWEEN '01/12/2024' "
+            "AND '31/12/2024' ORDER BY ID"}),
+     {"ID", "2", "3"}},
+    {"textInAJoinCondition",
+     Dated({"SELECT A.ID FROM V A JOIN V B ON B.ID = A.ID AND B.D < '10/12/2024' ORDER BY A.ID"}),
+     {"ID", "1"}},
+    {"textInHaving",
+     Dated({"SELECT D FROM V GROUP BY D HAVING D > '15/12/2024'"}),
+     {"D", "2024-12-16 00:00:00"}},
+    {"textInACaseOfTheSelectList",
+     Dated(
+         {"SELECT ID, CASE WHEN D < '10/12/2024' THEN 'antes' ELSE 'depois' END S FROM V WHERE ID < 3 ORDER "
+          "BY ID"}),
+     {"ID\tS", "1\tantes", "2\tdepois"}},
+    {"textInTheWhereOfUpdateAndDelete",
+     Dated({"UPDATE V SET ID = ID + 10 WHERE D >= '15/12/2024'", "DELETE FROM V WHERE '10/12/2024' > D",
+            "SELECT ID FROM V ORDER BY ID"}),
+     {"ID", "2", "13", "14"}},
+};
+
+VORTA_DIALECT_CASES(TextComparedWithDates, kComparedCases);
+
+// A value bound as text and compared with a DATE column is read under NLS_DATE_FORMAT too; one bound as a
+// date stays as it is.
+const DialectCase kBoundComparedCases[] = {
+    Binding({{"A", core::Variant("10/12/2024"), FieldType::String},
+             {"B", core::Variant(core::TDateTime(45641)), FieldType::Date}},
+            {"textBoundAndDateBound",
+             Dated({"SELECT ID FROM V WHERE D BETWEEN :A AND :B ORDER BY ID"}),
+             {"ID", "2", "3"}}),
+    Binding({{"A", core::Variant("10/12/2024"), FieldType::String}},
+            {"textBoundInTheWhereOfDelete",
+             Dated({"DELETE FROM V WHERE D < :A", "SELECT ID FROM V ORDER BY ID"}),
+             {"ID", "2", "3", "4"}}),
+    Binding({{"A", core::Variant("10x12x2024"), FieldType::String}},
+            {"textBoundThatIsNoDate", Dated({"SELECT ID FROM V WHERE D = :A"}), {}, 1861}),
+};
+
+VORTA_DIALECT_LAYER_CASES(TextBoundComparedWithDates, kBoundComparedCases);
+
 } // namespace
 } // namespace vorta::db::dialect
