@@ -91,8 +91,10 @@ CREATE TABLE VORTA_MAT.ORDEM_COMPRA (
 );
 -- The console lists a site's orders by expected delivery date.
 CREATE INDEX VORTA_MAT.ORDEM_COMPRA_EMPRESA_PREV_IX ON VORTA_MAT.ORDEM_COMPRA (CODIGO_EMPRESA, PREVISAO_ENTREGA);
--- The console's redispatch list reads only a site's redispatch orders of the period.
-CREATE INDEX VORTA_MAT.ORDEM_COMPRA_REDESPACHO_IX ON VORTA_MAT.ORDEM_COMPRA (CODIGO_EMPRESA, REDESPACHO, PREVISAO_ENTREGA);
+-- The console's redispatch list reads only a site's redispatch orders of the period, in the order it shows them
+-- (date, then order), which the index gives without a sort.
+CREATE INDEX VORTA_MAT.ORDEM_COMPRA_REDESPACHO_IX
+    ON VORTA_MAT.ORDEM_COMPRA (CODIGO_EMPRESA, REDESPACHO, PREVISAO_ENTREGA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA);
 -- The partial-receipt test looks for the other orders of a purchase process.
 CREATE INDEX VORTA_MAT.ORDEM_COMPRA_PROCESSO_IX ON VORTA_MAT.ORDEM_COMPRA (ANO_PROCESSO, NUMERO_PROCESSO);
 CREATE INDEX VORTA_MAT.ORDEM_COMPRA_FORNECEDOR_IX ON VORTA_MAT.ORDEM_COMPRA (CODIGO_FORNECEDOR);
