@@ -66,12 +66,14 @@ bool HoldsNumber(const DataType& type) {
 
 // A value assigned to a variable of `type`, converted as Oracle converts it: a number or a date becomes text
 // under the session's NLS settings, text becomes a number under NLS_NUMERIC_CHARACTERS (ORA-06502 when it is
-// none). Oracle keeps no empty strings: text that would be '' is NULL.
+// none) or a date under NLS_DATE_FORMAT. Oracle keeps no empty strings: text that would be '' is NULL.
 std::string Assigned(const std::string& value, const DataType& type) {
     if (HoldsText(type))
         return "nullif(" + std::string(kSupportSchema) + ".to_char(" + value + "), '')";
     if (HoldsNumber(type))
         return std::string(kSupportSchema) + ".ora_number_value(" + value + ")";
+    if (type.base == DataType::Base::Date)
+        return std::string(kSupportSchema) + ".ora_date_column(" + value + ")";
     return value;
 }
 
@@ -655,7 +657,81 @@ private:
     static std::string rowCount() { return "GET DIAGNOSTICS " + std::string(kRowCount) + " = ROW_COUNT;\n"; }
 
     std::string emit(const plsql::SelectIntoStmt& s, bool) {
-        return into(translateSql(s.query, StatementKind::Query), s.targets, "STRICT ");
+        return into(convertedColumns(translateSql(s.query, StatementKind::Query), s), s.targets, "STRICT ");
+    }
+
+    // The query with its columns converted to the types of the targets they go into (see Assigned), as it
+    // is when none needs it. A column known to be a number (COUNT, a sequence's value) goes into a number as
+    // it is.
+    std::string convertedColumns(const std::string& query, const plsql::SelectIntoStmt& s) const {
+        const std::vector<bool> numbers = numberColumns(s.query);
+        std::string columns, names;
+        bool converts = false;
+        for (std::size_t k = 0; k < s.targets.size(); ++k) {
+            const std::string column = "vorta$row.c" + std::to_string(k + 1);
+            std::string value = column;
+            const auto type = targetType(s.targets[k]);
+            if (type && !(HoldsNumber(*type) && k < numbers.size() && numbers[k]))
+                value = Assigned(column, *type);
+            converts = converts || value != column;
+            columns += (k ? ", " : "") + value;
+            names += (k ? ", c" : "c") + std::to_string(k + 1);
+        }
+        if (!converts)
+            return query;
+        return "SELECT " + columns + " FROM (" + query + ") AS vorta$row(" + names + ")";
+    }
+
+    // Per column of the query's (first) select list, whether it is a COUNT or a sequence's NEXTVAL or
+    // CURRVAL.
+    std::vector<bool> numberColumns(const plsql::SqlText& query) const {
+        std::vector<const SqlToken*> tokens;
+        for (const TokenRange& r : query.ranges)
+            for (std::size_t k = r.first; k < r.last; ++k)
+                if (!unit_.tokens[k].isTrivia())
+                    tokens.push_back(&unit_.tokens[k]);
+        std::vector<bool> numbers;
+        if (tokens.empty() || !tokens[0]->isWord("SELECT"))
+            return numbers;
+        std::size_t k = 1;
+        while (k < tokens.size() &&
+               (tokens[k]->isWord("DISTINCT") || tokens[k]->isWord("UNIQUE") || tokens[k]->isWord("ALL")))
+            ++k;
+        for (std::size_t start = k, depth = 0; k < tokens.size(); ++k) {
+            const SqlToken& t = *tokens[k];
+            depth += t.isOperator("(") ? 1 : 0;
+            depth -= t.isOperator(")") ? 1 : 0;
+            const bool end = depth == 0 && (t.isOperator(",") || t.isWord("FROM"));
+            if (!end)
+                continue;
+            const auto word = [&](std::size_t at, const char* w) { return at < k && tokens[at]->isWord(w); };
+            const auto dot = [&](std::size_t at) { return at < k && tokens[at]->isOperator("."); };
+            // The item is `name` or `name [AS] alias`, its name ending at `last`.
+            const auto alias = [&](std::size_t at) {
+                return at + 1 == k && (tokens[at]->kind == TokenKind::Identifier ||
+                                       tokens[at]->kind == TokenKind::QuotedIdentifier);
+            };
+            const auto named = [&](std::size_t last) {
+                return last + 1 == k || alias(last + 1) || (word(last + 1, "AS") && alias(last + 2));
+            };
+            bool number = false;
+            for (std::size_t at = start + 2; at <= start + 4 && at < k; at += 2)
+                number = number || (dot(at - 1) && (word(at, "NEXTVAL") || word(at, "CURRVAL")) && named(at));
+            if (word(start, "COUNT") && start + 1 < k && tokens[start + 1]->isOperator("(")) {
+                std::size_t close = start + 1;
+                for (int open = 0; close < k; ++close) {
+                    open += tokens[close]->isOperator("(") ? 1 : tokens[close]->isOperator(")") ? -1 : 0;
+                    if (open == 0)
+                        break;
+                }
+                number = number || (close < k && named(close));
+            }
+            numbers.push_back(number);
+            start = k + 1;
+            if (t.isWord("FROM"))
+                break;
+        }
+        return numbers;
     }
 
     // A statement with its INTO clause. Package variables are written through their setters: the values go

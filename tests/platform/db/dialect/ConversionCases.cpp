@@ -126,6 +126,18 @@ const DialectCase kCases[] = {
            {kResult, "DECLARE n NUMBER; BEGIN n := '7,25'; INSERT INTO R (N) VALUES (n * 2); END;",
             "SELECT N FROM R"}),
      {"N", "14.5"}},
+    // The same in a nested block's variables, into SELECT INTO's targets, and text into a DATE variable read
+    // under NLS_DATE_FORMAT.
+    {"plsqlNestedBlocksAndSelectIntoConvertUnderNlsSettings",
+     Under(
+         "NLS_NUMERIC_CHARACTERS = ',.' NLS_DATE_FORMAT = 'DD/MM/YYYY'",
+         {kResult,
+          "DECLARE n NUMBER := 7.25; BEGIN DECLARE s VARCHAR2(20); d DATE; m NUMBER; BEGIN s := n; d := "
+          "'15/12/2024'; INSERT INTO R VALUES (1, s || ' ' || TO_CHAR(d, 'YYYY-MM-DD')); SELECT 2.5, '0,5', "
+          "'16/12/2024' INTO s, m, d FROM DUAL; INSERT INTO R VALUES (m, s || ' ' || TO_CHAR(d, "
+          "'YYYY-MM-DD')); END; END;",
+          "SELECT N, S FROM R ORDER BY N"}),
+     {"N\tS", ".5\t2,5 2024-12-16", "1\t7,25 2024-12-15"}},
     {"plsqlTextThatIsNoNumber", {"DECLARE n NUMBER; BEGIN n := '7,25'; END;"}, {}, 6502},
     {"plsqlDecimalSumsCompareExactly",
      {kResult,
