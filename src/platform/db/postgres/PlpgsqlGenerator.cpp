@@ -657,20 +657,22 @@ private:
     static std::string rowCount() { return "GET DIAGNOSTICS " + std::string(kRowCount) + " = ROW_COUNT;\n"; }
 
     std::string emit(const plsql::SelectIntoStmt& s, bool) {
-        return into(convertedColumns(translateSql(s.query, StatementKind::Query), s), s.targets, "STRICT ");
+        return into(
+            convertedColumns(translateSql(s.query, StatementKind::Query), s.targets, numberColumns(s.query)),
+            s.targets, "STRICT ");
     }
 
     // The query with its columns converted to the types of the targets they go into (see Assigned), as it
     // is when none needs it. A column known to be a number (COUNT, a sequence's value) goes into a number as
     // it is.
-    std::string convertedColumns(const std::string& query, const plsql::SelectIntoStmt& s) const {
-        const std::vector<bool> numbers = numberColumns(s.query);
+    std::string convertedColumns(const std::string& query, const std::vector<Target>& targets,
+                                 const std::vector<bool>& numbers) const {
         std::string columns, names;
         bool converts = false;
-        for (std::size_t k = 0; k < s.targets.size(); ++k) {
+        for (std::size_t k = 0; k < targets.size(); ++k) {
             const std::string column = "vorta$row.c" + std::to_string(k + 1);
             std::string value = column;
-            const auto type = targetType(s.targets[k]);
+            const auto type = targetType(targets[k]);
             if (type && !(HoldsNumber(*type) && k < numbers.size() && numbers[k]))
                 value = Assigned(column, *type);
             converts = converts || value != column;
@@ -736,7 +738,8 @@ private:
 
     // A statement with its INTO clause. Package variables are written through their setters: the values go
     // into locals first.
-    std::string into(const std::string& statement, const std::vector<Target>& list, const char* strict) {
+    std::string into(const std::string& statement, const std::vector<Target>& list, const char* strict,
+                     const std::string& tail = {}) {
         std::string declare, targets, after;
         for (std::size_t k = 0; k < list.size(); ++k) {
             const Target& t = list[k];
@@ -750,15 +753,45 @@ private:
                 targets += targetName(t);
             }
         }
-        std::string out = statement + "\n  INTO " + strict + targets + ";\n" + rowCount() + after;
+        std::string out = statement + "\n  INTO " + strict + targets + tail + ";\n" + rowCount() + after;
         if (declare.empty())
             return out;
         return "DECLARE\n" + declare + "BEGIN\n" + out + "END;\n";
     }
 
-    std::string emit(const plsql::ExecuteImmediateStmt&, bool) {
-        Unsupported("EXECUTE IMMEDIATE in a stored unit: its text is known only when it runs, and the server "
-                    "has no translation of the dialect");
+    // A constant text is translated now, when the unit is created; its placeholders take the USING values
+    // in order, as Oracle binds them. A text made when the unit runs cannot be: the server has no
+    // translation of the dialect.
+    std::string emit(const plsql::ExecuteImmediateStmt& s, bool) {
+        std::size_t at = s.text.range.first;
+        const SqlToken* literal = significant(at, s.text.range.last);
+        std::size_t after = at + 1;
+        if (!literal || literal->kind != TokenKind::String || significant(after, s.text.range.last))
+            Unsupported(
+                "EXECUTE IMMEDIATE of a text made when the unit runs: the server has no translation of "
+                "the dialect (a constant text is translated when the unit is created)");
+        const std::string oracle = literal->stringValue();
+        const Translation t = translateAny(oracle);
+        const bool query = t.kind == StatementKind::Query;
+        if ((!query && t.kind != StatementKind::Dml) || t.steps.size() != 1 || (query && s.targets.empty()))
+            Unsupported("EXECUTE IMMEDIATE of " + oracle +
+                        " in a stored unit: only a query with INTO or one DML statement is translated");
+        std::size_t placeholders = 0;
+        for (const SqlToken& token : TokenizeSql(oracle))
+            placeholders += token.kind == TokenKind::Parameter ? 1 : 0;
+        if (placeholders != t.parameterNames.size())
+            Unsupported("EXECUTE IMMEDIATE of " + oracle + " in a stored unit: a placeholder named twice");
+        if (placeholders != s.values.size())
+            return placeholders > s.values.size()
+                       ? "RAISE EXCEPTION 'ORA-01008: not all variables bound';\n"
+                       : "RAISE EXCEPTION 'ORA-01006: bind variable does not exist';\n";
+        std::string values;
+        for (std::size_t k = 0; k < s.values.size(); ++k)
+            values += (k ? ", " : " USING ") + pgExpression(s.values[k]);
+        if (!query)
+            return "EXECUTE " + StringLiteral(t.steps[0]) + values + ";\n" + rowCount();
+        return into("EXECUTE " + StringLiteral(convertedColumns(t.steps[0], s.targets, {})), s.targets,
+                    "STRICT ", values);
     }
 
     // A function cannot end the transaction that runs it: a block's last COMMIT is left to the caller, a
@@ -772,7 +805,8 @@ private:
     }
 
     std::string emit(const plsql::RollbackStmt&, bool) {
-        Unsupported("ROLLBACK in a stored unit: a function of the server cannot end its transaction");
+        Unsupported("ROLLBACK in a stored unit: a routine of the server runs inside the transaction of the "
+                    "statement that calls it and cannot end it");
     }
 
     std::string emit(const plsql::BlockStmt& s, bool) {
@@ -1132,17 +1166,25 @@ private:
         }
     }
 
-    Translation translate(const std::string& oracle) const {
+    // The statement's translation, whatever it is.
+    Translation translateAny(const std::string& oracle) const {
         TranslatorContext context;
         context.resolveRoutine = [this](const std::string& dotted) { return resolve(dotted); };
         context.temporaryTables = context_.temporaryTables;
-        Translation t;
         try {
-            t = TranslateOracle(oracle, context);
+            return TranslateOracle(oracle, context);
         } catch (DatabaseError& error) {
             error.addContext("PL/SQL: " + oracle);
             throw;
         }
+    }
+
+    // The translation of SQL of the unit's own: one statement of the server's, without parameters.
+    Translation translate(const std::string& oracle) const {
+        const Translation t = translateAny(oracle);
+        if (t.kind == StatementKind::Transaction)
+            Unsupported("SAVEPOINT and ROLLBACK TO in a stored unit: a routine of the server cannot set a "
+                        "savepoint, and its handlers' subtransactions do not keep ROLLBACK TO's meaning");
         if (t.steps.size() != 1 || !t.parameterNames.empty())
             Unsupported(oracle);
         return t;
@@ -1162,9 +1204,6 @@ private:
         for (const TokenRange& r : text.ranges)
             oracle += oracleText(r) + " ";
         const Translation t = translate(oracle);
-        if (t.kind == StatementKind::Transaction)
-            Unsupported("SAVEPOINT and ROLLBACK TO in a stored unit: a function of the server cannot set or "
-                        "return to a savepoint");
         if (t.kind != kind)
             Unsupported(oracle);
         return t.steps[0];

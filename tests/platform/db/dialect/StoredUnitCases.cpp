@@ -74,15 +74,18 @@ const DialectCase kCases[] = {
       "(x, s); END;",
       "SELECT N, S FROM R"},
      {"N\tS", "6\tdobrou 6"}},
+    // A constant text of EXECUTE IMMEDIATE, its placeholders bound in order, its INTO targets converted.
+    {"executeImmediateInAUnit",
+     {kTable, "ALTER SESSION SET NLS_NUMERIC_CHARACTERS = ',.'",
+      "CREATE OR REPLACE PROCEDURE GRAVA_DINAMICO(N NUMBER) IS c NUMBER; s VARCHAR2(20); BEGIN EXECUTE "
+      "IMMEDIATE 'INSERT INTO R VALUES (:1, ''dinamico'')' USING N; EXECUTE IMMEDIATE 'SELECT COUNT(*), "
+      "MAX(N) "
+      "FROM R WHERE N >= :a AND S = :b' INTO c, s USING N, 'dinamico'; INSERT INTO R VALUES (c + "
+      "SQL%ROWCOUNT, "
+      "s); END;",
+      "BEGIN GRAVA_DINAMICO(2.5); END;", "SELECT N, S FROM R ORDER BY N"},
+     {"N\tS", "2\t2,5", "2.5\tdinamico"}},
     // What units do that the server's do not yet.
-    DiffersOnServer(
-        kServerUnitRefuses,
-        {"executeImmediateInAUnit",
-         {kTable,
-          "CREATE OR REPLACE PROCEDURE GRAVA_DINAMICO(N NUMBER) IS BEGIN EXECUTE IMMEDIATE 'INSERT INTO "
-          "R VALUES (:1, ''dinamico'')' USING N; END;",
-          "BEGIN GRAVA_DINAMICO(5); END;", "SELECT N, S FROM R"},
-         {"N\tS", "5\tdinamico"}}),
     DiffersOnServer(
         kServerUnitRefuses,
         {"rollbackToInAUnit",

@@ -261,5 +261,24 @@ TEST_F(PgPlsqlTest, FunctionsWithOutParametersAreCalledOnlyByAssignments) {
     EXPECT_EQ(Failure("DECLARE s NUMBER; BEGIN s := SEGUINTE(1, 2); END;").code(), 6550);
 }
 
+// What a unit kept on the server cannot do is refused when the unit is created, with the reason.
+TEST_F(PgPlsqlTest, WhatTheServerCannotRunIsRefusedWithTheReason) {
+    const struct {
+        const char* body;
+        const char* reason;
+    } cases[] = {
+        {"EXECUTE IMMEDIATE 'DELETE FROM ' || T;", "a text made when the unit runs"},
+        {"EXECUTE IMMEDIATE 'CREATE TABLE X (N NUMBER)';", "only a query with INTO or one DML statement"},
+        {"SAVEPOINT A; ROLLBACK TO A;", "cannot set a savepoint"},
+        {"ROLLBACK;", "cannot end it"},
+    };
+    for (const auto& c : cases) {
+        const db::DatabaseError error = Failure(
+            std::string("CREATE OR REPLACE PROCEDURE VORTA.P(T VARCHAR2) IS BEGIN ") + c.body + " END;");
+        EXPECT_EQ(error.code(), 3001) << c.body;
+        EXPECT_NE(error.context().find(c.reason), std::string::npos) << error.context();
+    }
+}
+
 } // namespace
 } // namespace vorta::testing
