@@ -6,12 +6,12 @@
 //
 // Build the scaled demo database on both engines with the same options (on the server as its administrator,
 // who may create the suite's role), give the clerk's login the suite's privileges (the bench does not take the
-// role: the login inherits it), bring the server's statistics up to date, and run:
+// role: the login inherits it; the server's build leaves its tables vacuumed and analysed), and run:
 //
 //   build/bin/vorta-mkdb --scale 1000 --date 2026-12-15 /tmp/vorta-scaled.db
 //   build/bin/vorta-mkdb --scale 1000 --date 2026-12-15 postgresql://vorta_admin@127.0.0.1:5433/vorta
 //   scripts/pg-server.sh adduser DIR conferente
-//   psql ... -c 'GRANT vorta_user TO conferente' -c 'ALTER ROLE conferente INHERIT' -c 'VACUUM ANALYZE'
+//   psql ... -c 'GRANT vorta_user TO conferente' -c 'ALTER ROLE conferente INHERIT'
 //   build/bin/bench_engines --db /tmp/vorta-scaled.db --server postgresql://conferente@127.0.0.1:5433/vorta
 //   [--rounds N] [--month YYYY-MM]
 //

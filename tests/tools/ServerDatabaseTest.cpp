@@ -105,6 +105,17 @@ TEST_F(ServerBuild, DemoDatabaseInANewServerDatabaseServesTheStations) {
     EXPECT_GT(Scalar(*station, "SELECT VORTA_MAT.SQ_CONFERENCIA_FISICA_OC.NEXTVAL FROM DUAL").toDouble(),
               Scalar(*station, "SELECT MAX(ID_CONFERENCIA_FISICA_OC) FROM VORTA_MAT.CONFERENCIA_FISICA_OC")
                   .toDouble());
+    // The build vacuumed and analysed every table it made, rather than leave the lists' first plans and
+    // index-only scans to the server's autovacuum.
+    EXPECT_EQ(Scalar(*station,
+                     "SELECT COUNT(*) FROM PG_CATALOG.PG_STAT_USER_TABLES WHERE SCHEMANAME LIKE 'vorta%'"
+                     " AND (LAST_VACUUM IS NULL OR LAST_ANALYZE IS NULL)")
+                  .toInt(),
+              0);
+    EXPECT_GT(
+        Scalar(*station, "SELECT COUNT(*) FROM PG_CATALOG.PG_STAT_USER_TABLES WHERE SCHEMANAME = 'vorta_mat'")
+            .toInt(),
+        0);
     // Global temporary tables of the schema are each session's own; the units run in the server.
     EXPECT_EQ(Scalar(*station, "SELECT COUNT(*) FROM VORTA.VORTA_SESSION").toInt(), 0);
     const std::string wording =

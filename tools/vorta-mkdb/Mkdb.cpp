@@ -7,6 +7,7 @@
 #include "platform/db/DatabaseTarget.h"
 #include "platform/db/Driver.h"
 #include "platform/db/SqlScript.h"
+#include "platform/db/SqlTokenizer.h"
 #include "platform/db/SuiteSchemas.h"
 #include "platform/db/postgres/PgConnectInfo.h"
 #include "platform/db/postgres/PgDriver.h"
@@ -222,6 +223,25 @@ std::unique_ptr<db::DriverConnection> ServerConnection(const db::ConnectParams& 
     return db::OpenConnection(driver, params);
 }
 
+// Brings the planner's statistics and the visibility maps of the suite's tables up to date, which the server
+// would otherwise leave to its autovacuum some time after the build: the lists a station opens first are then
+// planned on the data loaded, and their index-only scans do not visit the tables. VACUUM runs outside a
+// transaction, on the tables the build made (the building login owns them).
+void VacuumSuite(db::DriverConnection& connection, std::string_view schemaNames) {
+    auto tables = connection.prepare("SELECT N.NSPNAME, C.RELNAME FROM PG_CATALOG.PG_CLASS C"
+                                     " INNER JOIN PG_CATALOG.PG_NAMESPACE N ON N.OID = C.RELNAMESPACE"
+                                     " WHERE C.RELKIND = 'r' AND N.NSPNAME IN (" +
+                                     std::string(schemaNames) + ") ORDER BY 1, 2");
+    tables->execute();
+    std::string vacuum;
+    while (tables->next())
+        vacuum += (vacuum.empty() ? "VACUUM (ANALYZE) " : ", ") +
+                  db::QuotedName(tables->value(0).toString()) + "." +
+                  db::QuotedName(tables->value(1).toString());
+    if (!vacuum.empty())
+        dynamic_cast<db::postgres::PgConnection&>(connection).executeNative(vacuum);
+}
+
 // The suite in a server's database, in one transaction: the support objects, the schemas, what the scripts
 // make, the demo data and the privileges, then the mark of a complete database.
 DemoSummary BuildOnServer(const BuildOptions& options, const std::vector<fs::path>& schema) {
@@ -231,8 +251,11 @@ DemoSummary BuildOnServer(const BuildOptions& options, const std::vector<fs::pat
     TransactionGuard transaction(*connection);
 
     std::string schemas(db::postgres::kSupportSchema);
-    for (std::string_view name : db::kSuiteSchemas)
+    std::string schemaNames = db::StringLiteral(db::postgres::kSupportSchema);
+    for (std::string_view name : db::kSuiteSchemas) {
         schemas += ", " + db::postgres::PgName(name);
+        schemaNames += ", " + db::StringLiteral(db::postgres::PgFolded(name));
+    }
     auto existing =
         connection->prepare("SELECT COUNT(*) FROM PG_CATALOG.PG_NAMESPACE WHERE NSPNAME = 'vorta'");
     existing->execute();
@@ -263,6 +286,7 @@ DemoSummary BuildOnServer(const BuildOptions& options, const std::vector<fs::pat
     }
     db::postgres::MarkSuiteDatabaseComplete(*connection);
     transaction.Commit();
+    VacuumSuite(*connection, schemaNames);
     return summary;
 }
 
