@@ -93,15 +93,17 @@ std::vector<PgUnits::Parameter> PgUnits::parameters(const std::string& dottedNam
     // Of an overloaded name, the first routine's.
     std::vector<Parameter> out;
     for (const auto& row :
-         query_("SELECT a.name, a.mode IN ('o', 'b'), p.oid = min(p.oid) OVER () FROM pg_catalog.pg_proc p"
+         query_("SELECT a.name, a.mode IN ('o', 'b'), p.oid = min(p.oid) OVER (), a.mode = 'o',"
+                " pg_catalog.format_type(a.type, NULL) FROM pg_catalog.pg_proc p"
                 " JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace,"
                 " unnest(p.proargnames, coalesce(p.proargmodes::text[], array_fill('i'::text, "
-                "ARRAY[pg_catalog.cardinality(p.proargnames)]))) WITH ORDINALITY AS a(name, mode, k)"
+                "ARRAY[pg_catalog.cardinality(p.proargnames)])), coalesce(p.proallargtypes, "
+                "p.proargtypes::oid[])) WITH ORDINALITY AS a(name, mode, type, k)"
                 " WHERE n.nspname = " +
                 StringLiteral(routine->schema) + " AND p.proname = " + StringLiteral(routine->function) +
                 " ORDER BY p.oid, a.k"))
         if (row[2] == "t")
-            out.push_back({row[0].value_or(""), row[1] == "t"});
+            out.push_back({row[0].value_or(""), row[1] == "t", row[3] == "t", row[4].value_or("")});
     return out;
 }
 
@@ -121,6 +123,7 @@ PlpgsqlContext PgUnits::context(const std::string& schema, const std::set<std::s
     c.schema = schema;
     c.resolveRoutine = [this](const std::string& dotted) { return resolve(dotted); };
     c.outFunction = [this](const std::string& dotted) { return outFunction(dotted); };
+    c.routineParameters = [this](const std::string& dotted) { return parameters(dotted); };
     c.temporaryTables = temporaryTables;
     return c;
 }

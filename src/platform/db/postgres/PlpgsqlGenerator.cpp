@@ -77,6 +77,40 @@ std::string Assigned(const std::string& value, const DataType& type) {
     return value;
 }
 
+// What a value holds, as far as Oracle's conversions go.
+enum class Holds { Other, Text, Number, Date };
+
+Holds HoldsOf(const DataType& type) {
+    return HoldsText(type)                     ? Holds::Text
+           : HoldsNumber(type)                 ? Holds::Number
+           : type.base == DataType::Base::Date ? Holds::Date
+                                               : Holds::Other;
+}
+
+// Of a type of the server's, as format_type or PgType spells it.
+Holds HoldsOf(const std::string& pgType) {
+    const auto starts = [&](std::initializer_list<std::string_view> prefixes) {
+        return std::any_of(prefixes.begin(), prefixes.end(), [&](auto p) { return pgType.starts_with(p); });
+    };
+    if (starts({"numeric", "integer", "bigint", "smallint", "double precision", "real"}))
+        return Holds::Number;
+    if (starts({"character", "varchar", "text"}))
+        return Holds::Text;
+    if (starts({"timestamp", "date"}))
+        return Holds::Date;
+    return Holds::Other;
+}
+
+// A value assigned to a variable that holds `holds` (see Assigned).
+std::string AssignedTo(const std::string& value, Holds holds) {
+    DataType type;
+    type.base = holds == Holds::Text     ? DataType::Base::Text
+                : holds == Holds::Number ? DataType::Base::Number
+                : holds == Holds::Date   ? DataType::Base::Date
+                                         : DataType::Base::Any;
+    return Assigned(value, type);
+}
+
 std::string Dollar(const std::string& body) {
     return "$vorta$\n" + body + "$vorta$";
 }
@@ -106,7 +140,8 @@ void AddDeclarations(PackageShape& shape, const std::vector<plsql::Declaration>&
 std::vector<RoutineParameter> Signature(const plsql::Subprogram& s) {
     std::vector<RoutineParameter> out;
     for (const plsql::Param& p : s.params)
-        out.push_back({PgFolded(p.name), p.mode != plsql::ParamMode::In});
+        out.push_back({PgFolded(p.name), p.mode != plsql::ParamMode::In, p.mode == plsql::ParamMode::Out,
+                       PgType(p.type)});
     return out;
 }
 
@@ -397,11 +432,8 @@ private:
         std::string arguments, writes;
         for (std::size_t k = 0; k < e.args.size(); ++k) {
             const plsql::Arg& arg = e.args[k];
-            const auto parameter =
-                arg.name.empty() ? (k < parameters.size() ? parameters.begin() + k : parameters.end())
-                                 : std::find_if(parameters.begin(), parameters.end(),
-                                                [&](const auto& p) { return p.name == PgFolded(arg.name); });
-            if (parameter == parameters.end())
+            const RoutineParameter* parameter = parameterOf(parameters, arg, k);
+            if (!parameter)
                 throw OracleError(6550, "PLS-00306: wrong number or types of arguments in call to '" +
                                             Joined(e.name) + "'");
             arguments += (k ? ", " : "") + Quoted(parameter->name) + " => " + pgExpression(arg.value);
@@ -613,14 +645,38 @@ private:
                    ", " + pgExpression(s.args[1].value) + ");\n";
         }
         std::string oracle = qualifiedCall(s.name) + "(";
+        // A variable that an OUT or IN OUT parameter of another kind writes goes through a local of the
+        // parameter's type, converted both ways as Oracle converts them.
+        std::string declare, before, after;
+        std::optional<std::vector<RoutineParameter>> parameters;
         for (std::size_t k = 0; k < s.args.size(); ++k) {
+            const plsql::Arg& arg = s.args[k];
             oracle += k ? ", " : "";
-            if (!s.args[k].name.empty())
-                oracle += s.args[k].name + " => ";
-            oracle += oracleText(s.args[k].value.range);
+            if (!arg.name.empty())
+                oracle += arg.name + " => ";
+            std::string text = oracleText(arg.value.range);
             // A variable passed to a procedure may be written by it.
-            if (const Expr& v = s.args[k].value; v.shape == Expr::Shape::Name && v.name.size() == 1)
+            if (const Expr& v = arg.value; v.shape == Expr::Shape::Name && v.name.size() == 1) {
                 use(v.name[0], true);
+                const Target target{v.name, v.line};
+                const auto type = targetType(target);
+                if (type && HoldsOf(*type) != Holds::Other) {
+                    if (!parameters)
+                        parameters = calledParameters(s.name);
+                    const auto parameter = parameterOf(*parameters, arg, k);
+                    const Holds formal = parameter ? HoldsOf(parameter->pgType) : Holds::Other;
+                    if (parameter && parameter->writes && formal != Holds::Other &&
+                        formal != HoldsOf(*type)) {
+                        const std::string local = "vorta$out" + std::to_string(k);
+                        declare += "    " + local + " " + parameter->pgType + ";\n";
+                        if (!parameter->outOnly)
+                            before += local + " := " + AssignedTo(pgExpression(v), formal) + ";\n";
+                        after += assign(target, converted(target, local));
+                        text = "VORTA$OUT" + std::to_string(k);
+                    }
+                }
+            }
+            oracle += text;
         }
         if (s.name.size() == 1 && isLocalRoutine(s.name[0]))
             if (const std::string passed = capturedArguments(locals_->visible.at(s.name[0])); !passed.empty())
@@ -628,7 +684,35 @@ private:
         // A procedure is one of the server's: CALL gives its OUT and IN OUT parameters back to the variables
         // passed for them.
         const std::string call = translateExpression(oracle + ")");
-        return "CALL " + call.substr(1, call.size() - 2) + ";\n";
+        const std::string statement = before + "CALL " + call.substr(1, call.size() - 2) + ";\n" + after;
+        if (declare.empty())
+            return statement;
+        return "DECLARE\n" + declare + "BEGIN\n" + statement + "END;\n";
+    }
+
+    // The parameters of the procedure or function the name calls, when they are known.
+    std::vector<RoutineParameter> calledParameters(const std::vector<std::string>& name) const {
+        if (name.size() == 1 && isLocalRoutine(name[0]))
+            return locals_->visible.at(name[0]).parameters;
+        if (const plsql::Subprogram* member = packageMember(name))
+            return Signature(*member);
+        if (!context_.routineParameters || name.size() > 3)
+            return {};
+        const std::string dotted = Joined(name);
+        if (name.size() <= 2)
+            if (auto own = context_.routineParameters(context_.schema + "." + dotted); !own.empty())
+                return own;
+        return name.size() >= 2 ? context_.routineParameters(dotted) : std::vector<RoutineParameter>();
+    }
+
+    // The parameter the argument at `position` goes to; null for none.
+    static const RoutineParameter* parameterOf(const std::vector<RoutineParameter>& parameters,
+                                               const plsql::Arg& arg, std::size_t position) {
+        if (arg.name.empty())
+            return position < parameters.size() ? &parameters[position] : nullptr;
+        const auto it = std::find_if(parameters.begin(), parameters.end(),
+                                     [&](const auto& p) { return p.name == PgFolded(arg.name); });
+        return it == parameters.end() ? nullptr : &*it;
     }
 
     // The name of a called unit, qualified as the server keeps it: a member of this package or a standalone

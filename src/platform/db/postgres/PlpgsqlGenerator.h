@@ -62,8 +62,10 @@ inline constexpr const char* kPackageState = "VC001";
 inline constexpr const char* kReturnParameter = "vorta$return";
 
 struct RoutineParameter {
-    std::string name;    // as the server keeps it
-    bool writes = false; // OUT or IN OUT
+    std::string name;     // as the server keeps it
+    bool writes = false;  // OUT or IN OUT
+    bool outOnly = false; // OUT
+    std::string pgType;   // the server's type
 };
 
 struct PlpgsqlContext {
@@ -75,6 +77,9 @@ struct PlpgsqlContext {
     // and its parameters, kReturnParameter last; nullopt for any other name.
     std::function<std::optional<std::pair<std::string, std::vector<RoutineParameter>>>(const std::string&)>
         outFunction;
+    // The parameters of the stored routine named so (as resolveRoutine takes it), in order; none for no
+    // routine. May be empty.
+    std::function<std::vector<RoutineParameter>(const std::string&)> routineParameters;
     const std::set<std::string>* temporaryTables = nullptr;
 };
 

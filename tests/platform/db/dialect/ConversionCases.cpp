@@ -138,6 +138,16 @@ const DialectCase kCases[] = {
           "'YYYY-MM-DD')); END; END;",
           "SELECT N, S FROM R ORDER BY N"}),
      {"N\tS", ".5\t2,5 2024-12-16", "1\t7,25 2024-12-15"}},
+    // A parameter of another type than the variable passed for it converts its value in and out.
+    {"plsqlOutParametersConvertBothWays",
+     Under("NLS_NUMERIC_CHARACTERS = ',.'",
+           {kResult,
+            "CREATE OR REPLACE PROCEDURE PARTE(T IN OUT VARCHAR2, M OUT NUMBER) IS BEGIN M := TO_NUMBER(T) / "
+            "4; "
+            "T := T || '0'; END;",
+            "DECLARE a NUMBER := 2.5; s VARCHAR2(20); BEGIN PARTE(a, s); INSERT INTO R VALUES (a, s); END;",
+            "SELECT N, S FROM R"}),
+     {"N\tS", "2.5\t,625"}},
     {"plsqlTextThatIsNoNumber", {"DECLARE n NUMBER; BEGIN n := '7,25'; END;"}, {}, 6502},
     {"plsqlDecimalSumsCompareExactly",
      {kResult,
