@@ -318,7 +318,7 @@ OracleStatementWriter::Piece OracleStatementWriter::concatenation(const std::vec
         const auto [open, close] = concatCall();
         acc = open;
         for (std::size_t k = 0; k < terms.size(); ++k)
-            acc += (k ? ", " : "") + concatTerm(terms[k]);
+            acc += (k ? std::string(concatSeparator()) : std::string()) + concatTerm(terms[k]);
         acc += close;
         terms.clear();
     };

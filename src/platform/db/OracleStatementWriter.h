@@ -77,8 +77,9 @@ protected:
     // Keywords in the dialect's case ("NULL", "FROM", "DROP VIEW IF EXISTS").
     virtual std::string keyword(std::string_view upperWords) const = 0;
     // a || b || c, where NULL counts as empty text and an empty result is NULL, as a call: what stands before
-    // the terms (separated by commas) and what after them.
+    // the terms (separated by concatSeparator) and what after them.
     virtual std::pair<std::string_view, std::string_view> concatCall() const = 0;
+    virtual std::string_view concatSeparator() const { return ", "; }
     // One term of a || b as the call takes it.
     virtual std::string concatTerm(const std::string& term) const { return term; }
     virtual std::string spellOperator(std::string_view op) const { return std::string(op); }

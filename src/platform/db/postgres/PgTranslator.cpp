@@ -215,13 +215,14 @@ private:
     std::string parameterMarker(std::size_t number) const override { return "$" + std::to_string(number); }
     std::string keyword(std::string_view upperWords) const override { return core::LowerCase(upperWords); }
 
-    // Oracle's a || b: NULL counts as empty text, an empty result is NULL.
-    std::pair<std::string_view, std::string_view> concatCall() const override {
-        return {"nullif(concat(", "), '')"};
-    }
+    // Oracle's a || b: NULL counts as empty text, an empty result is NULL. The server's || of text terms,
+    // each that may be NULL in coalesce(): concat() of the same terms looks up how to write each of them for
+    // every row.
+    std::pair<std::string_view, std::string_view> concatCall() const override { return {"nullif(", ", '')"}; }
+    std::string_view concatSeparator() const override { return " || "; }
 
-    // A value bound as an operand of || is text, as Oracle converts it (concat() would leave its type to be
-    // guessed, which the server refuses). One bound as an operand of + - * / is a number, text read as
+    // A value bound as an operand of || is text, as Oracle converts it (the server would otherwise leave its
+    // type to be guessed, which it refuses). One bound as an operand of + - * / is a number, text read as
     // TO_NUMBER reads it (the server would take it for the other operand's type, text that is no integer
     // refused); a number or a date stays as it is.
     void beforeConcat(std::vector<Piece>& pieces) override {
@@ -243,12 +244,13 @@ private:
     }
 
     // A term of a || b is text as Oracle converts it: a number under NLS_NUMERIC_CHARACTERS, a date under
-    // NLS_DATE_FORMAT (concat() would write the server's own forms). Text literals and values bound as text
-    // are text already.
+    // NLS_DATE_FORMAT (the server would write its own forms). Text literals and values bound as text are text
+    // already; a literal is never NULL.
     std::string concatTerm(const std::string& term) const override {
-        if (isStringLiteral(term) || term.ends_with("::text") || term == keyword("NULL"))
+        if (isStringLiteral(term))
             return term;
-        return std::string(kSupportSchema) + ".to_char(" + term + ")";
+        const bool text = term.ends_with("::text") || term == keyword("NULL");
+        return "coalesce(" + (text ? term : std::string(kSupportSchema) + ".to_char(" + term + ")") + ", '')";
     }
 
     static bool isStringLiteral(std::string_view term) {
