@@ -1,7 +1,10 @@
 #include "ResultFormat.h"
 
+#include "platform/db/DatabaseError.h"
+#include "platform/db/StatementContext.h"
 #include "platform/db/sqlite/functions/Decimal.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vorta::sql {
@@ -27,6 +30,20 @@ std::string FormatValue(const core::Variant& value) {
     if (value.isInteger())
         return Decimal::FromInteger(value.toInt64()).ToText();
     return Decimal::FromDouble(value.toDouble()).ToText();
+}
+
+std::string FormatFailure(const std::exception& error) {
+    std::string text = error.what();
+    if (const auto* database = dynamic_cast<const db::DatabaseError*>(&error))
+        if (const std::string_view reason = db::ContextReason(database->context()); !reason.empty())
+            text += "\n" + std::string(reason);
+    std::string out;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        out += (start ? "  " : "") + text.substr(start, end - start) + "\n";
+        start = end + 1;
+    }
+    return out;
 }
 
 } // namespace vorta::sql

@@ -2,7 +2,7 @@
 // layer; DATABASE is a file of the embedded engine or a postgresql:// URL (login and password from the URL or
 // the settings file). Statements come from the scripts, or from standard input without them. Query results go
 // to standard output (a line of column names, then one line per row, tab-separated); failures go to standard
-// error and the run goes on; the exit code is 1 when any statement failed.
+// error (see FormatFailure) and the run goes on; the exit code is 1 when any statement failed.
 
 #include "ResultFormat.h"
 #include "platform/core/Settings.h"
@@ -64,7 +64,7 @@ bool run(const std::string& statement) {
         return true;
     } catch (const std::exception& error) {
         std::cout.flush(); // keeps the message after the output before it on a shared terminal
-        std::cerr << error.what() << '\n';
+        std::cerr << sql::FormatFailure(error);
         return false;
     }
 }

@@ -38,6 +38,20 @@ std::string StatementContext(std::string_view text, const std::vector<std::strin
     return out;
 }
 
+std::string_view ContextReason(std::string_view context) {
+    std::size_t end = 0;
+    while (end < context.size() && !context.substr(end).starts_with("SQL: ")) {
+        const std::size_t newline = context.find('\n', end);
+        if (newline == std::string_view::npos)
+            return context;
+        end = newline + 1;
+    }
+    context = context.substr(0, end);
+    while (!context.empty() && context.back() == '\n')
+        context.remove_suffix(1);
+    return context;
+}
+
 void RefuseNulCharacter(std::string_view text) {
     if (text.find('\0') != std::string_view::npos)
         throw DatabaseError("ORA-00911: invalid character", 911, "SQL: " + std::string(text));

@@ -17,6 +17,10 @@ std::string StatementContext(std::string_view text, const std::vector<std::strin
                              const std::vector<core::Variant>& values, std::string_view engine,
                              const std::vector<std::string>& steps);
 
+// What an error's context tells before the statement it names (its lines up to the first "SQL: "): the reason
+// the failure gives beyond its message ("PL/SQL on the server: EXECUTE IMMEDIATE"); empty when there is none.
+std::string_view ContextReason(std::string_view context);
+
 // Refuses a statement's text that holds a NUL character (ORA-00911): an engine would stop reading there, and
 // what follows would silently not run.
 void RefuseNulCharacter(std::string_view text);

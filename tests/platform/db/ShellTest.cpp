@@ -1,6 +1,7 @@
 #include "DbFixture.h"
 #include "ResultFormat.h"
 #include "platform/core/Files.h"
+#include "platform/db/DatabaseError.h"
 
 #include <fstream>
 #include <gmock/gmock.h>
@@ -20,6 +21,22 @@ TEST(ResultFormat, PrintsValuesAsTheServerWritesThem) {
     EXPECT_EQ(FormatValue(core::Variant(std::int64_t{-42})), "-42");
     EXPECT_EQ(FormatValue(core::Variant(core::EncodeDateTime({2024, 3, 5}, {7, 8, 9}))),
               "2024-03-05 07:08:09");
+}
+
+TEST(ResultFormat, PrintsAFailureWithTheRestOfItsMessageAndItsReasonIndented) {
+    EXPECT_EQ(FormatFailure(std::runtime_error("cannot read x")), "cannot read x\n");
+    EXPECT_EQ(
+        FormatFailure(db::OracleError(3001, "unimplemented feature",
+                                      "PL/SQL on the server: EXECUTE IMMEDIATE\nSQL: CREATE PROCEDURE P "
+                                      "IS\nBEGIN NULL; END;\nPostgreSQL: CREATE FUNCTION p()")),
+        "ORA-03001: unimplemented feature\n  PL/SQL on the server: EXECUTE IMMEDIATE\n");
+    db::DatabaseError nested(
+        "ORA-06550: line 1, column 7:\nPLS-00363: expression '1' cannot be used as an assignment target",
+        6550);
+    nested.addContext("SQL: BEGIN p(1); END;");
+    EXPECT_EQ(
+        FormatFailure(nested),
+        "ORA-06550: line 1, column 7:\n  PLS-00363: expression '1' cannot be used as an assignment target\n");
 }
 
 struct ShellRun {

@@ -9,7 +9,6 @@
 #include "support/PgTestServer.h"
 #include "support/TempFolder.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sys/wait.h>
@@ -42,6 +41,13 @@ std::vector<std::string> Lines(Query& query) {
         lines.push_back(std::move(line));
     }
     return lines;
+}
+
+std::size_t Occurrences(const std::string& text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
 }
 
 bool Skipped(const Engine& engine, const DialectCase& c, unsigned road) {
@@ -162,12 +168,12 @@ TEST_P(DialectThroughShell, GivesOraclesAnswer) {
                                 "' 2> '" + (folder / "err").string() + "'";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << command;
-    // The output, then the code of the error the case must fail with (the only failure), or whatever went
-    // wrong.
+    // The output, then the code of the error the case must fail with (the only failure: its lines after the
+    // first are indented), or whatever went wrong.
     std::string outcome = core::ReadFile(folder / "out");
     const std::string err = core::ReadFile(folder / "err");
     if (c.error && WEXITSTATUS(status) == 1 && err.starts_with(OracleCode(c.error)) &&
-        std::count(err.begin(), err.end(), '\n') == 1)
+        Occurrences(err, "\n") == 1 + Occurrences(err, "\n  "))
         outcome += OracleCode(c.error);
     else if (WEXITSTATUS(status) != 0 || !err.empty())
         outcome += "exit status " + std::to_string(WEXITSTATUS(status)) + ": " + err;

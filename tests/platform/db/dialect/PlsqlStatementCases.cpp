@@ -134,6 +134,10 @@ const DialectCase kCases[] = {
            "END; BEGIN y := dez(y) + 1; INSERT INTO R VALUES (y, 'soma'); y := dez(dez(y) - 10) / 100; IF "
            "dez(y) > 150 THEN s := 'maior'; END IF; INSERT INTO R VALUES (y, s); END;"),
      {"N\tS", "20\tmaior", "21\tsoma"}},
+    {"outArgumentThatIsNoVariable",
+     {"DECLARE PROCEDURE p(a OUT NUMBER) IS BEGIN a := 1; END; BEGIN p(1); END;"},
+     {},
+     6550},
     {"rollbackToAnUnknownSavepoint", {"BEGIN ROLLBACK TO NAO_HA; END;"}, {}, 1086},
 };
 
