@@ -770,6 +770,8 @@ private:
             if (cascade)
                 pieces.push_back(makePiece(Kind::Other, " cascade", 0, 0));
         } else if (verb == "CREATE" && object == "TABLE") {
+            if (!pieces[namePiece].temporary.empty())
+                fail(955, "name is already used by an existing object");
             if (pieces[namePiece].kind == Kind::Operand)
                 pieces.resize(namePiece + 1); // TABLESPACE, STORAGE and the like
         } else if (verb == "CREATE" && object == "INDEX") {

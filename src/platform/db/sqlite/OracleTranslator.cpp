@@ -361,6 +361,8 @@ private:
                 createTemporaryTable(pieces, ddl.object, objectName(n), steps);
                 return;
             }
+            if (isTemporary(objectName(n)))
+                fail(955, "name is already used by an existing object");
         } else if (verb == "CREATE" && object == "INDEX") {
             indexedTable(pieces, ddl.name);
             std::size_t on = n;

@@ -28,6 +28,10 @@ const DialectCase kCases[] = {
      {"CREATE TABLE T (X NUMBER)", "CREATE GLOBAL TEMPORARY TABLE T (K NUMBER)"},
      {},
      955},
+    {"tableNamedAsATemporaryTable",
+     {"CREATE GLOBAL TEMPORARY TABLE T (K NUMBER)", "CREATE TABLE T (X NUMBER)"},
+     {},
+     955},
     {"withoutASchemaDropped",
      {"CREATE GLOBAL TEMPORARY TABLE T (K NUMBER)", "DROP TABLE T", "CREATE TABLE T (X NUMBER)",
       "INSERT INTO T VALUES (5)", "SELECT X FROM T"},
@@ -53,6 +57,7 @@ const DialectCase kCases[] = {
      {"V", "c"}},
     {"definedTwice", {kPreserveRows, kDeleteRows}, {}, 955},
     {"nameOfATable", {"CREATE TABLE VORTA.TMP (K NUMBER)", kPreserveRows}, {}, 955},
+    {"tableOfItsName", {kPreserveRows, "CREATE TABLE VORTA.TMP (K NUMBER)"}, {}, 955},
     {"droppedIsGone", {kPreserveRows, "DROP TABLE VORTA.TMP", "SELECT * FROM VORTA.TMP"}, {}, 942},
 };
 
