@@ -185,20 +185,37 @@ CREATE OR REPLACE FUNCTION vorta_ora.sqlerrm(p_state text, p_message text) RETUR
 $$;
 
 -- ALTER SESSION SET NLS_x and DBMS_SESSION.SET_NLS: the session's setting vorta_nls.nls_x. DBMS_SESSION's
--- value is written as a literal ('''DD/MM/YYYY''') and is kept without its quotes. A date format model is
--- refused when it is set, as Oracle refuses it (ORA-01821).
+-- value is written as a literal ('''DD/MM/YYYY''') and is kept without its quotes. A value is refused when it
+-- is set, as Oracle refuses it: a date format model it cannot read (ORA-01821), numeric characters that are not
+-- two different characters other than digits, + - < >, a language without month names here, a currency symbol
+-- of more than ten characters (ORA-12702); a parameter of no such name is ORA-02248.
 CREATE OR REPLACE FUNCTION vorta_ora.set_nls(p_name text, p_value text) RETURNS void
     LANGUAGE plpgsql
     AS $$
 DECLARE
+    v_name  text := pg_catalog.lower(pg_catalog.btrim(p_name));
     v_value text := CASE WHEN p_value LIKE '''%''' AND pg_catalog.length(p_value) >= 2
                          THEN pg_catalog.replace(pg_catalog.substr(p_value, 2, pg_catalog.length(p_value) - 2), '''''', '''')
                          ELSE p_value END;
 BEGIN
-    IF pg_catalog.lower(p_name) = 'nls_date_format' THEN
-        PERFORM vorta_ora.ora_date_format(v_value);
+    IF v_name NOT IN ('nls_date_format', 'nls_numeric_characters', 'nls_date_language', 'nls_language',
+                      'nls_currency', 'nls_dual_currency', 'nls_iso_currency') THEN
+        RAISE EXCEPTION 'ORA-02248: invalid option for ALTER SESSION';
     END IF;
-    PERFORM pg_catalog.set_config('vorta_nls.' || pg_catalog.lower(p_name), v_value, false);
+    IF v_name = 'nls_date_format' THEN
+        PERFORM vorta_ora.ora_date_format(v_value);
+    ELSIF (v_name = 'nls_numeric_characters'
+           AND (pg_catalog.length(v_value) IS DISTINCT FROM 2
+                OR pg_catalog.substr(v_value, 1, 1) = pg_catalog.substr(v_value, 2, 1)
+                OR v_value ~ '[0-9+<>-]'))
+       OR (v_name IN ('nls_date_language', 'nls_language')
+           AND coalesce(pg_catalog.upper(pg_catalog.btrim(v_value)), '') <> ALL
+               (ARRAY['AMERICAN', 'ENGLISH', 'BRAZILIAN PORTUGUESE', 'PORTUGUESE']))
+       OR (v_name IN ('nls_currency', 'nls_dual_currency')
+           AND coalesce(pg_catalog.length(v_value), 0) NOT BETWEEN 1 AND 10) THEN
+        RAISE EXCEPTION 'ORA-12702: invalid NLS parameter string used in SQL function';
+    END IF;
+    PERFORM pg_catalog.set_config('vorta_nls.' || v_name, v_value, false);
 END
 $$;
 
