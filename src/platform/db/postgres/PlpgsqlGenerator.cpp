@@ -313,16 +313,33 @@ private:
     // A local procedure or function of the routine's own declarations, as a routine of its own. It is written
     // again while writing it finds more variables of the routines that declare it that it uses (a call of
     // itself passes them too).
+    //
+    // One declared before its body is called as it was last known: when its body then uses or writes more,
+    // the routine that declares it is written again (see RoutineDdl), knowing that.
     void localRoutine(const plsql::Subprogram& sub) {
-        if (!locals_ || !sub.body || !declaredRoutines_.insert(sub.name).second)
+        const bool forward = !sub.body;
+        if (!locals_ ||
+            (forward ? forward_.contains(sub.name) : !declaredRoutines_.insert(sub.name).second) ||
+            (forward && declaredRoutines_.contains(sub.name)))
             Unsupported("local procedures and functions in a stored unit, but for those of a routine, each "
-                        "declared once with its body");
+                        "declared once (with its body, or before it)");
         LocalRoutines inner = *locals_;
         inner.base = locals_->base + "$" + PgFolded(sub.name);
         for (const Scope& scope : scopes_)
             for (const auto& [name, variable] : scope)
                 inner.enclosing[name] = variable;
         LocalRoutine routine{PgName(locals_->owner) + "." + PgName(inner.base), Signature(sub), {}, {}};
+        if (const auto hint = hints_.find(sub.name); hint != hints_.end())
+            routine = hint->second;
+        routine.throughParameters =
+            sub.isFunction && (WritesParameters(routine.parameters) || !routine.written.empty());
+        if (forward) {
+            forward_[sub.name] = routine;
+            locals_->visible[sub.name] = routine;
+            return;
+        }
+        if (const auto declared = forward_.find(sub.name); declared != forward_.end())
+            routine = declared->second;
         for (;;) {
             inner.visible[sub.name] = routine;
             RoutineCode code =
@@ -338,8 +355,30 @@ private:
                 sub.isFunction && (WritesParameters(routine.parameters) || !routine.written.empty());
         }
         locals_->visible[sub.name] = routine;
+        if (const auto declared = forward_.find(sub.name); declared != forward_.end()) {
+            if (!SameVariables(declared->second.captured, routine.captured) ||
+                declared->second.written != routine.written)
+                learned_[sub.name] = routine;
+            forward_.erase(declared);
+        }
     }
 
+public:
+    // What the routine's local routines declared before their body are known to use and write.
+    void setHints(std::map<std::string, LocalRoutine> hints) { hints_ = std::move(hints); }
+    // What they were found to use or write, more than they were known to: the routine must be written again.
+    const std::map<std::string, LocalRoutine>& learned() const { return learned_; }
+
+    // A local routine declared before its body but never given one.
+    void checkForwardDeclarations() const {
+        if (!forward_.empty())
+            throw OracleError(6550,
+                              "PLS-00328: A subprogram body must be defined for the forward declaration "
+                              "of " +
+                                  forward_.begin()->first + ".");
+    }
+
+private:
     static std::string Digits(int n) {
         std::string s = std::to_string(n % 1000);
         return std::string(3 - s.size(), '0') + s;
@@ -1315,6 +1354,8 @@ private:
     mutable std::vector<std::pair<std::string, Variable>> captured_;
     mutable std::set<std::string> written_;
     std::set<std::string> declaredRoutines_;
+    std::map<std::string, LocalRoutine> forward_; // declared before their body, as they were then known
+    std::map<std::string, LocalRoutine> hints_, learned_;
 };
 
 // Every function runs with the unit owner's schema first, as Oracle resolves a unit's names in its owner's
@@ -1358,23 +1399,36 @@ RoutineCode RoutineDdl(const plsql::Subprogram& s, const Unit& unit, const Packa
         }
         names[p.name] = {&p, p.type};
     }
-    Generator g(unit, package, context);
-    g.setMode(Generator::Mode::Routine);
     const bool throughParameters =
         s.isFunction &&
         (WritesParameters(Signature(s)) || (enclosing && !enclosing->visible.at(s.name).written.empty()));
-    g.setLocalRoutines(locals);
-    g.setThroughParameters(throughParameters);
-    if (s.returnType)
-        g.setReturnType(*s.returnType);
-    // A function that reaches its end without RETURN fails as Oracle's does (ORA-06503).
-    const std::string body =
-        s.isFunction
-            ? g.body(*s.body, names,
-                     "RAISE EXCEPTION 'ORA-06503: PL/SQL: Function returned without value';\n", prologue)
-            : g.body(*s.body, names);
-    code.captured = g.captured();
-    code.written = g.written();
+    std::string body;
+    // Written again while a local routine declared before its body turns out to use more than it was known
+    // to.
+    for (std::map<std::string, LocalRoutine> hints;;) {
+        code.ddl.clear();
+        Generator g(unit, package, context);
+        g.setMode(Generator::Mode::Routine);
+        g.setLocalRoutines(locals);
+        g.setHints(hints);
+        g.setThroughParameters(throughParameters);
+        if (s.returnType)
+            g.setReturnType(*s.returnType);
+        // A function that reaches its end without RETURN fails as Oracle's does (ORA-06503).
+        body =
+            s.isFunction
+                ? g.body(*s.body, names,
+                         "RAISE EXCEPTION 'ORA-06503: PL/SQL: Function returned without value';\n", prologue)
+                : g.body(*s.body, names);
+        g.checkForwardDeclarations();
+        if (g.learned().empty()) {
+            code.captured = g.captured();
+            code.written = g.written();
+            break;
+        }
+        for (const auto& [name, routine] : g.learned())
+            hints[name] = routine;
+    }
     for (const auto& [name, variable] : code.captured) {
         params += (params.empty() ? "" : ", ") + std::string(code.written.contains(name) ? "INOUT " : "") +
                   PgName(name) + " " + PgType(*variable.type);

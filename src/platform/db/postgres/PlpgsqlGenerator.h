@@ -18,14 +18,15 @@
 //
 // A local procedure or function is a routine of its own. The variables and parameters of the routines that
 // declare it that it uses are parameters of its own, of the same names, after its declared ones; its callers
-// pass them by name, IN OUT when a procedure writes them (which CALL gives back).
+// pass them by name, IN OUT when a procedure writes them (which CALL gives back). One declared before its
+// body is called as its body turns out to need.
 //
 // Inside a unit, SQL and expressions go through the dialect's translation; variables win over columns of the
 // same name, as in the embedded runner. EXECUTE IMMEDIATE of a constant text is translated when the unit is
 // created (a query with INTO, or one DML statement). Not supported (ORA-03001 when the unit is created, the
 // reason in the error's context): EXECUTE IMMEDIATE of a text made when the unit runs, SAVEPOINT and
-// ROLLBACK TO, ROLLBACK, local procedures and functions that are overloaded or declared before their body. A
-// procedure's OUT and IN OUT parameters are the server's own, written back by CALL.
+// ROLLBACK TO, ROLLBACK, overloaded local procedures and functions. A procedure's OUT and IN OUT parameters
+// are the server's own, written back by CALL.
 //
 // A function with OUT or IN OUT parameters (or a local function that writes a variable of a routine that
 // declares it) gives them back as IN OUT parameters of the server's function, with what it returns as the

@@ -74,6 +74,18 @@ const DialectCase kCases[] = {
       "(x, s); END;",
       "SELECT N, S FROM R"},
      {"N\tS", "6\tdobrou 6"}},
+    // Local functions declared before their body, calling each other.
+    {"localFunctionsDeclaredBeforeTheirBody",
+     {"CREATE OR REPLACE FUNCTION PARIDADE(N NUMBER) RETURN VARCHAR2 IS passos NUMBER := 0; v NUMBER; "
+      "FUNCTION PAR(K NUMBER) RETURN NUMBER; "
+      "FUNCTION IMPAR(K NUMBER) RETURN NUMBER IS r NUMBER; BEGIN IF K = 0 THEN RETURN 0; END IF; r := PAR(K "
+      "- "
+      "1); RETURN r; END; "
+      "FUNCTION PAR(K NUMBER) RETURN NUMBER IS r NUMBER; BEGIN passos := passos + 1; IF K = 0 THEN RETURN N; "
+      "END IF; r := IMPAR(K - 1); RETURN r; END; "
+      "BEGIN v := PAR(N); RETURN v || '/' || passos; END;",
+      "SELECT PARIDADE(4) X, PARIDADE(3) Y FROM DUAL"},
+     {"X\tY", "4/3\t0/2"}},
     // A constant text of EXECUTE IMMEDIATE, its placeholders bound in order, its INTO targets converted.
     {"executeImmediateInAUnit",
      {kTable, "ALTER SESSION SET NLS_NUMERIC_CHARACTERS = ',.'",
