@@ -6,6 +6,7 @@
 #include "PedidoEtiquetaDemo.h"
 #include "Soak.h"
 #include "common/DocumentKeys.h"
+#include "common/ServerLookups.h"
 #include "forms/conferencia/U_ConferenciaFisicaRedespacho.h"
 #include "forms/conferencia/U_ConferenciaFisicaRedespachoComprasDetalhe.h"
 #include "labels/TelaEtiqueta.h"
@@ -128,6 +129,12 @@ public:
         forms::F_ConferenciaFisicaRedespacho = &console;
         console_ = &console;
         console.cmbEmpresa->SetKeyValue(core::Variant(1));
+        // The console lists only the sites the login may work for; the demo gives those rights to the clerk.
+        if (console.cmbEmpresa->currentIndex() < 0)
+            throw std::runtime_error("site 1 is not among the sites that the login " +
+                                     common::UsuarioBanco() +
+                                     " may work for (VORTA.PERMISSAO_EMPRESA); the demo database gives its "
+                                     "sites to the clerk's login, CONFERENTE");
         for (QCheckBox* caixa :
              {console.CkB_AguardandoCompra, console.CkB_ConferenciaFisicaCompra, console.CkB_ConcluidoCompra})
             caixa->setChecked(true);

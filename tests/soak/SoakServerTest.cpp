@@ -68,5 +68,20 @@ TEST_F(SoakOnAServer, StationsLoseNoSaveAndShareNoBoxNumber) {
     EXPECT_GT(Figure(output, "labels: \\d+ asked, (\\d+) printed"), 0) << output;
 }
 
+// The demo gives its sites to the clerk: a station of another login stops at once, saying why.
+TEST_F(SoakOnAServer, AStationOfALoginWithoutTheSiteStopsSayingWhy) {
+    const testing::TempFolder folder("vorta-soak-server");
+    const testing::PgServerAddress& server = testing::TestPgServer();
+    const std::string command = std::string("'") + VORTA_SOAK_PATH +
+                                "' --db 'postgresql://vorta_admin:" + server.adminPassword + "@" +
+                                server.host + ":" + std::to_string(server.port) + "/" + name_ +
+                                "' --processes 1 --seconds 1 --folder '" + (folder / "run").string() +
+                                "' > '" + (folder / "out").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    const std::string output = core::ReadFile(folder / "out");
+    EXPECT_NE(status, 0) << output;
+    EXPECT_THAT(output, HasSubstr("site 1 is not among the sites that the login VORTA_ADMIN may work for"));
+}
+
 } // namespace
 } // namespace vorta::soak

@@ -56,25 +56,14 @@ pid_t IniciaEstacao(const fs::path& pasta, int estacao) {
     return pid;
 }
 
-// Starts the stations' day once all are ready (or the grace period is over), waits for them until their
-// day and the grace period are over, and kills those still running then. Which ended by themselves with
-// exit code 0.
+// Starts the stations' day once all are ready (or ended before, or the grace period is over), waits for them
+// until their day and the grace period are over, and kills those still running then. Which ended by
+// themselves with exit code 0.
 std::vector<bool> AguardaEstacoes(const fs::path& pasta, std::vector<pid_t> pids, int segundos) {
-    const auto prontas = [&] {
-        for (std::size_t i = 0; i < pids.size(); ++i)
-            if (!fs::exists(soak::Pronta(pasta, static_cast<int>(i))))
-                return false;
-        return true;
-    };
-    const auto largada = std::chrono::steady_clock::now() + std::chrono::seconds(kFolgaSegundos);
-    while (!prontas() && std::chrono::steady_clock::now() < largada)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::ofstream(soak::Largada(pasta)).put('\n');
-
     std::vector<bool> terminaram(pids.size(), false);
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(segundos + kFolgaSegundos);
     std::size_t restantes = pids.size();
-    while (restantes > 0 && std::chrono::steady_clock::now() < limite) {
+    // Takes the exit of the stations that ended.
+    const auto colhe = [&] {
         for (std::size_t i = 0; i < pids.size(); ++i) {
             int estado = 0;
             if (pids[i] > 0 && ::waitpid(pids[i], &estado, WNOHANG) == pids[i]) {
@@ -85,6 +74,22 @@ std::vector<bool> AguardaEstacoes(const fs::path& pasta, std::vector<pid_t> pids
                 --restantes;
             }
         }
+    };
+    const auto prontas = [&] {
+        colhe();
+        for (std::size_t i = 0; i < pids.size(); ++i)
+            if (pids[i] > 0 && !fs::exists(soak::Pronta(pasta, static_cast<int>(i))))
+                return false;
+        return true;
+    };
+    const auto largada = std::chrono::steady_clock::now() + std::chrono::seconds(kFolgaSegundos);
+    while (!prontas() && std::chrono::steady_clock::now() < largada)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::ofstream(soak::Largada(pasta)).put('\n');
+
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(segundos + kFolgaSegundos);
+    while (restantes > 0 && std::chrono::steady_clock::now() < limite) {
+        colhe();
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     for (std::size_t i = 0; i < pids.size(); ++i) {
