@@ -5,15 +5,18 @@
 // as the median time on each engine and their ratio.
 //
 // Build the scaled demo database on both engines with the same options (on the server as its administrator,
-// who may create the suite's role), give the clerk's login the suite's privileges (the bench does not take the
-// role: the login inherits it; the server's build leaves its tables vacuumed and analysed), and run:
+// who may create the suite's role; the server's build leaves its tables vacuumed and analysed), give the
+// clerk's login the suite's role, and run:
 //
 //   build/bin/vorta-mkdb --scale 1000 --date 2026-12-15 /tmp/vorta-scaled.db
 //   build/bin/vorta-mkdb --scale 1000 --date 2026-12-15 postgresql://vorta_admin@127.0.0.1:5433/vorta
 //   scripts/pg-server.sh adduser DIR conferente
-//   psql ... -c 'GRANT vorta_user TO conferente' -c 'ALTER ROLE conferente INHERIT'
+//   psql ... -c 'GRANT vorta_user TO conferente'
 //   build/bin/bench_engines --db /tmp/vorta-scaled.db --server postgresql://conferente@127.0.0.1:5433/vorta
 //   [--rounds N] [--month YYYY-MM]
+//
+// Each connection takes the suite's role as the host's do, with the role password of the settings file
+// ([Banco] SenhaPapel), which also gives the server's login and password where the URL does not.
 //
 // Without --server only the embedded engine is measured. The engines take turns round by round, so that a
 // change of the machine's load falls on both; the first run of each statement on a new connection is not
@@ -23,6 +26,7 @@
 #include "forms/conferencia/U_ConferenciaFisicaRedespacho.h"
 #include "labels/TelaEtiqueta.h"
 #include "labels/U_GeraEtiquetaProducao.h"
+#include "module/U_Datamodule_Library.h"
 #include "platform/core/Settings.h"
 #include "platform/core/TDateTime.h"
 #include "platform/db/Database.h"
@@ -115,11 +119,18 @@ int main(int argc, char** argv) {
     }
     QApplication aplicacaoQt(argc, argv);
     try {
-        std::vector<db::DatabaseTarget> motores{db::TargetOf(arquivo, core::Settings{})};
+        const core::Settings ajustes = core::Settings::Load(core::SettingsFilePath());
+        std::vector<db::DatabaseTarget> motores{db::TargetOf(arquivo, ajustes)};
         motores[0].params.emplace_back("USER NAME", "CONFERENTE");
         if (!servidor.empty())
-            motores.push_back(db::TargetOf(servidor, core::Settings{}));
+            motores.push_back(db::TargetOf(servidor, ajustes));
         db::Database base("Data_Base", "SQLITE");
+        // A login that does not inherit the suite's role (NOINHERIT) reads the suite's tables only through
+        // it.
+        if (!ajustes.rolePassword.Reveal().empty())
+            base.AfterConnect = [&ajustes](db::Database& banco) {
+                modulo::HabilitaPapel(banco, ajustes.rolePassword);
+            };
         const auto usa = [&](const db::DatabaseTarget& motor) {
             base.Close();
             db::UseTarget(base, motor);
