@@ -49,18 +49,24 @@ protected:
         testing::PgAdminExecute("postgres", "DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
     }
 
+    // vorta-soak's run on the database as the login of `url`: its exit status and what it printed.
+    std::pair<int, std::string> Soak(const std::string& url, int processes, int seconds) const {
+        const testing::TempFolder folder("vorta-soak-server");
+        const std::string command = std::string("'") + VORTA_SOAK_PATH + "' --db '" + url + "' --processes " +
+                                    std::to_string(processes) + " --seconds " + std::to_string(seconds) +
+                                    " --folder '" + (folder / "run").string() + "' > '" +
+                                    (folder / "out").string() + "' 2>&1";
+        const int status = std::system(command.c_str());
+        return {status, core::ReadFile(folder / "out")};
+    }
+
     const testing::PgTestDatabase logins_; // makes the logins CONFERENTE and OUTRO
     std::string name_;
     std::string url_;
 };
 
 TEST_F(SoakOnAServer, StationsLoseNoSaveAndShareNoBoxNumber) {
-    const testing::TempFolder folder("vorta-soak-server");
-    const std::string command = std::string("'") + VORTA_SOAK_PATH + "' --db '" + url_ +
-                                "' --processes 3 --seconds 5 --folder '" + (folder / "run").string() +
-                                "' > '" + (folder / "out").string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    const std::string output = core::ReadFile(folder / "out");
+    const auto [status, output] = Soak(url_, 3, 5);
     EXPECT_EQ(status, 0) << output;
     EXPECT_THAT(output, HasSubstr("PASSED: 0 faults"));
     EXPECT_GT(Figure(output, "saves done: (\\d+)"), 0) << output;
@@ -70,15 +76,10 @@ TEST_F(SoakOnAServer, StationsLoseNoSaveAndShareNoBoxNumber) {
 
 // The demo gives its sites to the clerk: a station of another login stops at once, saying why.
 TEST_F(SoakOnAServer, AStationOfALoginWithoutTheSiteStopsSayingWhy) {
-    const testing::TempFolder folder("vorta-soak-server");
     const testing::PgServerAddress& server = testing::TestPgServer();
-    const std::string command = std::string("'") + VORTA_SOAK_PATH +
-                                "' --db 'postgresql://vorta_admin:" + server.adminPassword + "@" +
-                                server.host + ":" + std::to_string(server.port) + "/" + name_ +
-                                "' --processes 1 --seconds 1 --folder '" + (folder / "run").string() +
-                                "' > '" + (folder / "out").string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    const std::string output = core::ReadFile(folder / "out");
+    const auto [status, output] = Soak("postgresql://vorta_admin:" + server.adminPassword + "@" +
+                                           server.host + ":" + std::to_string(server.port) + "/" + name_,
+                                       1, 1);
     EXPECT_NE(status, 0) << output;
     EXPECT_THAT(output, HasSubstr("site 1 is not among the sites that the login VORTA_ADMIN may work for"));
 }
