@@ -1277,6 +1277,11 @@ private:
         if (!context_.resolveRoutine)
             return std::nullopt;
         try {
+            // One name is the server's to find, from the unit's own schema on; SQL cannot call a function of
+            // that schema with OUT parameters.
+            if (dotted.find('.') == std::string::npos && context_.outFunction &&
+                context_.outFunction(context_.schema + "." + dotted))
+                Unsupported(kOutCallsOnly);
             // Names without owner are first looked for in the unit's own schema.
             if (std::count(dotted.begin(), dotted.end(), '.') == 1)
                 if (auto own = context_.resolveRoutine(context_.schema + "." + dotted))

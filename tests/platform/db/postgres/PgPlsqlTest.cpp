@@ -257,6 +257,14 @@ TEST_F(PgPlsqlTest, FunctionsWithOutParametersAreCalledOnlyByAssignments) {
     EXPECT_EQ(inExpression.code(), 3001);
     EXPECT_NE(inExpression.context().find("whole value of an assignment"), std::string::npos)
         << inExpression.context();
+    // Also named without its schema by a unit of another schema than the user's.
+    Execute("CREATE OR REPLACE FUNCTION VORTA.DOBRA(N NUMBER, D OUT NUMBER) RETURN NUMBER IS BEGIN D := N; "
+            "RETURN N * 2; END;");
+    EXPECT_EQ(
+        Failure("CREATE OR REPLACE FUNCTION VORTA.USA RETURN NUMBER IS d NUMBER; BEGIN RETURN DOBRA(1, d) "
+                "+ 1; END;")
+            .code(),
+        3001);
     // What it writes must be a variable.
     EXPECT_EQ(Failure("DECLARE s NUMBER; BEGIN s := SEGUINTE(1, 2); END;").code(), 6550);
 }
