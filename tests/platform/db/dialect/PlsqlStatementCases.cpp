@@ -138,6 +138,16 @@ const DialectCase kCases[] = {
      {"DECLARE PROCEDURE p(a OUT NUMBER) IS BEGIN a := 1; END; BEGIN p(1); END;"},
      {},
      6550},
+    // A name where a table goes is the table even when a variable has its name; elsewhere the variable
+    // still binds, also after the FROM of TRIM.
+    {"tableNamedLikeAVariable",
+     Block("DECLARE r NUMBER := 5; c NUMBER; z VARCHAR2(20) := '00sem zeros'; BEGIN INSERT INTO r VALUES (r, "
+           "'um'); "
+           "UPDATE r SET S = 'dois' WHERE N = r; SELECT COUNT(*) INTO c FROM DUAL, r x JOIN r y ON x.N = y.N "
+           "WHERE x.N = r; INSERT INTO r (N, S) SELECT c + 10, 'contadas' FROM r; INSERT INTO r VALUES (99, "
+           "'apagar'); DELETE FROM r WHERE N > r * 10; INSERT INTO r VALUES (7, TRIM(LEADING '0' "
+           "FROM z)); END;"),
+     {"N\tS", "5\tdois", "7\tsem zeros", "11\tcontadas"}},
     {"rollbackToAnUnknownSavepoint", {"BEGIN ROLLBACK TO NAO_HA; END;"}, {}, 1086},
 };
 

@@ -688,6 +688,14 @@ bool IsName(const SqlToken& t) {
     return t.kind == TokenKind::Identifier || t.kind == TokenKind::QuotedIdentifier;
 }
 
+// Words that end the list of tables after a FROM at the same depth.
+bool EndsTableList(const SqlToken& t) {
+    static const char* const words[] = {"WHERE", "GROUP",     "ORDER",  "HAVING",   "CONNECT", "START",
+                                        "UNION", "INTERSECT", "MINUS",  "EXCEPT",   "FETCH",   "OFFSET",
+                                        "FOR",   "SET",       "VALUES", "RETURNING"};
+    return std::any_of(std::begin(words), std::end(words), [&](const char* w) { return t.isWord(w); });
+}
+
 } // namespace
 
 BoundSql Interpreter::buildSql(const std::vector<TokenRange>& ranges, Scope& scope,
@@ -728,6 +736,10 @@ BoundSql Interpreter::buildSql(const std::vector<TokenRange>& ranges, Scope& sco
 
     int depth = 0;
     bool inSetClause = false;
+    // Per open parenthesis, the word before it (TRIM, EXTRACT: their FROM takes a value, not a table), and
+    // per depth whether a list of tables after FROM is open (FROM a, b).
+    std::vector<std::string> openers;
+    std::vector<bool> tableList{false};
     std::size_t k = 0; // index into sig of the next significant token
     for (const auto& r : ranges) {
         for (std::size_t i = r.first; i < r.last; ++i) {
@@ -738,14 +750,26 @@ BoundSql Interpreter::buildSql(const std::vector<TokenRange>& ranges, Scope& sco
             }
             const SqlToken* prev = k > 0 ? &tokens[sig[k - 1]] : nullptr;
             const std::size_t here = k++;
-            if (t.isOperator("("))
+            if (t.isOperator("(")) {
                 ++depth;
-            else if (t.isOperator(")"))
+                openers.push_back(prev && prev->kind == TokenKind::Identifier ? prev->folded()
+                                                                              : std::string());
+                tableList.push_back(false);
+            } else if (t.isOperator(")")) {
                 --depth;
-            else if (depth == 0 && t.isWord("SET"))
+                if (!openers.empty()) {
+                    openers.pop_back();
+                    tableList.pop_back();
+                }
+            } else if (depth == 0 && t.isWord("SET"))
                 inSetClause = true;
             else if (depth == 0 && t.isWord("WHERE"))
                 inSetClause = false;
+            if (t.isWord("FROM"))
+                tableList.back() =
+                    openers.empty() || (openers.back() != "TRIM" && openers.back() != "EXTRACT");
+            else if (EndsTableList(t))
+                tableList.back() = false;
 
             if (t.kind == TokenKind::Parameter) {
                 std::vector<std::string> name{":" + t.parameterName()};
@@ -767,9 +791,15 @@ BoundSql Interpreter::buildSql(const std::vector<TokenRange>& ranges, Scope& sco
                 k = end + 1;
                 continue;
             }
+            // A name where a table goes is the table, whatever variable has its name.
+            const bool table =
+                prev && (prev->isWord("INTO") || prev->isWord("UPDATE") || prev->isWord("DELETE") ||
+                         prev->isWord("JOIN") ||
+                         ((prev->isWord("FROM") || prev->isOperator(",")) && tableList.back()));
             // A name right after another name (or after the END of a CASE) is a column alias, not a variable.
             const bool skip =
-                !IsName(t) || (prev && prev->isOperator(".")) || (i > columnListStart && i < columnListEnd) ||
+                !IsName(t) || table || (prev && prev->isOperator(".")) ||
+                (i > columnListStart && i < columnListEnd) ||
                 (prev && (prev->isOperator(")") || prev->isWord("AS") || prev->kind == TokenKind::Number ||
                           prev->kind == TokenKind::String || prev->kind == TokenKind::QuotedIdentifier ||
                           (prev->kind == TokenKind::Identifier &&
