@@ -50,15 +50,29 @@ namespace {
 using namespace vorta;
 using Relogio = std::chrono::steady_clock;
 
-// The label job's screen: a label not printed makes the run a failure, with the job's reason.
+// The label job's screen: a run counts only when its one label was printed; otherwise it is a failure
+// with the job's reason, or the last message it showed when it ended before reporting its label.
 class TelaMuda final : public labels::TelaEtiqueta {
 public:
-    void MostraMensagem(const std::string&, int, bool) override {}
+    void MostraMensagem(const std::string& texto, int, bool) override { ultimaMensagem = texto; }
     void EtiquetaConcluida(const labels::ResultadoEtiqueta& resultado) override {
-        if (!resultado.impressa && !resultado.motivo.empty())
+        if (resultado.impressa)
+            ++impressas;
+        else
             motivo = resultado.motivo;
     }
+    std::string Falha() const {
+        if (impressas == 1)
+            return {};
+        if (!motivo.empty())
+            return motivo;
+        if (!ultimaMensagem.empty())
+            return ultimaMensagem;
+        return "the label job printed " + std::to_string(impressas) + " labels instead of 1";
+    }
+    int impressas = 0;
     std::string motivo;
+    std::string ultimaMensagem;
 };
 
 struct Medida {
@@ -159,8 +173,8 @@ int main(int argc, char** argv) {
             const auto tela = std::make_shared<TelaMuda>();
             labels::TGeraEtiquetaTesteira::CriarEtq(mkdb::PedidoEtiquetaDemo("/dev/null", tela, 1), false);
             labels::TGeraEtiquetaTesteira::AguardaTrabalhos();
-            if (!tela->motivo.empty())
-                throw std::runtime_error(tela->motivo);
+            if (const std::string falha = tela->Falha(); !falha.empty())
+                throw std::runtime_error(falha);
         });
 
         constexpr int kVezes = 5;
